@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Fogstep needs, skipping those already present.
+# Usage: scripts/install-deps.sh [play|test]
+set -euo pipefail
+
+common=(build-essential cmake pkg-config libglm-dev libstb-dev libsqlite3-dev
+        nlohmann-json3-dev fonts-dejavu-core)
+desktop=(libsdl2-dev libsdl2-mixer-dev libgl-dev libepoxy-dev)
+testing=(libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev xvfb xauth)
+
+wanted=("${common[@]}" "${desktop[@]}")
+if [ "${1:-play}" = "test" ]; then
+  wanted+=("${testing[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

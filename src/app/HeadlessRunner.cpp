@@ -1,0 +1,19 @@
+#include "app/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "platform/Application.h"
+
+HeadlessRunner::HeadlessRunner(Application& app, float frameSeconds) : app_(app), frameSeconds_(frameSeconds) {}
+
+void HeadlessRunner::Step(long long frames) {
+    for (long long i = 0; i < frames && !app_.QuitRequested(); ++i) {
+        if (script_) script_(app_.input(), frames_, Seconds());
+        app_.Frame(frameSeconds_);
+        ++frames_;
+    }
+}
+
+void HeadlessRunner::StepSeconds(double seconds) {
+    Step(static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+}

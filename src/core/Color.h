@@ -1,0 +1,23 @@
+#pragma once
+
+// Red, green, blue and alpha, each 0 to 1.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    static constexpr Color FromBytes(int red, int green, int blue, int alpha = 255) {
+        return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
+    }
+    bool operator==(const Color&) const = default;
+};
+
+constexpr Color Lerp(const Color& from, const Color& to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Types.h"
+
+// A move request of the player's character on the square grid.
+enum class MoveDir { None = 0, Forward = 1, Backward = 2, Right = 3, Left = 4 };
+
+// The cell offset a move adds to the player's position.
+Vec3 MoveOffset(MoveDir dir);
+// The yaw, in degrees, the character's model faces for a move.
+float MoveYaw(MoveDir dir);

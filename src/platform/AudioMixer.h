@@ -1,0 +1,6 @@
+#pragma once
+
+// Named, exposed float parameters of the game's mixer.
+class AudioMixer {
+public:
+};

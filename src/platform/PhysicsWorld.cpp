@@ -1,0 +1,3 @@
+#include "platform/PhysicsWorld.h"
+
+void PhysicsWorld::Step(float /*deltaTime*/) {}

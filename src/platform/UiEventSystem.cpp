@@ -1,0 +1,3 @@
+#include "platform/UiEventSystem.h"
+
+void UiEventSystem::ProcessPointer(Input& /*input*/) {}

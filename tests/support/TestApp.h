@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessRunner.h"
+#include "platform/Application.h"
+#include "platform/Scene.h"
+
+// An application with its own throw-away data directory and a headless runner at 60 frames
+// per second. Build a scene with Load, step it with the runner.
+class TestApp {
+public:
+    TestApp();
+    ~TestApp();
+
+    Application& app() { return *app_; }
+    HeadlessRunner& runner() { return *runner_; }
+    Scene& scene() { return *app_->activeScene(); }
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+
+    // Registers the builder as scene 0 and loads it.
+    Scene& Load(SceneBuilder builder, const std::string& name = "Test");
+    void Step(long long frames = 1) { runner_->Step(frames); }
+    void StepSeconds(double seconds) { runner_->StepSeconds(seconds); }
+
+    static std::filesystem::path MakeTempDirectory(const std::string& prefix);
+
+private:
+    std::filesystem::path dataDirectory_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<HeadlessRunner> runner_;
+};
