@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Types.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioMixer.h"
 #include "platform/DebugLog.h"
@@ -59,6 +60,8 @@ public:
 
     // -1 runs as fast as the front end can.
     int targetFrameRate = -1;
+    // The window (or the simulated screen of a headless run) in pixels.
+    Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();
     int QualityLevel() const { return qualityLevel_; }
     void SetQualityLevel(int level);
