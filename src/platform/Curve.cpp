@@ -32,7 +32,9 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     return Curve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-Curve Curve::Constant(float value) { return Curve({{0.0f, value, 0.0f, 0.0f}}); }
+Curve Curve::Constant(float value) {
+    return Curve({{0.0f, value, 0.0f, 0.0f}});
+}
 
 float Curve::Evaluate(float t) const {
     if (keys_.empty()) return 0.0f;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -27,7 +28,20 @@ constexpr const char* kNotSavedNote = "; settings will not be saved this session
 // SQLite keeps these beside the database; they belong to it and travel with it when it is moved.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-std::string ErrorText(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+// SQLite's description of the last failure, with the operating system's reason when there is one.
+std::string ErrorText(sqlite3* db) {
+    if (db == nullptr) return "out of memory";
+    std::string text = sqlite3_errmsg(db);
+    const int osError = sqlite3_system_errno(db);
+    if (osError != 0) text += " (" + std::generic_category().message(osError) + ")";
+    return text;
+}
+
+// Integrity reports span several lines; the log wants one.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
 
 bool IsDamage(int resultCode) {
     const int primary = resultCode & 0xff;
@@ -94,21 +108,28 @@ int TruncateToInt(double value, int fallback) {
 
 }  // namespace
 
-void KeyValueStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void KeyValueStore::CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 void KeyValueStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-KeyValueStore::KeyValueStore() { OpenInMemory(); }
+KeyValueStore::KeyValueStore() {
+    OpenInMemory();
+}
 
-KeyValueStore::~KeyValueStore() { Close(); }
+KeyValueStore::~KeyValueStore() {
+    Close();
+}
 
 std::string KeyValueStore::DefaultDirectory() {
     // Relative values of XDG_DATA_HOME are invalid and must be ignored.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const fs::path base = dataHome != nullptr && dataHome[0] == '/' ? fs::path(dataHome)
-                                                                    : fs::path(HomeDirectory()) / ".local/share";
+    const fs::path base = dataHome != nullptr && dataHome[0] == '/'
+                              ? fs::path(dataHome)
+                              : fs::path(HomeDirectory()) / ".local/share";
     return (base / "fogstep" / "").string();
 }
 
@@ -119,11 +140,13 @@ bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
     fs::create_directories(directory, ec);
     if (ec || directory.empty()) {
         const std::string why = directory.empty() ? "no directory given" : ec.message();
-        return FallBackToMemory("Cannot create settings directory '" + directory + "': " + why + kNotSavedNote);
+        return FallBackToMemory("Cannot create settings directory '" + directory + "': " + why +
+                                kNotSavedNote);
     }
     if (access(directory.c_str(), W_OK | X_OK) != 0) {
         const std::string why = std::error_code(errno, std::generic_category()).message();
-        return FallBackToMemory("Cannot write to settings directory '" + directory + "': " + why + kNotSavedNote);
+        return FallBackToMemory("Cannot write to settings directory '" + directory + "': " + why +
+                                kNotSavedNote);
     }
 
     const std::string path = (fs::path(directory) / kFileName).string();
@@ -203,7 +226,8 @@ KeyValueStore::OpenResult KeyValueStore::CheckIntegrity(std::string& reason) con
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     if (findings.size() != 1 || findings.front() != "ok") {
-        reason = "integrity check: " + (findings.empty() ? std::string("no result") : findings.front());
+        reason =
+            "integrity check: " + (findings.empty() ? std::string("no result") : OneLine(findings.front()));
         return OpenResult::Damaged;
     }
     return OpenResult::Ready;
@@ -267,9 +291,10 @@ bool KeyValueStore::CreateSchema(std::string& reason) {
 
 bool KeyValueStore::PrepareStatements(std::string& reason) {
     return Prepare("SELECT kind, value FROM settings WHERE key = ?1", select_, reason) &&
-           Prepare("INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"
-                   " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                   upsert_, reason) &&
+           Prepare(
+               "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"
+               " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+               upsert_, reason) &&
            Prepare("DELETE FROM settings", deleteAll_, reason);
 }
 
@@ -311,8 +336,9 @@ KeyValueStore::StoredValue KeyValueStore::Read(const std::string& key) const {
         stored.found = true;
         stored.isFloat = ColumnText(statement, 0) == kFloatKind;
         // SQLite stores a NaN as NULL.
-        stored.floatValue = sqlite3_column_type(statement, 1) == SQLITE_NULL ? std::nan("")
-                                                                             : sqlite3_column_double(statement, 1);
+        stored.floatValue = sqlite3_column_type(statement, 1) == SQLITE_NULL
+                                ? std::nan("")
+                                : sqlite3_column_double(statement, 1);
         stored.intValue = sqlite3_column_int64(statement, 1);
     } else if (rc != SQLITE_DONE) {
         ReportFailure("read setting '" + key + "': " + ErrorText(db_.get()));
@@ -357,11 +383,17 @@ float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const 
     return stored.isFloat ? static_cast<float>(stored.floatValue) : static_cast<float>(stored.intValue);
 }
 
-void KeyValueStore::SetInt(const std::string& key, int value) { Write(key, false, value); }
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    Write(key, false, value);
+}
 
-void KeyValueStore::SetFloat(const std::string& key, float value) { Write(key, true, value); }
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+    Write(key, true, value);
+}
 
-bool KeyValueStore::HasKey(const std::string& key) const { return Read(key).found; }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return Read(key).found;
+}
 
 void KeyValueStore::DeleteAll() {
     sqlite3_stmt* statement = deleteAll_.get();

@@ -40,7 +40,9 @@ std::string TextFormat::FormatFloat(float value) {
     return (negative ? "-" : "") + PlaceDigits(digits, exponent);
 }
 
-std::string TextFormat::FormatInt(long long value) { return std::to_string(value); }
+std::string TextFormat::FormatInt(long long value) {
+    return std::to_string(value);
+}
 
 std::string TextFormat::FormatWith(std::string_view pattern, const std::vector<std::string>& arguments) {
     std::string result;
@@ -53,7 +55,8 @@ std::string TextFormat::FormatWith(std::string_view pattern, const std::vector<s
         result.append(pattern.substr(position, open - position));
         const std::string_view indexText = pattern.substr(open + 1, close - open - 1);
         size_t index = 0;
-        const auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+        const auto [end, error] =
+            std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         const bool isPlaceholder =
             !indexText.empty() && error == std::errc() && end == indexText.data() + indexText.size();
         if (isPlaceholder && index < arguments.size()) {

@@ -56,7 +56,9 @@ TEST(CurveTest, LinearCurveIsAStraightLine) {
 }
 
 TEST(CurveTest, KeysSharingATimeMakeAStep) {
-    const Curve step({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f},
+    const Curve step({{0.0f, 0.0f, 0.0f, 0.0f},
+                      {1.0f, 0.0f, 0.0f, 0.0f},
+                      {1.0f, 1.0f, 0.0f, 0.0f},
                       {2.0f, 1.0f, 0.0f, 0.0f}});
     EXPECT_EQ(step.Evaluate(0.99f), 0.0f);
     EXPECT_EQ(step.Evaluate(1.01f), 1.0f);

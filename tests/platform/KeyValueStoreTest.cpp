@@ -168,7 +168,9 @@ TEST_F(KeyValueStoreTest, ValueWrittenJustBeforeTheProcessIsKilledIsKept) {
     EXPECT_EQ(store.GetInt("gold", 0), 321);
 }
 
-std::string GarbageBytes() { return "this is certainly not a database\n" + std::string(3000, 'x'); }
+std::string GarbageBytes() {
+    return "this is certainly not a database\n" + std::string(3000, 'x');
+}
 
 std::string ForeignDatabase(const fs::path& scratch) {
     sqlite3* db = nullptr;
@@ -267,7 +269,7 @@ TEST_F(KeyValueStoreTest, UnusableLocationFallsBackToMemoryWithAClearLine) {
     };
     const Case cases[] = {
         {root_ / "plain-file" / "fogstep", "Not a directory"},
-        {root_ / "db-is-dir", (root_ / "db-is-dir" / "settings.db").string()},
+        {root_ / "db-is-dir", "Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory.string());
@@ -326,7 +328,8 @@ TEST(KeyValueStoreDefaultDirectoryTest, PrefersAnAbsoluteXdgDataHomeOverHome) {
     ScopedEnvironment home("HOME", "/home/tester");
     for (const Case& c : cases) {
         ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
-        EXPECT_EQ(KeyValueStore::DefaultDirectory(), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+        EXPECT_EQ(KeyValueStore::DefaultDirectory(), c.expected)
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
     }
 }
 

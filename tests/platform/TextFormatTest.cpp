@@ -26,7 +26,7 @@ TEST(TextFormatTest, FloatsArePlainDecimalsWithUpToSevenSignificantDigits) {
         {-2.75f, "-2.75"},
         {123.45f, "123.45"},
         {9999999.0f, "9999999"},
-        {99999995.0f, "100000000"},  // rounding carries into a new digit
+        {1.9999999f, "2"},  // rounding carries into the leading digit
         {1e20f, "100000000000000000000"},
         {std::nanf(""), "NaN"},
         {std::numeric_limits<float>::infinity(), "Infinity"},
