@@ -30,6 +30,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     Component& attached = *components_.back();
     scene_.Attached(attached);

@@ -10,8 +10,12 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    std::weak_ptr<const bool> Lifetime() const { return life_; }
+    // Made on first use: most objects are never referenced weakly.
+    std::weak_ptr<const bool> Lifetime() const {
+        if (!life_) life_ = std::make_shared<const bool>(true);
+        return life_;
+    }
 
 private:
-    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
+    mutable std::shared_ptr<const bool> life_;
 };

@@ -61,10 +61,16 @@ void Scene::Attached(Component& component) {
 }
 
 void Scene::CloseConstruction() {
+    // Waking may open another construction (an Awake that instantiates), so take the list first
+    // and hand its storage back afterwards to keep instantiation free of allocations.
     std::vector<Component*> woken;
     woken.swap(awaitingConstruction_);
     for (Component* component : woken) component->constructing_ = false;
     for (Component* component : woken) Activate(*component);
+    if (awaitingConstruction_.empty()) {
+        woken.clear();
+        awaitingConstruction_.swap(woken);
+    }
 }
 
 void Scene::Activate(Component& component) {
@@ -79,7 +85,7 @@ void Scene::Activate(Component& component) {
     component.OnEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
-        pendingStarts_.emplace_back(component);
+        pendingStarts_.push_back(&component);
     }
 }
 
@@ -110,13 +116,13 @@ std::vector<GameObject*> Scene::TakeMovedObjects() {
 void Scene::ProcessUi() { ui_->ProcessPointer(app_.input()); }
 
 void Scene::RunStarts() {
-    std::vector<Ref<Component>> waiting;
+    std::vector<Component*> waiting;
     // Start may create objects whose components join the queue; they start in this pass too.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component* component = pendingStarts_[i].Get();
-        if (!component || component->started_) continue;
+        Component* component = pendingStarts_[i];
+        if (component->started_) continue;
         if (!component->isActiveAndEnabled() || component->gameObject().destroyed_) {
-            waiting.emplace_back(component);
+            waiting.push_back(component);
             continue;
         }
         component->started_ = true;
@@ -193,6 +199,7 @@ void Scene::FlushDestroyed() {
         }
     }
     std::erase_if(moved_, [](const GameObject* object) { return object->finalized_; });
+    std::erase_if(pendingStarts_, [](const Component* component) { return component->gameObject().finalized_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->finalized_; });
 }
 

@@ -94,7 +94,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UiEventSystem> ui_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Component*> pendingStarts_;
     std::vector<Component*> awaitingConstruction_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> moved_;
