@@ -1,0 +1,240 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "Version.h"
+
+namespace {
+
+using Handler = std::function<std::string(std::string_view value, RunOptions& options)>;
+
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+    Handler apply;
+};
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParsePositiveSeconds(std::string_view text) {
+    std::optional<double> value = ParseNumber<double>(text);
+    if (!value || !std::isfinite(*value) || *value <= 0.0) return std::nullopt;
+    return value;
+}
+
+std::string Expected(std::string_view option, std::string_view what, std::string_view got) {
+    return std::string(option) + " expects " + std::string(what) + ", got '" + std::string(got) + "'";
+}
+
+std::string ParseWindowSize(std::string_view text, RunOptions& options) {
+    size_t cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos) return Expected("--window", "WIDTHxHEIGHT, such as 540x960", text);
+    std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
+    std::optional<int> height = ParseNumber<int>(text.substr(cross + 1));
+    constexpr int kSmallest = 120;
+    constexpr int kLargest = 8192;
+    auto fits = [](std::optional<int> side) { return side && *side >= kSmallest && *side <= kLargest; };
+    if (!fits(width) || !fits(height)) {
+        return Expected("--window", "WIDTHxHEIGHT with each side from 120 to 8192 pixels", text);
+    }
+    options.windowWidth = *width;
+    options.windowHeight = *height;
+    return {};
+}
+
+std::string ParseQuality(std::string_view text, RunOptions& options) {
+    static constexpr std::string_view kNames[] = {"low", "medium", "high"};
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int level = 0; level < 3; ++level) {
+        if (lower == kNames[level] || lower == std::to_string(level)) {
+            options.quality = level;
+            return {};
+        }
+    }
+    return Expected("--quality", "Low, Medium, High or 0 to 2", text);
+}
+
+std::string NotEmpty(std::string_view option, std::string_view text, std::string& target) {
+    if (text.empty()) return Expected(option, "a non-empty value", text);
+    target = std::string(text);
+    return {};
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", false, [](std::string_view, RunOptions& o) { return o.help = true, std::string(); }},
+        {"-h", false, [](std::string_view, RunOptions& o) { return o.help = true, std::string(); }},
+        {"--version", false, [](std::string_view, RunOptions& o) { return o.version = true, std::string(); }},
+        {"--headless", false,
+         [](std::string_view, RunOptions& o) { return o.headless = true, std::string(); }},
+        {"--seconds", true,
+         [](std::string_view v, RunOptions& o) {
+             o.seconds = ParsePositiveSeconds(v);
+             return o.seconds ? std::string() : Expected("--seconds", "a number of seconds above 0", v);
+         }},
+        {"--frames", true,
+         [](std::string_view v, RunOptions& o) {
+             std::optional<long long> frames = ParseNumber<long long>(v);
+             if (!frames || *frames < 1)
+                 return Expected("--frames", "a whole number of frames, 1 or more", v);
+             o.frames = frames;
+             return std::string();
+         }},
+        {"--dt", true,
+         [](std::string_view v, RunOptions& o) {
+             std::optional<double> seconds = ParsePositiveSeconds(v);
+             if (!seconds || *seconds > 1.0)
+                 return Expected("--dt", "a frame time in seconds, above 0 and at most 1", v);
+             o.frameSeconds = static_cast<float>(*seconds);
+             return std::string();
+         }},
+        {"--seed", true,
+         [](std::string_view v, RunOptions& o) {
+             o.seed = ParseNumber<uint64_t>(v);
+             return o.seed ? std::string() : Expected("--seed", "a whole number, 0 or more", v);
+         }},
+        {"--scene", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--scene", v, o.scene); }},
+        {"--data-dir", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
+        {"--dev", false,
+         [](std::string_view, RunOptions& o) { return o.developmentRun = true, std::string(); }},
+        {"--mobile", false, [](std::string_view, RunOptions& o) { return o.mobile = true, std::string(); }},
+        {"--quality", true, ParseQuality},
+        {"--stats", false, [](std::string_view, RunOptions& o) { return o.stats = true, std::string(); }},
+        {"--bench", false, [](std::string_view, RunOptions& o) { return o.bench = true, std::string(); }},
+        {"--input", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--input", v, o.inputFile); }},
+        {"--autoplay", false,
+         [](std::string_view, RunOptions& o) { return o.autoplay = true, std::string(); }},
+        {"--report", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--report", v, o.reportFile); }},
+        {"--screenshot", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--screenshot", v, o.screenshotFile); }},
+        {"--at", true,
+         [](std::string_view v, RunOptions& o) {
+             std::optional<double> at = ParseNumber<double>(v);
+             if (!at || !std::isfinite(*at) || *at < 0.0)
+                 return Expected("--at", "a time in seconds, 0 or more", v);
+             o.screenshotAt = at;
+             return std::string();
+         }},
+        {"--quit-after", false,
+         [](std::string_view, RunOptions& o) { return o.quitAfterScreenshot = true, std::string(); }},
+        {"--window", true, ParseWindowSize},
+        {"--font", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
+    };
+    return specs;
+}
+
+const OptionSpec* FindSpec(std::string_view name) {
+    for (const OptionSpec& spec : Specs()) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+// Combinations that each option allows alone but that make no sense together.
+std::string CheckCombination(const RunOptions& o) {
+    if (o.seconds && o.frames) return "--seconds and --frames cannot be combined; give one of them";
+    if (o.developmentRun && o.mobile)
+        return "--dev and --mobile cannot be combined; a run is one or the other";
+    if (o.screenshotFile.empty() != !o.screenshotAt) return "--screenshot FILE and --at SECONDS go together";
+    if (o.quitAfterScreenshot && o.screenshotFile.empty())
+        return "--quit-after needs --screenshot FILE --at SECONDS";
+    if (o.headless && !o.screenshotFile.empty())
+        return "--screenshot needs a window; it cannot be used with --headless";
+    if (o.headless && o.bench) return "--bench measures the window; it cannot be used with --headless";
+    return {};
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
+    Result result;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view word = arguments[i];
+        std::optional<std::string_view> inlineValue;
+        if (size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = word.substr(equals + 1);
+            word = word.substr(0, equals);
+        }
+        const OptionSpec* spec = FindSpec(word);
+        if (!spec) {
+            result.error = word.starts_with("-") ? "unknown option '" + std::string(word) + "'"
+                                                 : "unexpected argument '" + std::string(word) + "'";
+            return result;
+        }
+        if (!spec->takesValue && inlineValue) {
+            result.error = std::string(word) + " takes no value";
+            return result;
+        }
+        std::string_view value;
+        if (spec->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                result.error = std::string(word) + " needs a value";
+                return result;
+            }
+        }
+        result.error = spec->apply(value, result.options);
+        if (!result.ok()) return result;
+    }
+    result.error = CheckCombination(result.options);
+    return result;
+}
+
+std::string CommandLine::VersionText() {
+    return std::string("fogstep ") + FOGSTEP_VERSION;
+}
+
+std::string CommandLine::Usage(std::string_view program) {
+    std::string text = "Usage: " + std::string(program) + " [options]\n";
+    text += R"(
+Runs Fogstep in a window, or headless for scripted and automated runs.
+
+  --help, -h            show this help and exit
+  --version             show the version and exit
+  --headless            no window and no sound device
+  --seconds S           stop after S seconds (simulated in a headless run, which
+                        stops after 10 s when neither this nor --frames is given)
+  --frames N            stop after N frames
+  --dt S                fixed frame time in seconds (default 1/60)
+  --seed N              seed the random generator for a reproducible run
+  --scene NAME|INDEX    start in this scene (default: build index 0)
+  --data-dir DIR        keep the saved settings and gold in DIR
+  --dev                 development run: W, A, S, D move, the log goes to stderr
+  --mobile              mobile run
+  --quality LEVEL       graphics quality: Low, Medium or High
+  --window WxH          window size in pixels (default 540x960)
+  --font PATH           the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)
+  --stats               show frame time, draw calls and object count
+  --bench               measure frames per second and print a summary at exit
+  --input FILE          replay scripted input (one event a line, # comments):
+                          T swipe up|down|left|right [PIXELS]
+                          T key NAME
+                          T tap X Y          (pixels, y up)
+                          T click OBJECTNAME
+  --autoplay            a built-in player hops along the strip
+  --report FILE|-       write a JSON summary of the run at exit
+  --screenshot FILE --at S [--quit-after]
+                        save a PNG of the window at S seconds (F12 saves one too)
+
+Keys in the window: F11 toggles fullscreen, F12 saves a screenshot.
+)";
+    return text;
+}

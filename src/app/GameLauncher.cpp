@@ -1,0 +1,147 @@
+#include "app/GameLauncher.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/InputScript.h"
+#include "app/RunInputs.h"
+#include "app/RunReport.h"
+#include "app/UiLocator.h"
+#include "core/Random.h"
+#include "platform/Application.h"
+#include "platform/Scene.h"
+#include "scenes/SceneRegistry.h"
+
+#ifdef FOGSTEP_HAS_DESKTOP
+#include "desktop/DesktopRunner.h"
+#endif
+
+namespace {
+
+constexpr int kRunFailed = 1;
+
+struct RunResult {
+    int status = 0;
+    long long frames = 0;
+    double seconds = 0.0;
+};
+
+void PrintError(const std::string& program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+}
+
+std::optional<int> ParseIndex(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6) {
+        return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
+bool LoadFirstScene(Application& app, const std::string& scene) {
+    if (scene.empty()) return app.LoadScene(0);
+    if (std::optional<int> index = ParseIndex(scene)) return app.LoadScene(*index);
+    return app.LoadScene(scene);
+}
+
+long long HeadlessFrameBudget(const RunOptions& options) {
+    if (options.frames) return *options.frames;
+    const double seconds = options.seconds.value_or(GameLauncher::kDefaultHeadlessSeconds);
+    return static_cast<long long>(std::ceil(seconds / options.FixedFrameSeconds() - 1e-9));
+}
+
+RunResult RunHeadless(Application& app, const RunOptions& options, RunInputs& inputs) {
+    HeadlessRunner runner(app, options.FixedFrameSeconds());
+    runner.SetInputScript([&](Input&, long long, double seconds) { inputs.Feed(app, seconds); });
+    const auto started = std::chrono::steady_clock::now();
+    runner.Step(HeadlessFrameBudget(options));
+    if (options.stats) {
+        const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - started;
+        const double perFrame =
+            runner.Frames() > 0 ? wall.count() / static_cast<double>(runner.Frames()) : 0.0;
+        std::printf("frames %lld, simulated %.3f s, %.3f ms of work per frame, %zu objects\n",
+                    runner.Frames(), runner.Seconds(), perFrame,
+                    app.activeScene() ? app.activeScene()->ObjectCount() : size_t{0});
+    }
+    return {0, runner.Frames(), runner.Seconds()};
+}
+
+RunResult RunWindowed(Application& app, const RunOptions& options, RunInputs& inputs) {
+#ifdef FOGSTEP_HAS_DESKTOP
+    DesktopRunner::Outcome outcome = DesktopRunner::Run(
+        app, options, [&](Application& running, double seconds) { inputs.Feed(running, seconds); });
+    return {outcome.exitStatus, outcome.frames, outcome.seconds};
+#else
+    (void)app;
+    (void)options;
+    (void)inputs;
+    std::fprintf(stderr, "fogstep: this build has no window; run it with --headless\n");
+    return {kRunFailed, 0, 0.0};
+#endif
+}
+
+}  // namespace
+
+int GameLauncher::Main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return Run(argc > 0 ? argv[0] : "fogstep", arguments);
+}
+
+int GameLauncher::Run(const std::string& program, const std::vector<std::string>& arguments) {
+    CommandLine::Result parsed = CommandLine::Parse(arguments);
+    if (!parsed.ok()) {
+        PrintError(program, parsed.error);
+        std::fprintf(stderr, "\n%s", CommandLine::Usage(program).c_str());
+        return CommandLine::kUsageStatus;
+    }
+    const RunOptions& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", CommandLine::Usage(program).c_str());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", CommandLine::VersionText().c_str());
+        return 0;
+    }
+
+    RunInputs inputs;
+    if (!options.inputFile.empty()) {
+        InputScript::Result script = InputScript::Load(options.inputFile);
+        if (!script.ok()) {
+            PrintError(program, script.error);
+            return kRunFailed;
+        }
+        inputs.SetScript(std::make_unique<InputScriptPlayer>(std::move(script.script), UiLocator::CentreOf));
+    }
+
+    Application::Options appOptions;
+    appOptions.dataDirectory = options.dataDirectory;
+    appOptions.developmentRun = options.developmentRun;
+    appOptions.mobile = options.mobile;
+    appOptions.echoLog = options.developmentRun;
+    Application app(appOptions);
+    app.screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.quality) app.SetQualityLevel(*options.quality);
+    SceneRegistry::RegisterAll(app);
+    if (!LoadFirstScene(app, options.scene)) {
+        PrintError(program, "there is no scene named or numbered '" + options.scene + "'");
+        return CommandLine::kUsageStatus;
+    }
+
+    RunResult result =
+        options.headless ? RunHeadless(app, options, inputs) : RunWindowed(app, options, inputs);
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!RunReport::Write(RunReport::Build(app, result.frames, result.seconds), options.reportFile,
+                              error)) {
+            PrintError(program, error);
+            if (result.status == 0) result.status = kRunFailed;
+        }
+    }
+    return result.status;
+}

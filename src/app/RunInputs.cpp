@@ -1,0 +1,5 @@
+#include "app/RunInputs.h"
+
+void RunInputs::Feed(Application& app, double seconds) {
+    if (script_) script_->Feed(app, seconds);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Everything the command line can ask of one run of the game.
+struct RunOptions {
+    bool help = false;
+    bool version = false;
+
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    // A fixed frame time; a windowed run without it follows the real clock.
+    std::optional<float> frameSeconds;
+    std::optional<uint64_t> seed;
+    // A scene name or build index; empty starts at build index 0.
+    std::string scene;
+    std::string dataDirectory;
+    bool developmentRun = false;
+    bool mobile = false;
+    std::optional<int> quality;
+    bool stats = false;
+    bool bench = false;
+
+    std::string inputFile;
+    bool autoplay = false;
+    // "-" writes the report to standard output.
+    std::string reportFile;
+
+    std::string screenshotFile;
+    std::optional<double> screenshotAt;
+    bool quitAfterScreenshot = false;
+
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string fontFile;
+
+    static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
+    float FixedFrameSeconds() const { return frameSeconds.value_or(kDefaultFrameSeconds); }
+};

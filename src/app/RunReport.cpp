@@ -1,0 +1,49 @@
+#include "app/RunReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/Application.h"
+#include "platform/Scene.h"
+
+nlohmann::ordered_json RunReport::Build(Application& app, long long frames, double seconds) {
+    nlohmann::ordered_json report = {
+        {"scene", app.ActiveSceneName()},
+        {"frames", frames},
+        {"seconds", std::round(seconds * 1e6) / 1e6},
+        {"distance", nullptr},
+        {"gold", nullptr},
+        {"bankedGold", app.store().GetInt("gold", 0)},
+        {"health", nullptr},
+        {"maxHealth", nullptr},
+        {"food", nullptr},
+        {"level", nullptr},
+        {"dead", nullptr},
+        {"timeScale", app.time().TimeScale()},
+        {"rows", nullptr},
+        {"nextRow", nullptr},
+        {"objects", nullptr},
+        {"enemies", nullptr},
+    };
+    if (Scene* scene = app.activeScene()) report["objects"] = scene->ObjectCount();
+    return report;
+}
+
+bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& destination,
+                      std::string& error) {
+    const std::string text = report.dump(2) + "\n";
+    if (destination == "-") {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream file(destination, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        error = "the report could not be written to " + destination;
+        return false;
+    }
+    return true;
+}

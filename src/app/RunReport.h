@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+class Application;
+
+// The summary of a run written at exit: the one place in app/ that reads the game's own
+// components. A value the loaded scene has no source for is null.
+class RunReport {
+public:
+    static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
+    // Writes the report to a file, or to standard output for "-". False, with the reason in
+    // `error`, when the file cannot be written.
+    static bool Write(const nlohmann::ordered_json& report, const std::string& destination,
+                      std::string& error);
+};
