@@ -1,0 +1,5 @@
+#include "world/Math.h"
+
+bool Math::IsEven(int num) {
+    return num % 2 == 0;
+}
