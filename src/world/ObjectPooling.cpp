@@ -34,7 +34,7 @@ GameObject* ObjectPooling::Borrow(const std::string& key) {
 }
 
 void ObjectPooling::Return(GameObject* object) {
-    if (!object) return;
+    if (!object || object->IsDestroyed()) return;
     auto found = recordByObject_.find(object);
     if (found == recordByObject_.end()) return;
     PoolData& record = pooledDatas_[found->second];
