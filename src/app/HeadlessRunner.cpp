@@ -4,7 +4,8 @@
 
 #include "platform/Application.h"
 
-HeadlessRunner::HeadlessRunner(Application& app, float frameSeconds) : app_(app), frameSeconds_(frameSeconds) {}
+HeadlessRunner::HeadlessRunner(Application& app, float frameSeconds)
+    : app_(app), frameSeconds_(frameSeconds) {}
 
 void HeadlessRunner::Step(long long frames) {
     for (long long i = 0; i < frames && !app_.QuitRequested(); ++i) {

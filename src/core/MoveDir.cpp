@@ -2,22 +2,31 @@
 
 Vec3 MoveOffset(MoveDir dir) {
     switch (dir) {
-        case MoveDir::Forward: return {0.0f, 0.0f, 1.0f};
-        case MoveDir::Backward: return {0.0f, 0.0f, -1.0f};
-        case MoveDir::Left: return {-1.0f, 0.0f, 0.0f};
-        case MoveDir::Right: return {1.0f, 0.0f, 0.0f};
-        case MoveDir::None: break;
+        case MoveDir::Forward:
+            return {0.0f, 0.0f, 1.0f};
+        case MoveDir::Backward:
+            return {0.0f, 0.0f, -1.0f};
+        case MoveDir::Left:
+            return {-1.0f, 0.0f, 0.0f};
+        case MoveDir::Right:
+            return {1.0f, 0.0f, 0.0f};
+        case MoveDir::None:
+            break;
     }
     return {0.0f, 0.0f, 0.0f};
 }
 
 float MoveYaw(MoveDir dir) {
     switch (dir) {
-        case MoveDir::Backward: return 180.0f;
-        case MoveDir::Left: return -90.0f;
-        case MoveDir::Right: return 90.0f;
+        case MoveDir::Backward:
+            return 180.0f;
+        case MoveDir::Left:
+            return -90.0f;
+        case MoveDir::Right:
+            return 90.0f;
         case MoveDir::Forward:
-        case MoveDir::None: break;
+        case MoveDir::None:
+            break;
     }
     return 0.0f;
 }

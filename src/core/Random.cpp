@@ -21,6 +21,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
-void Random::Reseed() { Engine().seed(std::random_device{}()); }
+void Random::Reseed() {
+    Engine().seed(std::random_device{}());
+}

@@ -13,9 +13,13 @@ Application::Application(const Options& options) : audio_(std::make_unique<Headl
     store_.Open(directory, log_);
 }
 
-Application::~Application() { scene_.reset(); }
+Application::~Application() {
+    scene_.reset();
+}
 
-void Application::SetAudioDevice(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
+void Application::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    audio_ = std::move(device);
+}
 
 void Application::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
     scenes_.push_back({buildIndex, std::move(name), std::move(builder)});
@@ -53,7 +57,9 @@ bool Application::LoadScene(const std::string& name) {
     return LoadScene(*index);
 }
 
-std::string Application::ActiveSceneName() const { return scene_ ? scene_->name() : std::string(); }
+std::string Application::ActiveSceneName() const {
+    return scene_ ? scene_->name() : std::string();
+}
 
 void Application::SwapScene() {
     const SceneEntry* entry = FindScene(*pendingScene_);

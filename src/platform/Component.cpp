@@ -4,15 +4,33 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-Application& Component::app() const { return scene().app(); }
-Time& Component::time() const { return app().time(); }
-Input& Component::input() const { return app().input(); }
-DebugLog& Component::log() const { return app().log(); }
-PhysicsWorld& Component::physics() const { return scene().physics(); }
-TweenManager& Component::tweens() const { return scene().tweens(); }
-Scheduler& Component::scheduler() const { return scene().scheduler(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+Application& Component::app() const {
+    return scene().app();
+}
+Time& Component::time() const {
+    return app().time();
+}
+Input& Component::input() const {
+    return app().input();
+}
+DebugLog& Component::log() const {
+    return app().log();
+}
+PhysicsWorld& Component::physics() const {
+    return scene().physics();
+}
+TweenManager& Component::tweens() const {
+    return scene().tweens();
+}
+Scheduler& Component::scheduler() const {
+    return scene().scheduler();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -24,7 +42,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 void Component::RegisterCall(const std::string& name, std::function<void()> call) {
     calls_[name] = std::move(call);
@@ -45,16 +65,26 @@ void Component::InvokeRepeating(const std::string& name, float delay, float repe
     if (const auto* call = FindCall(name)) scheduler().Invoke(*this, name, *call, delay, repeatRate);
 }
 
-void Component::CancelInvoke(const std::string& name) { scheduler().CancelInvoke(*this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    scheduler().CancelInvoke(*this, name);
+}
 
-void Component::CancelInvoke() { scheduler().CancelInvoke(*this, ""); }
+void Component::CancelInvoke() {
+    scheduler().CancelInvoke(*this, "");
+}
 
-bool Component::IsInvoking(const std::string& name) const { return scheduler().IsInvoking(*this, name); }
+bool Component::IsInvoking(const std::string& name) const {
+    return scheduler().IsInvoking(*this, name);
+}
 
 CoroutineId Component::StartCoroutine(Coroutine routine) {
     return scheduler().StartCoroutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(CoroutineId id) { scheduler().StopCoroutine(id); }
+void Component::StopCoroutine(CoroutineId id) {
+    scheduler().StopCoroutine(id);
+}
 
-void Component::StopAllCoroutines() { scheduler().StopCoroutines(*this); }
+void Component::StopAllCoroutines() {
+    scheduler().StopCoroutines(*this);
+}

@@ -37,7 +37,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
-void GameObject::HierarchyChanged() { RefreshActiveInHierarchy(); }
+void GameObject::HierarchyChanged() {
+    RefreshActiveInHierarchy();
+}
 
 void GameObject::PoseChanged() {
     if (!tracksPose_ || poseQueued_) return;

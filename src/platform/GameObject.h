@@ -112,7 +112,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy_) return matches;
     for (T* own : GetComponents<T>()) matches.push_back(own);
     for (Transform* child : transform_.Children()) {
-        for (T* found : child->gameObject().GetComponentsInChildren<T>(includeInactive)) matches.push_back(found);
+        for (T* found : child->gameObject().GetComponentsInChildren<T>(includeInactive))
+            matches.push_back(found);
     }
     return matches;
 }

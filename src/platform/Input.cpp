@@ -22,12 +22,19 @@ bool Input::GetButtonUp(std::string_view button) const {
 bool Input::GetButton(std::string_view button) const {
     if (!IsFire1(button) || UiHasPointer()) return false;
     const Touch* touch = FirstTouch();
-    return mouseHeld_[0] || (touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled);
+    return mouseHeld_[0] ||
+           (touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled);
 }
 
-bool Input::GetMouseButtonDown(int button) const { return ValidMouseButton(button) && mouseDown_[button]; }
-bool Input::GetMouseButtonUp(int button) const { return ValidMouseButton(button) && mouseUp_[button]; }
-bool Input::GetMouseButton(int button) const { return ValidMouseButton(button) && mouseHeld_[button]; }
+bool Input::GetMouseButtonDown(int button) const {
+    return ValidMouseButton(button) && mouseDown_[button];
+}
+bool Input::GetMouseButtonUp(int button) const {
+    return ValidMouseButton(button) && mouseUp_[button];
+}
+bool Input::GetMouseButton(int button) const {
+    return ValidMouseButton(button) && mouseHeld_[button];
+}
 
 void Input::SetRunKind(bool developmentRun, bool mobile) {
     mobile_ = mobile;
@@ -51,7 +58,9 @@ void Input::PressKey(KeyCode key) {
     keyHeld_[Index(key)] = true;
 }
 
-void Input::ReleaseKey(KeyCode key) { keyHeld_[Index(key)] = false; }
+void Input::ReleaseKey(KeyCode key) {
+    keyHeld_[Index(key)] = false;
+}
 
 void Input::EndFrame() {
     if (pointerCaptured_ && RawFireDown()) pointerHeldByUi_ = true;

@@ -13,9 +13,13 @@ Scene::Scene(Application& app, std::string name, int buildIndex)
       tweens_(std::make_unique<TweenManager>(*this)),
       ui_(std::make_unique<UiEventSystem>(*this)) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
-Scene::Construction::Construction(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
+Scene::Construction::Construction(Scene& scene) : scene_(scene) {
+    ++scene_.constructionDepth_;
+}
 
 Scene::Construction::~Construction() {
     if (--scene_.constructionDepth_ == 0) scene_.CloseConstruction();
@@ -104,7 +108,9 @@ void Scene::ObjectDeactivated(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) Deactivate(*object.components_[i]);
 }
 
-void Scene::QueueMoved(GameObject& object) { moved_.push_back(&object); }
+void Scene::QueueMoved(GameObject& object) {
+    moved_.push_back(&object);
+}
 
 std::vector<GameObject*> Scene::TakeMovedObjects() {
     std::vector<GameObject*> taken;
@@ -113,7 +119,9 @@ std::vector<GameObject*> Scene::TakeMovedObjects() {
     return taken;
 }
 
-void Scene::ProcessUi() { ui_->ProcessPointer(app_.input()); }
+void Scene::ProcessUi() {
+    ui_->ProcessPointer(app_.input());
+}
 
 void Scene::RunStarts() {
     std::vector<Component*> waiting;
@@ -199,7 +207,8 @@ void Scene::FlushDestroyed() {
         }
     }
     std::erase_if(moved_, [](const GameObject* object) { return object->finalized_; });
-    std::erase_if(pendingStarts_, [](const Component* component) { return component->gameObject().finalized_; });
+    std::erase_if(pendingStarts_,
+                  [](const Component* component) { return component->gameObject().finalized_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->finalized_; });
 }
 

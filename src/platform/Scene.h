@@ -45,8 +45,8 @@ public:
     };
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-    GameObject& Instantiate(const Template& source, const Vec3& position, const Quat& rotation = kIdentityRotation,
-                            Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& source, const Vec3& position,
+                            const Quat& rotation = kIdentityRotation, Transform* parent = nullptr);
     // Removes the object and its children at the end of the frame.
     void Destroy(GameObject* object);
     void Destroy(GameObject& object) { Destroy(&object); }

@@ -76,9 +76,12 @@ void Scheduler::RunDueCalls() {
 
 bool Scheduler::IsDue(const Routine& routine) const {
     switch (routine.coroutine.WaitClock()) {
-        case Coroutine::Clock::NextFrame: return time_.FrameCount() >= routine.wakeFrame;
-        case Coroutine::Clock::Scaled: return time_.SinceStart() >= routine.wakeAt;
-        case Coroutine::Clock::Realtime: return time_.UnscaledSinceStart() >= routine.wakeAt;
+        case Coroutine::Clock::NextFrame:
+            return time_.FrameCount() >= routine.wakeFrame;
+        case Coroutine::Clock::Scaled:
+            return time_.SinceStart() >= routine.wakeAt;
+        case Coroutine::Clock::Realtime:
+            return time_.UnscaledSinceStart() >= routine.wakeAt;
     }
     return true;
 }
@@ -87,9 +90,15 @@ bool Scheduler::Schedule(Routine& routine) {
     if (routine.coroutine.Done()) return false;
     const float seconds = std::max(routine.coroutine.WaitSeconds(), 0.0f);
     switch (routine.coroutine.WaitClock()) {
-        case Coroutine::Clock::NextFrame: routine.wakeFrame = time_.FrameCount() + 1; break;
-        case Coroutine::Clock::Scaled: routine.wakeAt = time_.SinceStart() + seconds; break;
-        case Coroutine::Clock::Realtime: routine.wakeAt = time_.UnscaledSinceStart() + seconds; break;
+        case Coroutine::Clock::NextFrame:
+            routine.wakeFrame = time_.FrameCount() + 1;
+            break;
+        case Coroutine::Clock::Scaled:
+            routine.wakeAt = time_.SinceStart() + seconds;
+            break;
+        case Coroutine::Clock::Realtime:
+            routine.wakeAt = time_.UnscaledSinceStart() + seconds;
+            break;
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
-#include <deque>
 
 #include "platform/Component.h"
 #include "platform/Coroutine.h"

@@ -34,9 +34,13 @@ void Transform::SetLocalRotation(const Quat& rotation) {
     PoseChanged();
 }
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 
-Vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
+Vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 
 void Transform::SetLocalScale(const Vec3& scale) {
     localScale_ = scale;
@@ -52,7 +56,9 @@ const Mat4& Transform::LocalToWorld() const {
     return localToWorld_;
 }
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 void Transform::SetPosition(const Vec3& position) {
     if (!parent_) {
@@ -70,15 +76,27 @@ void Transform::SetRotation(const Quat& rotation) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
-Vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+Vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
 
-Vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
-Vec3 Transform::Forward() const { return Rotation() * Vec3(0.0f, 0.0f, 1.0f); }
-Vec3 Transform::Right() const { return Rotation() * Vec3(1.0f, 0.0f, 0.0f); }
-Vec3 Transform::Up() const { return Rotation() * Vec3(0.0f, 1.0f, 0.0f); }
+Vec3 Transform::Forward() const {
+    return Rotation() * Vec3(0.0f, 0.0f, 1.0f);
+}
+Vec3 Transform::Right() const {
+    return Rotation() * Vec3(1.0f, 0.0f, 0.0f);
+}
+Vec3 Transform::Up() const {
+    return Rotation() * Vec3(0.0f, 1.0f, 0.0f);
+}
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
     Vec3 direction = target - Position();
@@ -108,8 +126,9 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3(1.0f);
         localScale_ = worldScale / parentScale;
         localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation;
-        localPosition_ = parent_ ? Vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(worldPosition, 1.0f))
-                                 : worldPosition;
+        localPosition_ = parent_
+                             ? Vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(worldPosition, 1.0f))
+                             : worldPosition;
     }
     PoseChanged();
     owner_.HierarchyChanged();

@@ -109,7 +109,8 @@ TEST(Lifecycle, DestroyHappensAtEndOfFrameWithChildrenAndKillsReferences) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(t.scene().ObjectCount(), 0u);
-    EXPECT_EQ(journal, (Journal{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (Journal{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
 }
 
 TEST(Lifecycle, InstantiatePlacesCopyBeforeAwake) {

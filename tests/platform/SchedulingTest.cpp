@@ -14,7 +14,9 @@ public:
     int realtimeSteps = 0;
     int fixedSteps = 0;
 
-    void Awake() override { RegisterCall("Tick", [this] { ++calls; }); }
+    void Awake() override {
+        RegisterCall("Tick", [this] { ++calls; });
+    }
     void FixedUpdate() override { ++fixedSteps; }
 
     Coroutine ScaledLoop() {

@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 std::filesystem::path TestApp::MakeTempDirectory(const std::string& prefix) {
     static std::atomic<int> counter{0};
