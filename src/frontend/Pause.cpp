@@ -1,0 +1,29 @@
+#include "frontend/Pause.h"
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/TweenManager.h"
+
+void Pause::DoPause() {
+    if (time().TimeScale() == 0.0f) return;
+    if (panelPause) {
+        panelPause->SetActive(true);
+        Transform& panel = panelPause->transform();
+        // A punch still running ends first, so the panel always springs back to its own size.
+        tweens().Kill(panel, true);
+        tweens().PunchScale(panel, {0.1f, 0.1f, 0.1f}, 0.5f, 2, 0.1f).SetUnscaled();
+    }
+    time().SetTimeScale(0.0f);
+}
+
+void Pause::DoUnPause() {
+    if (panelPause) panelPause->SetActive(false);
+    time().SetTimeScale(1.0f);
+}
+
+void Pause::DoMainMenu() {
+    time().SetTimeScale(1.0f);
+    app().LoadScene(kMainMenuBuildIndex);
+}

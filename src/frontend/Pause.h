@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class GameObject;
+
+// Opens and closes the pause panel, stopping and restarting the game's time, and leads back to
+// the main menu. The scene binds the three operations to buttons.
+class Pause : public Component {
+public:
+    Ref<GameObject> panelPause;
+
+    // Refused while the game is already frozen (another panel, a story event, or paused).
+    void DoPause();
+    void DoUnPause();
+    void DoMainMenu();
+
+    static constexpr int kMainMenuBuildIndex = 0;
+};

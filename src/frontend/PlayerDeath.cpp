@@ -1,0 +1,58 @@
+#include "frontend/PlayerDeath.h"
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/TweenManager.h"
+
+void PlayerDeath::Awake() {
+    RegisterCall("FadeInAll", [this] { FadeInAll(); });
+}
+
+void PlayerDeath::Start() {
+    rb = gameObject().GetComponent<Rigidbody>();
+    BlowOver();
+    Invoke("FadeInAll", kPanelDelay);
+}
+
+void PlayerDeath::BlowOver() {
+    if (!rb) return;
+    // Centred just beside the figure and below it, so the blast always reaches it and tips it over.
+    const Vec3 centre = transform().Position() + transform().Right() * 0.1f - Vec3(0.0f, 2.0f, 0.0f);
+    rb->AddExplosionForce(expForce, centre, kExplosionRadius);
+}
+
+void PlayerDeath::FadeInAll() {
+    if (panelGameOver) {
+        panelGameOver->SetActive(true);
+        if (Image* panelImage = panelGameOver->GetComponent<Image>()) {
+            tweens().Fade(*panelImage, 1.0f, 2.0f).OnComplete([this] { FadeNext(); });
+        } else {
+            FadeNext();
+        }
+    }
+    if (textDescription) textDescription->text = Summary();
+}
+
+void PlayerDeath::FadeNext() {
+    if (textGameOver) tweens().Fade(*textGameOver, 1.0f, 3.0f);
+    if (textDescription) tweens().Fade(*textDescription, 1.0f, 3.0f).SetDelay(1.0f);
+    if (textPlayAgain) tweens().Fade(*textPlayAgain, 1.0f, 3.0f).SetDelay(2.0f);
+    if (textMainMenu) tweens().Fade(*textMainMenu, 1.0f, 3.0f).SetDelay(2.0f);
+    if (imageMainMenu) tweens().Fade(*imageMainMenu, 1.0f, 3.0f).SetDelay(2.0f);
+    if (imagePlayAgain) tweens().Fade(*imagePlayAgain, 1.0f, 3.0f).SetDelay(2.0f);
+}
+
+std::string PlayerDeath::Summary() const {
+    const std::string steps = textSteps ? textSteps->text : std::string();
+    const std::string gold = textGold ? textGold->text : std::string();
+    return "You travelled " + steps + "m\nand collected " + gold +
+           " gold before you perished.\nYour home still awaits you.";
+}
+
+void PlayerDeath::ButtonSelected(const std::string& p_menu) {
+    app().LoadScene(p_menu.empty() ? app().ActiveSceneName() : p_menu);
+}

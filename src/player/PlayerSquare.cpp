@@ -1,0 +1,312 @@
+#include "player/PlayerSquare.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "core/Tags.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyManager.h"
+#include "frontend/AudioManager.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/TextFormat.h"
+#include "platform/Time.h"
+#include "platform/TweenManager.h"
+#include "player/GroundProbe.h"
+#include "traps/FlameThrower.h"
+#include "world/TilesGenerator.h"
+
+namespace {
+
+// Health and gold arithmetic saturates instead of wrapping at the int limits.
+int Saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+bool SamePlace(const Vec3& a, const Vec3& b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
+}  // namespace
+
+void PlayerSquare::Awake() {
+    RegisterCall("AddRemoveTiles", [this] { AddRemoveTiles(); });
+    RegisterCall("FireDamage", [this] { FireDamage(); });
+}
+
+void PlayerSquare::Start() {
+    targetPosition = transform().Position();
+    posNow = targetPosition;
+    isDead = false;
+    FindSceneObjects();
+    if (playerDeath) playerDeath->transform().DetachFromParent();
+    maxHealth = health;
+    ShowHealth();
+    cam = Camera::Main(scene());
+    currentZ = transform().Position().z;
+    tileGenerator = scene().FindObjectOfType<TilesGenerator>();
+    FindStartModule();
+}
+
+void PlayerSquare::FindSceneObjects() {
+    enemyManager = gameObject().GetComponent<EnemyManager>();
+    if (!enemyManager)
+        log().Log("PlayerSquare needs an EnemyManager on its own object; moves book no cells.");
+    auto textOf = [this](const char* name) -> Text* {
+        GameObject* object = scene().Find(name);
+        Text* text = object ? object->GetComponent<Text>() : nullptr;
+        if (!text) log().Log(std::string("PlayerSquare found no text object named ") + name + ".");
+        return text;
+    };
+    textHealth = textOf("TextHealth");
+    textDistance = textOf("TextDistance");
+    if (textDistance) textDistance->text = "0";
+}
+
+void PlayerSquare::FindStartModule() {
+    if (startModule) return;
+    log().Log("Start Module not set, attempting to find it");
+    startModule = scene().Find("StartingModule");
+    log().Log(startModule ? "Start Module found.. all good.." : "Start Module NOT found!");
+}
+
+void PlayerSquare::Update() {
+    if (isDead) return;
+    if (targetPosition.z == static_cast<float>(destroyStartingModuleAt) && startModule) {
+        scene().Destroy(startModule.Get());
+        startModule = nullptr;
+    }
+    const float deltaTime = time().DeltaTime();
+    if (swipeTime > 0.0f) swipeTime -= deltaTime;
+    if (input().GetButtonDown("Fire1")) {
+        startPos = Vec3(input().MousePosition(), 0.0f);
+        swipeTime = joystickKickInDelay;
+        return;
+    }
+    if (waitTime > 0.0f) {
+        waitTime -= deltaTime;
+        return;
+    }
+    if (isMoving) return;
+    if (input().GetButtonUp("Fire1")) {
+        endPos = Vec3(input().MousePosition(), 0.0f);
+        CheckSwipeDirection();
+    } else {
+        if (swipeTime > 0.0f || !input().IsDevelopmentRun()) return;
+        CheckInput();
+    }
+    if (currentMove != MoveDir::None) DoMove();
+}
+
+void PlayerSquare::CheckSwipeDirection() {
+    if (glm::distance(startPos, endPos) <= minimumSwipeDistance) return;
+    const float dx = endPos.x - startPos.x;
+    const float dy = endPos.y - startPos.y;
+    // A drag at exactly 45 degrees counts as sideways.
+    if (std::abs(dy) > std::abs(dx)) {
+        currentMove = dy > 0.0f ? MoveDir::Forward : MoveDir::Backward;
+    } else if (dx > 0.0f) {
+        currentMove = MoveDir::Right;
+    } else if (dx < 0.0f) {
+        currentMove = MoveDir::Left;
+    }
+}
+
+void PlayerSquare::CheckInput() {
+    // Tested in this order, so with several keys down the last one wins. The arrows act as W, S, A, D.
+    const Input& keys = input();
+    if (keys.GetKeyDown(KeyCode::W) || keys.GetKeyDown(KeyCode::UpArrow)) currentMove = MoveDir::Forward;
+    if (keys.GetKeyDown(KeyCode::S) || keys.GetKeyDown(KeyCode::DownArrow)) currentMove = MoveDir::Backward;
+    if (keys.GetKeyDown(KeyCode::A) || keys.GetKeyDown(KeyCode::LeftArrow)) currentMove = MoveDir::Left;
+    if (keys.GetKeyDown(KeyCode::D) || keys.GetKeyDown(KeyCode::RightArrow)) currentMove = MoveDir::Right;
+}
+
+void PlayerSquare::DoMove() {
+    targetPosition = transform().Position() + MoveOffset(currentMove);
+    // The character turns even when the move then turns out blocked.
+    if (playerModel) playerModel->transform().SetLocalEulerAngles({0.0f, MoveYaw(currentMove), 0.0f});
+    ResolveTarget();
+    isMoving = true;
+    if (SamePlace(targetPosition, transform().Position())) {
+        HopInPlace();
+    } else if (isAttacking) {
+        Strike();
+    } else {
+        Step();
+    }
+}
+
+void PlayerSquare::ResolveTarget() {
+    const Vec3 here = transform().Position();
+    const std::optional<GroundProbe::Hit> hit = GroundProbe::At(physics(), targetPosition);
+    if (hit && hit->object->CompareTag(Tags::kGround)) {
+        targetPosition = hit->cell;
+    } else if (hit && hit->object->CompareTag(Tags::kEnemy)) {
+        isAttacking = true;
+        attackEnemy = hit->object->GetComponent<Enemy>();
+        targetPosition = hit->cell - Vec3(0.0f, 0.5f, 0.0f);
+    } else {
+        targetPosition = here;
+    }
+    // A strike ignores bookings: the enemy stands on the cell it booked.
+    if (!isAttacking && enemyManager && enemyManager->IsPositionBooked(targetPosition)) targetPosition = here;
+}
+
+void PlayerSquare::HopInPlace() {
+    tweens()
+        .Hop(transform(), targetPosition, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
+        .SetEase(jumpEase)
+        .OnComplete([this] { CompleteMove(); });
+}
+
+void PlayerSquare::Strike() {
+    if (!playerModel) {
+        CompleteAttack();
+        return;
+    }
+    Transform& model = playerModel->transform();
+    jumpBackPos = model.Position();
+    const Vec3 halfway = (targetPosition + transform().Position()) * 0.5f;
+    tweens()
+        .Hop(model, halfway, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
+        .SetEase(jumpEase)
+        .OnComplete([this] { CompleteAttack(); });
+}
+
+void PlayerSquare::Step() {
+    if (enemyManager) enemyManager->UpdateHash(posNow, targetPosition);
+    posNow = targetPosition;
+    tweens()
+        .Hop(transform(), targetPosition, jumpPower, 1, jumpDuration)
+        .SetEase(jumpEase)
+        .OnComplete([this] { CompleteMove(); });
+}
+
+void PlayerSquare::CompleteAttack() {
+    if (attackEnemy) SpawnHitFX(attackEnemy->transform().Position() + Vec3(0.0f, 0.5f, 0.0f));
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayAttackSound();
+    isAttacking = false;
+    if (attackEnemy) attackEnemy->TakeDamage(attackPower);
+    if (!playerModel) {
+        CompleteMove();
+        return;
+    }
+    tweens()
+        .Hop(playerModel->transform(), jumpBackPos, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
+        .SetEase(jumpEase)
+        .OnComplete([this] { CompleteMove(); });
+}
+
+void PlayerSquare::CompleteMove() {
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayWalkSound();
+    const float z = transform().Position().z;
+    if (z > dropTileFrom && z > currentZ) {
+        Invoke("AddRemoveTiles", kStreamDelay);
+        currentZ = z;
+    }
+    if (z > static_cast<float>(distanceZ)) {
+        // Halfway goes to the even neighbour: 2.5 shows 2, 3.5 shows 4.
+        distanceZ = static_cast<int>(std::nearbyint(z));
+        if (textDistance) textDistance->text = TextFormat::FormatInt(distanceZ);
+    }
+    isMoving = false;
+    currentMove = MoveDir::None;
+    waitTime = waitBetweenMoves;
+}
+
+void PlayerSquare::AddRemoveTiles() {
+    if (!tileGenerator) return;
+    tileGenerator->RemoveRowRear();
+    tileGenerator->AddRowFront();
+}
+
+void PlayerSquare::SpawnHitFX(const Vec3& p_pos) {
+    if (hitFX) scene().Instantiate(hitFX, p_pos, kIdentityRotation);
+}
+
+void PlayerSquare::TakeDamage(int p_damage) {
+    if (isDead) return;
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayHurtSound();
+    health = Saturate(static_cast<long long>(health) - p_damage);
+    if (health <= 0) Die();
+    ShowHealth();
+    ShakeCamera();
+}
+
+void PlayerSquare::Die() {
+    health = 0;
+    SaveGold();
+    isDead = true;
+    if (playerDeath) {
+        const Transform& pose = playerModel ? playerModel->transform() : transform();
+        playerDeath->SetActive(true);
+        playerDeath->transform().SetRotation(pose.Rotation());
+        playerDeath->transform().SetPosition(pose.Position());
+    }
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(audio->playerDead);
+    gameObject().SetActive(false);
+}
+
+void PlayerSquare::SaveGold() {
+    KeyValueStore& store = app().store();
+    const int total = Saturate(static_cast<long long>(store.GetInt("gold", 0)) + gold);
+    log().Log("New gold: " + TextFormat::FormatInt(total));
+    store.SetInt("gold", total);
+}
+
+void PlayerSquare::Heal(int p_amt) {
+    health = std::min(maxHealth, Saturate(static_cast<long long>(health) + p_amt));
+    ShowHealth();
+}
+
+void PlayerSquare::IncreaseHealth(int p_amt) {
+    if (p_amt < 0) {
+        TakeDamage(Saturate(-static_cast<long long>(p_amt)));
+        return;
+    }
+    maxHealth = Saturate(static_cast<long long>(maxHealth) + p_amt);
+    health = Saturate(static_cast<long long>(health) + p_amt);
+    ShowHealth();
+}
+
+void PlayerSquare::AddGold(int p_gold) {
+    gold = std::max(0, Saturate(static_cast<long long>(gold) + p_gold));
+    if (textGold) textGold->text = TextFormat::FormatInt(gold);
+}
+
+void PlayerSquare::OnTriggerEnter(Collider& other) {
+    if (!other.CompareTag(Tags::kFire)) return;
+    isFireDamage = true;
+    InvokeRepeating("FireDamage", 0.0f, kFireTickSeconds);
+}
+
+void PlayerSquare::OnTriggerExit(Collider& other) {
+    if (!other.CompareTag(Tags::kFire)) return;
+    isFireDamage = false;
+    CancelInvoke("FireDamage");
+}
+
+void PlayerSquare::FireDamage() {
+    if (isFireDamage) TakeDamage(FlameThrower::fireDamage);
+}
+
+void PlayerSquare::ShowHealth() {
+    if (textHealth) textHealth->text = TextFormat::FormatInt(health) + "/" + TextFormat::FormatInt(maxHealth);
+}
+
+void PlayerSquare::ShakeCamera() {
+    if (!cam) return;
+    // A shake still running is finished first, so the new one starts from the camera's resting place.
+    Transform& camera = cam->transform();
+    tweens().Kill(camera, true);
+    tweens().ShakePosition(camera, camShakeDuration, camShakeStrength, 10, 90.0f, true);
+}

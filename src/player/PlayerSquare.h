@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/MoveDir.h"
+#include "core/Types.h"
+#include "platform/Component.h"
+#include "platform/Ease.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class BerryBush;
+class Camera;
+class Enemy;
+class EnemyManager;
+class GameObject;
+class Text;
+class TilesGenerator;
+
+// The player's character on the square grid. One move request becomes one action: a hop to the
+// neighbouring cell, a strike at an enemy standing there, or a short hop in place when the way is
+// blocked; each action ends with the walk sound, the distance counter and, on a new furthest row,
+// a new row in front, then a rest. Health, gold and death live here too.
+class PlayerSquare : public Component {
+public:
+    // The cell the player is hopping to or last hopped to; after a strike, the struck enemy's
+    // cell lowered by 0.5.
+    static inline Vec3 targetPosition{0.0f};
+    // The player has died in this run; it stops the player, the fog and the enemies.
+    static inline bool isDead = false;
+
+    float jumpPower = 1.0f;
+    float jumpDuration = 0.5f;
+    Ease jumpEase = Ease::InOutSine;
+    float minimumSwipeDistance = 50.0f;
+    Ref<GameObject> playerModel;
+    float joystickKickInDelay = 0.25f;
+    Ref<Text> textHealth;
+    Ref<Text> textDistance;
+    int health = 0;
+    int attackPower = 1;
+    Ref<GameObject> startModule;
+    int destroyStartingModuleAt = 20;
+    Template hitFX;
+    bool isMoving = false;
+    MoveDir currentMove = MoveDir::None;
+    Vec3 startPos{0.0f};
+    Vec3 endPos{0.0f};
+    Ref<EnemyManager> enemyManager;
+    bool isAttacking = false;
+    bool isGettingFood = false;
+    int maxHealth = 0;
+    float waitBetweenMoves = 0.5f;
+    float swipeTime = 0.0f;
+    float waitTime = 0.0f;
+    Ref<Camera> cam;
+    float camShakeDuration = 0.3f;
+    float camShakeStrength = 1.0f;
+    Ref<TilesGenerator> tileGenerator;
+    float currentZ = 0.0f;
+    float dropTileFrom = 7.0f;
+    Ref<BerryBush> bush;
+    int distanceZ = 0;
+    Ref<GameObject> playerDeath;
+    Vec3 posNow{0.0f};
+    Ref<Text> textGold;
+    int gold = 0;
+    Vec3 jumpBackPos{0.0f};
+    Ref<Enemy> attackEnemy;
+    bool isFireDamage = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void TakeDamage(int p_damage);
+    void Heal(int p_amt);
+    // Raises both the maximum and the health; a negative amount hurts instead.
+    void IncreaseHealth(int p_amt);
+    int GetMaxHealth() const { return maxHealth; }
+    int GetGold() const { return gold; }
+    // Adds to (or takes from) the run's gold, never below 0.
+    void AddGold(int p_gold);
+
+    static constexpr float kStreamDelay = 0.35f;
+    static constexpr float kFireTickSeconds = 0.5f;
+
+private:
+    void FindSceneObjects();
+    void FindStartModule();
+
+    // Input: the press, the swipe on release and the keys of a development run.
+    void CheckSwipeDirection();
+    void CheckInput();
+
+    void DoMove();
+    void ResolveTarget();
+    void HopInPlace();
+    void Strike();
+    void Step();
+    void CompleteAttack();
+    void CompleteMove();
+    void AddRemoveTiles();
+    void SpawnHitFX(const Vec3& p_pos);
+
+    void Die();
+    void SaveGold();
+    void FireDamage();
+    void ShowHealth();
+    void ShakeCamera();
+};
