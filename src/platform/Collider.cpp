@@ -1,0 +1,26 @@
+#include "platform/Collider.h"
+
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+
+const std::string& Collider::tag() const {
+    return gameObject().tag;
+}
+
+bool Collider::CompareTag(std::string_view other) const {
+    return gameObject().CompareTag(other);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().GetComponentInParent<Rigidbody>();
+}
+
+void Collider::OnEnable() {
+    gameObject().SetTracksPose(true);
+    physics().Register(*this);
+}
+
+void Collider::OnDisable() {
+    physics().Unregister(*this);
+}
