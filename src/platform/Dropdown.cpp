@@ -1,0 +1,110 @@
+#include "platform/Dropdown.h"
+
+#include <algorithm>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/LayoutGroup.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+
+namespace {
+
+constexpr float kItemTextInset = 28.0f;
+
+}  // namespace
+
+void Dropdown::SetValue(int index) {
+    if (Take(index)) onValueChanged.Invoke(value_);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    Take(index);
+}
+
+bool Dropdown::Take(int index) {
+    const int last = std::max(0, static_cast<int>(options.size()) - 1);
+    const int kept = std::clamp(index, 0, last);
+    if (kept == value_) return false;
+    value_ = kept;
+    RefreshShownValue();
+    return true;
+}
+
+void Dropdown::RefreshShownValue() {
+    Text* caption = captionText.Get();
+    if (!caption) return;
+    const bool valid = value_ >= 0 && value_ < static_cast<int>(options.size());
+    caption->text = valid ? options[static_cast<size_t>(value_)] : std::string();
+}
+
+void Dropdown::OnPointerUp(const Vec2& screenPoint, bool releasedOverThis) {
+    Selectable::OnPointerUp(screenPoint, releasedOverThis);
+    if (releasedOverThis && IsInteractable()) Show();
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
+}
+
+void Dropdown::Select(int index) {
+    SetValue(index);
+    Hide();
+}
+
+// The list and a clear blocker under it go to the top of the root canvas, so they cover
+// everything else on it; the blocker turns a click outside the list into closing it.
+void Dropdown::Show() {
+    RectTransform* own = gameObject().GetComponent<RectTransform>();
+    Canvas* canvas = own ? own->RootCanvas() : nullptr;
+    if (IsExpanded() || options.empty() || !canvas) return;
+    const UiRect area = own->ScreenRect();
+    Scene::Construction construction(scene());
+
+    RectTransform& blocker =
+        RectTransform::Create(scene(), gameObject().name + " Blocker", &canvas->transform());
+    blocker.StretchToParent();
+    blocker.gameObject().AddComponent<Image>().color = Color::Clear();
+    blocker.gameObject().AddComponent<Button>().Bind(*this, &Dropdown::Hide);
+
+    RectTransform& list = RectTransform::Create(scene(), gameObject().name + " List", &canvas->transform());
+    list.pivot = Vec2(0.0f, 1.0f);
+    list.anchoredPosition = canvas->ScreenToCanvas(area.min);
+    list.sizeDelta =
+        Vec2(area.Size().x / canvas->ScaleFactor(), itemHeight * static_cast<float>(options.size()));
+    list.gameObject().AddComponent<Image>().color = listColor;
+    LayoutGroup& layout = list.gameObject().AddComponent<LayoutGroup>();
+    layout.controlChildWidth = true;
+    for (int index = 0; index < static_cast<int>(options.size()); ++index) AddItem(list.transform(), index);
+
+    blocker_ = &blocker.gameObject();
+    list_ = &list.gameObject();
+}
+
+void Dropdown::AddItem(Transform& list, int index) {
+    const std::string& option = options[static_cast<size_t>(index)];
+    RectTransform& item =
+        RectTransform::Create(scene(), "Item " + std::to_string(index) + ": " + option, &list);
+    item.sizeDelta = Vec2(0.0f, itemHeight);
+    item.gameObject().AddComponent<Image>().color = index == value_ ? selectedItemColor : itemColor;
+    item.gameObject().AddComponent<Button>().Bind(*this, &Dropdown::Select, index);
+
+    RectTransform& label = RectTransform::Create(scene(), "Item Label", &item.transform());
+    label.StretchToParent();
+    label.sizeDelta = Vec2(-2.0f * kItemTextInset, 0.0f);
+    Text& text = label.gameObject().AddComponent<Text>();
+    text.text = option;
+    text.fontSize = itemFontSize;
+    text.color = itemTextColor;
+    text.horizontalAlignment = HorizontalAlignment::Left;
+}
+
+void Dropdown::Hide() {
+    if (GameObject* list = list_.Get()) scene().Destroy(list);
+    if (GameObject* blocker = blocker_.Get()) scene().Destroy(blocker);
+    list_ = nullptr;
+    blocker_ = nullptr;
+}
