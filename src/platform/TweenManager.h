@@ -94,6 +94,7 @@ public:
     void KillAll(bool complete = false);
     bool IsTweening(const Object& target) const;
     bool IsTweening(const Transform& target) const;
+    // Tweens still running; one whose target has just been destroyed counts until the next Update.
     size_t ActiveCount() const { return running_; }
 
 private:
