@@ -29,7 +29,7 @@ public:
     Vec2 ScreenSize() const;
 
     // Places every object of the canvas: layout groups first, then each rectangle, top down.
-    // Runs every frame after LateUpdate of the canvas, and on demand.
+    // Runs every frame in the canvas's LateUpdate, before drawing, and on demand.
     void RefreshLayout();
     void OnEnable() override;
     void LateUpdate() override { RefreshLayout(); }

@@ -70,11 +70,14 @@ void Dropdown::Show() {
     blocker.gameObject().AddComponent<Image>().color = Color::Clear();
     blocker.gameObject().AddComponent<Button>().Bind(*this, &Dropdown::Hide);
 
+    // Below the control, or above it when the window ends first.
     RectTransform& list = RectTransform::Create(scene(), gameObject().name + " List", &canvas->transform());
-    list.pivot = Vec2(0.0f, 1.0f);
-    list.anchoredPosition = canvas->ScreenToCanvas(area.min);
-    list.sizeDelta =
-        Vec2(area.Size().x / canvas->ScaleFactor(), itemHeight * static_cast<float>(options.size()));
+    const float listHeight = itemHeight * static_cast<float>(options.size());
+    const Vec2 below = canvas->ScreenToCanvas(area.min);
+    const bool fitsBelow = below.y - listHeight >= -canvas->Size().y * 0.5f;
+    list.pivot = Vec2(0.0f, fitsBelow ? 1.0f : 0.0f);
+    list.anchoredPosition = fitsBelow ? below : canvas->ScreenToCanvas({area.min.x, area.max.y});
+    list.sizeDelta = Vec2(area.Size().x / canvas->ScaleFactor(), listHeight);
     list.gameObject().AddComponent<Image>().color = listColor;
     LayoutGroup& layout = list.gameObject().AddComponent<LayoutGroup>();
     layout.controlChildWidth = true;

@@ -4,6 +4,19 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
+namespace {
+
+UiRect BoundsOf(const std::array<Vec2, 4>& corners) {
+    UiRect bounds{corners[0], corners[0]};
+    for (const Vec2& corner : corners) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    return bounds;
+}
+
+}  // namespace
+
 RectTransform& RectTransform::Create(Scene& scene, std::string name, Transform* parent) {
     return scene.CreateObject(std::move(name), parent).AddComponent<RectTransform>();
 }
@@ -68,18 +81,15 @@ std::array<Vec2, 4> RectTransform::LaidOutScreenCorners() const {
 }
 
 UiRect RectTransform::LaidOutScreenRect() const {
-    const std::array<Vec2, 4> corners = LaidOutScreenCorners();
-    UiRect bounds{corners[0], corners[0]};
-    for (const Vec2& corner : corners) {
-        bounds.min = glm::min(bounds.min, corner);
-        bounds.max = glm::max(bounds.max, corner);
-    }
-    return bounds;
+    return BoundsOf(LaidOutScreenCorners());
 }
 
 // Inside the (possibly rotated or flipped) quadrilateral: on the same side of all four edges.
+// A quadrilateral squashed to a line (a card turned edge-on) contains nothing.
 bool RectTransform::LaidOutContains(const Vec2& screenPoint) const {
     const std::array<Vec2, 4> corners = LaidOutScreenCorners();
+    const Vec2 extent = BoundsOf(corners).Size();
+    if (extent.x <= 0.0f || extent.y <= 0.0f) return false;
     bool anyPositive = false;
     bool anyNegative = false;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -89,7 +99,5 @@ bool RectTransform::LaidOutContains(const Vec2& screenPoint) const {
         anyPositive = anyPositive || side > 0.0f;
         anyNegative = anyNegative || side < 0.0f;
     }
-    const UiRect bounds = LaidOutScreenRect();
-    const bool hasArea = bounds.Size().x > 0.0f && bounds.Size().y > 0.0f;
-    return hasArea && !(anyPositive && anyNegative);
+    return !(anyPositive && anyNegative);
 }

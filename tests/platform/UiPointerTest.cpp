@@ -36,9 +36,11 @@ public:
     std::vector<int> qualities;
     Ref<PanelGroup> openedPanel;
     int opens = 0;
+    std::string loaded;
     void CLICKONCHOICE(int cardIndex) { picks.push_back(cardIndex); }
     void SetVolume(float volumeValue) { volumes.push_back(volumeValue); }
     void SetQuality(int qualityIndex) { qualities.push_back(qualityIndex); }
+    void ButtonSelected(const std::string& p_menu) { loaded = p_menu; }
     void OpenNewPanel(PanelGroup* newPanel) {
         ++opens;
         openedPanel = newPanel;
@@ -182,7 +184,12 @@ TEST_F(UiPointerFixture, TopmostTargetWinsByCanvasOrderThenHierarchy) {
     EXPECT_EQ(handler->picks.back(), 1);
 }
 
-TEST_F(UiPointerFixture, BindingsSkipDestroyedTargetsAndPassGoneObjectsAsNull) {
+TEST_F(UiPointerFixture, BindingsKeepTheirConstantsSkipDestroyedTargetsAndPassGoneObjectsAsNull) {
+    Button& menu = MakeButton("MainMenu", {0.0f, -400.0f});
+    menu.Bind(*handler, &Handler::ButtonSelected, std::string("Menu").c_str());  // kept as its own copy
+    Click(menu);
+    EXPECT_EQ(handler->loaded, "Menu");
+
     Button& open = MakeButton("Open", {0.0f, 0.0f});
     PanelGroup& options =
         Widget("Options", {0.0f, 600.0f}, {10.0f, 10.0f}).gameObject().AddComponent<PanelGroup>();
@@ -255,6 +262,18 @@ TEST_F(UiPointerFixture, DropdownOpensItsListAndSelectsTheClickedOption) {
     EXPECT_EQ(handler->qualities.size(), 1u);
     dropdown.SetValue(0);
     EXPECT_EQ(handler->qualities, (std::vector<int>{2, 0}));
+}
+
+TEST_F(UiPointerFixture, DropdownNearTheBottomOpensUpward) {
+    RectTransform& rect = Widget("Quality", {0.0f, -850.0f}, {600.0f, 110.0f});
+    Dropdown& dropdown = rect.gameObject().AddComponent<Dropdown>();
+    dropdown.options = {"Low", "Medium", "High"};
+    Click(dropdown);
+    GameObject* list = t.scene().Find("Quality List");
+    ASSERT_NE(list, nullptr);
+    const UiRect shown = list->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(shown.min.y, rect.ScreenRect().max.y, 1e-3f);
+    EXPECT_NEAR(shown.Size().y, 3 * dropdown.itemHeight * 0.5f, 1e-3f);
 }
 
 }  // namespace
