@@ -7,21 +7,16 @@
 #include "core/Random.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/PanelGroup.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "platform/TweenManager.h"
 #include "support/TestApp.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-
-// Stand-ins with the members that images, texts and panel groups expose to tweens.
-struct ColoredWidget : Component {
-    Color color = Color::White();
-};
-struct GroupWidget : Component {
-    float alpha = 1.0f;
-};
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -264,7 +259,7 @@ TEST_F(TweenTest, TimeScaleZeroFreezesScaledTweensButNotUnscaledOnes) {
 TEST_F(TweenTest, TweenOfADestroyedTargetEndsSilently) {
     Transform& mover = MakeObject();
     GameObject& widgetObject = t.scene().CreateObject("Widget");
-    auto& widget = widgetObject.AddComponent<ColoredWidget>();
+    auto& widget = widgetObject.AddComponent<Image>();
     int completions = 0;
     TweenHandle move =
         tweens().Move(mover, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { ++completions; }).Handle();
@@ -323,9 +318,9 @@ TEST_F(TweenTest, TweensStartedInUpdateOrInACompletionStepEndTheirDurationLater)
 
 TEST_F(TweenTest, WidgetFadesChangeOnlyTheirOwnMembersAndTheLaterTweenDecides) {
     GameObject& panel = t.scene().CreateObject("Panel");
-    auto& text = panel.AddComponent<ColoredWidget>();
-    auto& image = panel.AddComponent<ColoredWidget>();
-    auto& group = panel.AddComponent<GroupWidget>();
+    auto& text = panel.AddComponent<Text>();
+    auto& image = panel.AddComponent<Image>();
+    auto& group = panel.AddComponent<PanelGroup>();
     text.color = {0.2f, 0.4f, 0.6f, 1.0f};
 
     tweens().Fade(text, 0.0f, 1.0f);
