@@ -5,52 +5,44 @@
 #include "scenes/SynthEffects.h"
 #include "scenes/SynthMusic.h"
 
-SoundBank::SoundBank(std::vector<AudioClip> clips) : clips_(std::move(clips)) {}
+namespace {
+
+void Keep(std::vector<SoundBank::Clip>& clips, AudioClip clip) {
+    clips.push_back(std::make_shared<const AudioClip>(std::move(clip)));
+}
+
+}  // namespace
+
+SoundBank::SoundBank(std::vector<Clip> clips) : clips_(std::move(clips)) {}
 
 std::shared_ptr<const SoundBank> SoundBank::Build() {
-    std::vector<AudioClip> clips;
-    for (int i = 0; i < SynthEffects::kWalkVariants; ++i) clips.push_back(SynthEffects::Walk(i));
-    for (int i = 0; i < SynthEffects::kAttackVariants; ++i) clips.push_back(SynthEffects::Attack(i));
-    for (int i = 0; i < SynthEffects::kHurtVariants; ++i) clips.push_back(SynthEffects::Hurt(i));
-    for (int i = 0; i < SynthEffects::kCoinVariants; ++i) clips.push_back(SynthEffects::Coin(i));
-    clips.push_back(SynthEffects::Eat());
-    clips.push_back(SynthEffects::LevelUp());
-    clips.push_back(SynthEffects::HitBush());
-    clips.push_back(SynthEffects::Death());
-    clips.push_back(SynthEffects::Ketupat());
-    clips.push_back(SynthEffects::Button());
-    clips.push_back(SynthMusic::Menu());
-    clips.push_back(SynthMusic::Game());
+    std::vector<Clip> clips;
+    for (int i = 0; i < SynthEffects::kWalkVariants; ++i) Keep(clips, SynthEffects::Walk(i));
+    for (int i = 0; i < SynthEffects::kAttackVariants; ++i) Keep(clips, SynthEffects::Attack(i));
+    for (int i = 0; i < SynthEffects::kHurtVariants; ++i) Keep(clips, SynthEffects::Hurt(i));
+    for (int i = 0; i < SynthEffects::kCoinVariants; ++i) Keep(clips, SynthEffects::Coin(i));
+    Keep(clips, SynthEffects::Eat());
+    Keep(clips, SynthEffects::LevelUp());
+    Keep(clips, SynthEffects::HitBush());
+    Keep(clips, SynthEffects::Death());
+    Keep(clips, SynthEffects::Ketupat());
+    Keep(clips, SynthEffects::Button());
+    Keep(clips, SynthMusic::Menu());
+    Keep(clips, SynthMusic::Game());
     return std::shared_ptr<const SoundBank>(new SoundBank(std::move(clips)));
 }
 
-const AudioClip* SoundBank::Find(std::string_view name) const {
-    for (const AudioClip& clip : clips_) {
-        if (clip.name == name) return &clip;
+SoundBank::Clip SoundBank::Find(std::string_view name) const {
+    for (const Clip& clip : clips_) {
+        if (clip->name == name) return clip;
     }
     return nullptr;
 }
 
-std::vector<const AudioClip*> SoundBank::StartingWith(std::string_view stem) const {
-    std::vector<const AudioClip*> variants;
-    for (const AudioClip& clip : clips_) {
-        if (clip.name.starts_with(stem)) variants.push_back(&clip);
+std::vector<SoundBank::Clip> SoundBank::StartingWith(std::string_view stem) const {
+    std::vector<Clip> variants;
+    for (const Clip& clip : clips_) {
+        if (clip->name.starts_with(stem)) variants.push_back(clip);
     }
     return variants;
-}
-
-std::vector<const AudioClip*> SoundBank::Walk() const {
-    return StartingWith("walk");
-}
-std::vector<const AudioClip*> SoundBank::Attack() const {
-    return StartingWith("attack");
-}
-std::vector<const AudioClip*> SoundBank::Hurt() const {
-    return StartingWith("hurt");
-}
-std::vector<const AudioClip*> SoundBank::Coins() const {
-    return StartingWith("coin");
-}
-std::vector<const AudioClip*> SoundBank::Music() const {
-    return {&MusicMenu(), &MusicGame()};
 }

@@ -236,7 +236,7 @@ AudioClip SynthEffects::Attack(int variant) {
                                                style.swooshLength + 0.05f, 0.03f);
     SynthVoice::Add(buffer,
                     Noise{.envelope = swoosh,
-                          .gain = 0.7f,
+                          .gain = 1.1f,
                           .filterHz = style.sweepFromHz,
                           .filterEndHz = style.sweepToHz,
                           .filterQ = 1.2f},
@@ -354,7 +354,7 @@ AudioClip SynthEffects::LevelUp() {
                                  .frequency = 130.81f,  // C3 under the chord
                                  .wave = Wave::Triangle,
                                  .envelope = Envelope::Held(0.02f, 0.8f, 1.3f),
-                                 .gain = 0.35f});
+                                 .gain = 0.2f});
     AddChime(buffer, chordAt, 1567.98f, 0.08f, 0.25f);
     AddChime(buffer, chordAt + 0.07f, 2093.00f, 0.1f, 0.2f);
     AddRoom(buffer, 0.2f, 0.6f, 0.35f);
@@ -457,10 +457,10 @@ AudioClip SynthEffects::Ketupat() {
     SynthVoice::Add(buffer, Tone{.frequency = 1700.0f,
                                  .endFrequency = 1400.0f,
                                  .envelope = Envelope::Hit(0.0005f, 0.008f, 0.04f),
-                                 .gain = 0.3f});
+                                 .gain = 0.15f});
     SynthVoice::Add(buffer,
                     Noise{.envelope = Envelope::Hit(0.0005f, 0.006f, 0.03f, 0.005f),
-                          .gain = 0.3f,
+                          .gain = 0.15f,
                           .filterHz = 2500.0f,
                           .filterQ = 2.0f},
                     random);

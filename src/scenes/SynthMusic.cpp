@@ -243,7 +243,7 @@ void AddMenuBass(SynthBuffer& buffer, const Tempo& tempo) {
                 const float length = tempo.Beats(hit.beats);
                 const Envelope envelope = Envelope::Hit(0.01f, length * 0.6f, length, 0.1f);
                 SynthBuffer both = Render(
-                    Tone{.frequency = Hz(midi), .wave = Wave::Triangle, .envelope = envelope, .gain = 0.4f});
+                    Tone{.frequency = Hz(midi), .wave = Wave::Triangle, .envelope = envelope, .gain = 0.3f});
                 both.Mix(Render(Tone{.frequency = Hz(midi + 12), .envelope = envelope, .gain = 0.12f}), 0,
                          1.0f);
                 return both;
