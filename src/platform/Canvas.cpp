@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/LayoutGroup.h"
@@ -22,13 +24,13 @@ UiRect ShiftedInto(const UiRect& parentRect, const Transform& child) {
     return {parentRect.min - offset, parentRect.max - offset};
 }
 
-void LayOutChildren(Transform& node, const UiRect& nodeRect) {
+void LayOutChildren(Transform& node, const UiRect& nodeRect, Canvas& canvas) {
     if (LayoutGroup* group = node.gameObject().GetComponent<LayoutGroup>(); group && group->enabled()) {
         group->PlaceChildren(nodeRect);
     }
     for (Transform* child : node.Children()) {
         RectTransform* rect = child->gameObject().GetComponent<RectTransform>();
-        LayOutChildren(*child, rect ? rect->Apply(nodeRect) : ShiftedInto(nodeRect, *child));
+        LayOutChildren(*child, rect ? rect->Apply(nodeRect, canvas) : ShiftedInto(nodeRect, *child), canvas);
     }
 }
 
@@ -65,12 +67,21 @@ void Canvas::RefreshLayout() {
     }
     const Vec2 half = Size() * 0.5f;
     const UiRect canvasRect{-half, half};
-    if (RectTransform* own = gameObject().GetComponent<RectTransform>()) own->DriveAsCanvas(canvasRect);
-    LayOutChildren(transform(), canvasRect);
+    if (RectTransform* own = gameObject().GetComponent<RectTransform>())
+        own->DriveAsCanvas(canvasRect, *this);
+    LayOutChildren(transform(), canvasRect, *this);
 }
 
 Mat4 Canvas::WorldToCanvas() const {
     return glm::inverse(transform().LocalToWorld());
+}
+
+Mat4 Canvas::WorldToScreen() const {
+    const Vec2 centre = ScreenSize() * 0.5f;
+    const float scale = ScaleFactor();
+    const Mat4 canvasToScreen =
+        glm::scale(glm::translate(Mat4(1.0f), Vec3(centre, 0.0f)), Vec3(scale, scale, 1.0f));
+    return canvasToScreen * WorldToCanvas();
 }
 
 Vec2 Canvas::CanvasToScreen(const Vec2& canvasPoint) const {

@@ -36,6 +36,8 @@ public:
     void OnDisable() override;
 
     Mat4 WorldToCanvas() const;
+    // World positions of the canvas's objects to screen pixels (z is not used).
+    Mat4 WorldToScreen() const;
     Vec2 CanvasToScreen(const Vec2& canvasPoint) const;
     Vec2 ScreenToCanvas(const Vec2& screenPoint) const;
 

@@ -7,11 +7,13 @@
 
 namespace {
 
+// Walks the components directly: this runs for every widget drawn, every frame.
 template <typename Visit>
 void ForEachGroupUp(const GameObject& object, Visit visit) {
     for (const Transform* node = &object.transform(); node; node = node->Parent()) {
-        for (const PanelGroup* group : node->gameObject().GetComponents<PanelGroup>()) {
-            if (group->enabled()) visit(*group);
+        for (const auto& component : node->gameObject().Components()) {
+            const auto* group = dynamic_cast<const PanelGroup*>(component.get());
+            if (group && group->enabled()) visit(*group);
         }
     }
 }

@@ -28,7 +28,8 @@ void RectTransform::StretchToParent() {
     sizeDelta = Vec2(0.0f);
 }
 
-UiRect RectTransform::Apply(const UiRect& parentRect) {
+UiRect RectTransform::Apply(const UiRect& parentRect, Canvas& canvas) {
+    laidOutBy_ = &canvas;
     const Vec2 parentSize = parentRect.Size();
     const Vec2 size = glm::max((anchorMax - anchorMin) * parentSize + sizeDelta, Vec2(0.0f));
     const Vec2 anchorPoint = parentRect.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
@@ -49,7 +50,8 @@ UiRect RectTransform::Apply(const UiRect& parentRect) {
     return localRect_;
 }
 
-void RectTransform::DriveAsCanvas(const UiRect& canvasRect) {
+void RectTransform::DriveAsCanvas(const UiRect& canvasRect, Canvas& canvas) {
+    laidOutBy_ = &canvas;
     anchorMin = anchorMax = pivot = Vec2(0.5f);
     anchoredPosition = Vec2(0.0f);
     sizeDelta = canvasRect.Size();
@@ -69,14 +71,11 @@ std::array<Vec2, 4> RectTransform::LaidOutScreenCorners() const {
     const Vec2 a = localRect_.min;
     const Vec2 b = localRect_.max;
     const std::array<Vec2, 4> local = {Vec2(a.x, a.y), Vec2(b.x, a.y), Vec2(b.x, b.y), Vec2(a.x, b.y)};
-    const Canvas* canvas = RootCanvas();
-    const Mat4 toCanvas =
-        canvas ? canvas->WorldToCanvas() * transform().LocalToWorld() : transform().LocalToWorld();
+    const Canvas* canvas = laidOutBy_ ? laidOutBy_.Get() : RootCanvas();
+    const Mat4 toScreen =
+        canvas ? canvas->WorldToScreen() * transform().LocalToWorld() : transform().LocalToWorld();
     std::array<Vec2, 4> corners;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 point(toCanvas * glm::vec4(local[i], 0.0f, 1.0f));
-        corners[i] = canvas ? canvas->CanvasToScreen(point) : point;
-    }
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = Vec2(toScreen * glm::vec4(local[i], 0.0f, 1.0f));
     return corners;
 }
 

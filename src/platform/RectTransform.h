@@ -5,6 +5,7 @@
 
 #include "core/Types.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/UiRect.h"
 
 class Canvas;
@@ -52,14 +53,15 @@ public:
     // The outermost canvas above this object (or on it), or null.
     Canvas* RootCanvas() const;
 
-    // The layout pass: places the object in its parent's rectangle (given in the parent's own
-    // reference pixels) and returns its own rectangle.
-    UiRect Apply(const UiRect& parentRect);
+    // The layout pass of canvas: places the object in its parent's rectangle (given in the
+    // parent's own reference pixels) and returns its own rectangle.
+    UiRect Apply(const UiRect& parentRect, Canvas& canvas);
     // On the canvas's own object: the canvas decides the rectangle.
-    void DriveAsCanvas(const UiRect& canvasRect);
+    void DriveAsCanvas(const UiRect& canvasRect, Canvas& canvas);
 
 private:
     UiRect localRect_;
+    Ref<Canvas> laidOutBy_;
     bool applied_ = false;
     Vec2 appliedLocal_{0.0f};
     Vec2 appliedAnchored_{0.0f};

@@ -23,10 +23,11 @@ bool TouchCanceled(const Input& input) {
 }
 
 bool TakesPressAt(const GameObject& object, const Vec2& screenPoint) {
-    bool target = false;
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        target = target || (graphic->enabled() && graphic->raycastTarget);
-    }
+    const auto& components = object.Components();
+    const bool target = std::any_of(components.begin(), components.end(), [](const auto& component) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        return graphic && graphic->enabled() && graphic->raycastTarget;
+    });
     if (!target) return false;
     const RectTransform* rect = object.GetComponent<RectTransform>();
     return rect && rect->LaidOutContains(screenPoint) && PanelGroup::ChainBlocksRaycasts(object);
@@ -35,8 +36,9 @@ bool TakesPressAt(const GameObject& object, const Vec2& screenPoint) {
 // The nearest enabled control at or above the object.
 Selectable* ControlOf(const GameObject& object) {
     for (const Transform* node = &object.transform(); node; node = node->Parent()) {
-        for (Selectable* control : node->gameObject().GetComponents<Selectable>()) {
-            if (control->enabled()) return control;
+        for (const auto& component : node->gameObject().Components()) {
+            auto* control = dynamic_cast<Selectable*>(component.get());
+            if (control && control->enabled()) return control;
         }
     }
     return nullptr;
