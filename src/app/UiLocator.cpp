@@ -1,10 +1,16 @@
 #include "app/UiLocator.h"
 
 #include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 std::optional<Vec2> UiLocator::CentreOf(Application& app, std::string_view objectName) {
     Scene* scene = app.activeScene();
-    if (!scene || !scene->Find(objectName)) return std::nullopt;
+    if (!scene) return std::nullopt;
+    for (const auto& object : scene->Objects()) {
+        if (!object->activeInHierarchy() || object->IsDestroyed() || object->name != objectName) continue;
+        if (RectTransform* rect = object->GetComponent<RectTransform>()) return rect->ScreenCenter();
+    }
     return std::nullopt;
 }

@@ -1,0 +1,190 @@
+#include "desktop/DesktopRunner.h"
+
+#include <cstdio>
+#include <thread>
+
+#include "desktop/QualityProfile.h"
+#include "desktop/Screenshot.h"
+#include "desktop/SdlAudioDevice.h"
+#include "platform/Application.h"
+#include "platform/Scene.h"
+
+namespace {
+
+constexpr int kRunFailed = 1;
+constexpr double kDefaultBenchSeconds = 10.0;
+
+}  // namespace
+
+DesktopRunner::DesktopRunner(Application& app, const RunOptions& options) : app_(app), options_(options) {}
+
+DesktopRunner::Outcome DesktopRunner::Run(Application& app, const RunOptions& options,
+                                          const InputFeed& feed) {
+    DesktopRunner runner(app, options);
+    std::string error;
+    if (!runner.Open(error)) {
+        std::fprintf(stderr, "fogstep: %s; run with --headless to play without a window\n", error.c_str());
+        return {kRunFailed, 0, 0.0};
+    }
+    return runner.Loop(feed);
+}
+
+bool DesktopRunner::Open(std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    sdl_.started = true;
+    if (!window_.Open("Fogstep", options_.windowWidth, options_.windowHeight, error)) return false;
+    std::string fontWarning;
+    if (!sceneRenderer_.Initialize(error) || !uiRenderer_.Initialize(options_.fontFile, error, fontWarning)) {
+        error = "the renderer could not start: " + error;
+        return false;
+    }
+    if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
+    if (options_.bench) window_.SetVsync(false);
+    OpenAudio();
+    return true;
+}
+
+void DesktopRunner::OpenAudio() {
+    std::string error;
+    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
+    if (!device) {
+        app_.log().Log("No sound device (" + error + "): the game plays silently.");
+        return;
+    }
+    device->SetMasterGain(app_.mixer().VolumeGain());
+    app_.SetAudioDevice(std::move(device));
+}
+
+DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point previous = start;
+    const bool fixedStep = options_.frameSeconds.has_value();
+    long long frames = 0;
+    double seconds = 0.0;
+    while (!app_.QuitRequested() && !LimitReached(frames, seconds)) {
+        const Clock::time_point frameStart = Clock::now();
+        const double realFrame = std::chrono::duration<double>(frameStart - previous).count();
+        previous = frameStart;
+        PollEvents();
+        input_.BeginFrame(app_.input());
+        app_.screenSize =
+            Vec2(static_cast<float>(window_.PixelWidth()), static_cast<float>(window_.PixelHeight()));
+        app_.audio().SetMasterGain(app_.mixer().VolumeGain());
+        seconds = fixedStep ? static_cast<double>(frames) * options_.FixedFrameSeconds()
+                            : std::chrono::duration<double>(frameStart - start).count();
+        if (feed) feed(app_, seconds);
+        app_.Frame(fixedStep ? options_.FixedFrameSeconds()
+                             : static_cast<float>(frames == 0 ? 0.0 : realFrame));
+        RenderFrame(realFrame);
+        SaveScreenshots(seconds);
+        window_.Present();
+        if (frames > 0) timings_.Add(realFrame, stats_.drawCalls);
+        ++frames;
+        WaitForNextFrame(frameStart);
+    }
+    if (options_.bench || options_.stats) std::printf("%s\n", timings_.Summary().c_str());
+    return {failed_ ? kRunFailed : 0, frames, seconds};
+}
+
+bool DesktopRunner::LimitReached(long long frames, double seconds) const {
+    if (options_.frames) return frames >= *options_.frames;
+    if (options_.seconds) return seconds >= *options_.seconds;
+    if (options_.bench) return seconds >= kDefaultBenchSeconds;
+    return false;
+}
+
+void DesktopRunner::PollEvents() {
+    const SdlInput::Screen screen{window_.PixelWidth(), window_.PixelHeight(), window_.PixelsPerPoint()};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                app_.Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
+                if (!event.key.repeat && event.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+                break;
+            default:
+                break;
+        }
+        input_.Handle(event, app_.input(), screen);
+    }
+}
+
+void DesktopRunner::HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseGame();
+}
+
+void DesktopRunner::PauseGame() {}
+
+void DesktopRunner::RenderFrame(double frameSeconds) {
+    stats_.Reset();
+    const int width = window_.PixelWidth();
+    const int height = window_.PixelHeight();
+    const QualityProfile quality = QualityProfile::ForLevel(app_.QualityLevel());
+    Scene* scene = app_.activeScene();
+    if (scene) {
+        sceneRenderer_.Render(*scene, width, height, quality, stats_);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    uiRenderer_.Begin(width, height);
+    if (scene) uiRenderer_.AddScene(*scene);
+    if (options_.stats) {
+        statsOverlay_.Record(frameSeconds, stats_, scene ? scene->ObjectCount() : 0);
+        statsOverlay_.Draw(uiRenderer_, height);
+    }
+    uiRenderer_.Finish(stats_);
+}
+
+void DesktopRunner::SaveScreenshots(double seconds) {
+    if (!options_.screenshotFile.empty() && !screenshotTaken_ &&
+        seconds >= options_.screenshotAt.value_or(0.0)) {
+        screenshotTaken_ = true;
+        SaveScreenshot(options_.screenshotFile);
+        if (options_.quitAfterScreenshot) app_.Quit();
+    }
+    if (screenshotRequested_) {
+        screenshotRequested_ = false;
+        SaveScreenshot(Screenshot::NextFreeName());
+    }
+}
+
+void DesktopRunner::SaveScreenshot(const std::string& path) {
+    std::string error;
+    if (Screenshot::Save(path, window_.PixelWidth(), window_.PixelHeight(), error)) {
+        app_.log().Log("Screenshot saved to " + path);
+    } else {
+        std::fprintf(stderr, "fogstep: %s\n", error.c_str());
+        failed_ = true;
+    }
+}
+
+void DesktopRunner::WaitForNextFrame(Clock::time_point frameStart) {
+    if (options_.bench) return;
+    const int target = app_.targetFrameRate;
+    if (target != pacedTarget_) {
+        // Vsync paces the frames when the display is fast enough for the target; else we sleep.
+        pacedTarget_ = target;
+        const bool wantVsync = target <= 0 || window_.RefreshRate() >= target;
+        vsync_ = window_.SetVsync(wantVsync) && wantVsync;
+    }
+    const int pace = target > 0 ? target : (vsync_ ? 0 : 60);
+    if (pace <= 0) return;
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / pace));
+    std::this_thread::sleep_until(frameStart + frameLength);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stb_truetype.h>
+
+#include <string>
+#include <vector>
+
+// One TrueType font file in memory.
+class FontFace {
+public:
+    // False, with the reason in `error`, when the file is missing or not a font.
+    bool Load(const std::string& path, std::string& error);
+    bool Loaded() const { return loaded_; }
+
+    float ScaleForPixelHeight(float pixels) const;
+    // Line metrics in font units.
+    int Ascent() const { return ascent_; }
+    int Descent() const { return descent_; }
+    int LineGap() const { return lineGap_; }
+    int GlyphIndex(char32_t codepoint) const;
+    int KernAdvance(int glyph, int nextGlyph) const;
+    const stbtt_fontinfo& Info() const { return info_; }
+
+    // Where the game looks for its UI font: --font, then $FOGSTEP_FONT, then DejaVu Sans.
+    static std::string RegularPath(const std::string& requested);
+    // The bold face beside a regular one ("X.ttf" -> "X-Bold.ttf"), or the regular one itself.
+    static std::string BoldPathBeside(const std::string& regularPath);
+
+private:
+    std::vector<unsigned char> data_;
+    stbtt_fontinfo info_{};
+    int ascent_ = 0;
+    int descent_ = 0;
+    int lineGap_ = 0;
+    bool loaded_ = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Types.h"
+#include "platform/MeshRenderer.h"
+
+class Frustum;
+
+// The meshes of a frame, grouped by mesh kind for instanced drawing: the opaque ones the
+// camera sees, the shadow casters the light sees, and the translucent ones, farthest first.
+class MeshBatches {
+public:
+    // Laid out as the instance attributes of the mesh shaders expect.
+    struct Instance {
+        Mat4 model;
+        Color color;
+        float emission;
+        float padding[3];
+    };
+    struct Translucent {
+        MeshKind kind;
+        float distance;
+        Instance instance;
+    };
+    static constexpr size_t kKinds = 5;
+
+    // `cullDistance` drops what lies wholly beyond it from the camera (hidden in fog); with
+    // no light frustum nothing casts a shadow.
+    void Collect(const std::vector<const MeshRenderer*>& meshes, const Frustum& view, const Frustum* light,
+                 const Vec3& cameraPosition, float cullDistance);
+
+    const std::vector<Instance>& Opaque(MeshKind kind) const { return opaque_[Index(kind)]; }
+    const std::vector<Instance>& Casters(MeshKind kind) const { return casters_[Index(kind)]; }
+    const std::vector<Translucent>& TranslucentFarFirst() const { return translucent_; }
+    int Drawn() const;
+    int Culled() const { return culled_; }
+
+    static size_t Index(MeshKind kind) { return static_cast<size_t>(kind); }
+
+private:
+    void Add(const MeshRenderer& mesh, const Frustum& view, const Frustum* light, const Vec3& cameraPosition,
+             float cullDistance);
+
+    std::array<std::vector<Instance>, kKinds> opaque_;
+    std::array<std::vector<Instance>, kKinds> casters_;
+    std::vector<Translucent> translucent_;
+    int culled_ = 0;
+};

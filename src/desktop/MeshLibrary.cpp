@@ -1,0 +1,72 @@
+#include "desktop/MeshLibrary.h"
+
+#include <cstddef>
+
+#include "desktop/MeshGeometry.h"
+
+namespace {
+
+constexpr GLuint kPosition = 0;
+constexpr GLuint kNormal = 1;
+constexpr GLuint kModelColumn0 = 2;
+constexpr GLuint kColor = 6;
+constexpr GLuint kEmission = 7;
+
+void InstanceAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshBatches::Instance),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+MeshLibrary::MeshLibrary() {
+    for (size_t kind = 0; kind < meshes_.size(); ++kind) {
+        GpuMesh& mesh = meshes_[kind];
+        const std::vector<MeshGeometry::Vertex> vertices = MeshGeometry::Build(static_cast<MeshKind>(kind));
+        mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+        glGenVertexArrays(1, &mesh.vertexArray);
+        glBindVertexArray(mesh.vertexArray);
+        glGenBuffers(1, &mesh.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshGeometry::Vertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kPosition);
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex),
+                              reinterpret_cast<const void*>(offsetof(MeshGeometry::Vertex, position)));
+        glEnableVertexAttribArray(kNormal);
+        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex),
+                              reinterpret_cast<const void*>(offsetof(MeshGeometry::Vertex, normal)));
+        glGenBuffers(1, &mesh.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        for (GLuint column = 0; column < 4; ++column) {
+            InstanceAttribute(kModelColumn0 + column, 4,
+                              offsetof(MeshBatches::Instance, model) + column * sizeof(glm::vec4));
+        }
+        InstanceAttribute(kColor, 4, offsetof(MeshBatches::Instance, color));
+        InstanceAttribute(kEmission, 1, offsetof(MeshBatches::Instance, emission));
+    }
+    glBindVertexArray(0);
+}
+
+MeshLibrary::~MeshLibrary() {
+    for (GpuMesh& mesh : meshes_) {
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.instances);
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+    }
+}
+
+int MeshLibrary::Draw(MeshKind kind, const MeshBatches::Instance* instances, size_t count) {
+    if (count == 0) return 0;
+    GpuMesh& mesh = meshes_[MeshBatches::Index(kind)];
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    // Orphan the old storage so the driver need not wait for the previous frame's draw.
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(MeshBatches::Instance));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(count));
+    return 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+
+#include "desktop/MeshBatches.h"
+
+// The simple meshes on the GPU, each with its own instance buffer, drawn many at a time.
+class MeshLibrary {
+public:
+    MeshLibrary();
+    ~MeshLibrary();
+    MeshLibrary(const MeshLibrary&) = delete;
+    MeshLibrary& operator=(const MeshLibrary&) = delete;
+
+    // Uploads the instances and draws them in one call; returns the number of calls made.
+    int Draw(MeshKind kind, const MeshBatches::Instance* instances, size_t count);
+
+private:
+    struct GpuMesh {
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+        GLuint instances = 0;
+        GLsizei vertexCount = 0;
+    };
+
+    std::array<GpuMesh, MeshBatches::kKinds> meshes_;
+};

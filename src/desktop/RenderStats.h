@@ -1,0 +1,11 @@
+#pragma once
+
+// What one rendered frame cost, for the --stats overlay and benchmarks.
+struct RenderStats {
+    int drawCalls = 0;
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    int particlesDrawn = 0;
+
+    void Reset() { *this = RenderStats{}; }
+};

@@ -1,0 +1,249 @@
+#include "desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "desktop/Frustum.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/Scene.h"
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in float iEmission;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out float vEmission;
+out vec4 vLightSpace;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
+    vColor = iColor;
+    vEmission = iEmission;
+    vLightSpace = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in float vEmission;
+in vec4 vLightSpace;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uShadowMode;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+
+float Lit(vec3 normal) {
+    if (uShadowMode == 0) return 1.0;
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
+    p.z -= 0.0015 + 0.004 * slope;
+    if (uShadowMode == 1) return texture(uShadowMap, p);
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
+    return sum / 9.0;
+}
+
+void main() {
+    // Meshes are drawn from both sides: a face turned away from the camera is seen from behind.
+    vec3 normal = normalize(vNormal);
+    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
+    float facing = dot(normal, uToLight);
+    float diffuse = max(facing, 0.0);
+    // Light bounced off the strip keeps shadows from going black.
+    float shadow = diffuse > 0.0 ? mix(0.45, 1.0, Lit(normal)) : 1.0;
+    // Light from the sky above and a little bounced from the ground below.
+    float sky = 0.75 + 0.25 * normal.y;
+    vec3 light = uAmbient * sky + uLightColor * diffuse * shadow;
+    vec3 colour = mix(vColor.rgb * light, vColor.rgb, vEmission);
+    float distance = length(vWorld - uCameraPosition);
+    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(colour, uFogColor, fog), vColor.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+constexpr MeshKind kAllKinds[] = {MeshKind::Cube, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Cone,
+                                  MeshKind::Quad};
+constexpr float kShadowReach = 28.0f;
+
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+}  // namespace
+
+bool SceneRenderer::Initialize(std::string& error) {
+    if (!lit_.Build(kMeshVertex, kMeshFragment, error)) return false;
+    if (!depthOnly_.Build(kDepthVertex, kDepthFragment, error)) return false;
+    if (!particles_.Initialize(error)) return false;
+    meshes_ = std::make_unique<MeshLibrary>();
+    return true;
+}
+
+SceneRenderer::View SceneRenderer::MakeView(const Camera& camera, int width, int height) {
+    const Transform& pose = camera.transform();
+    View view;
+    view.position = pose.Position();
+    view.fieldOfView = camera.fieldOfView;
+    view.aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    // The world's x runs to the right of a camera looking along +z with y up: a left-handed view.
+    view.view = glm::lookAtLH(view.position, view.position + pose.Forward(), pose.Up());
+    view.projection =
+        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), view.aspect, camera.nearClip, camera.farClip);
+    return view;
+}
+
+void SceneRenderer::Render(const Scene& scene, int width, int height, const QualityProfile& quality,
+                           RenderStats& stats) {
+    drawables_.Refresh(scene);
+    const Camera* camera = drawables_.MainCamera();
+    target_.Configure(width, height, quality.msaaSamples);
+    target_.Bind();
+    glViewport(0, 0, width, height);
+    const Color background = camera ? camera->background : Color::FromBytes(20, 22, 30);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera) {
+        target_.Resolve();
+        return;
+    }
+    const View view = MakeView(*camera, width, height);
+    const Frustum viewFrustum(view.projection * view.view);
+    const Light* light = drawables_.Sun();
+    const bool withShadows = quality.shadowMapSize > 0 && light && light->castShadows;
+    const float fogEnd = camera->fogEnd > camera->fogStart ? camera->fogEnd : camera->farClip;
+    if (withShadows) {
+        shadowMap_.EnsureSize(quality.shadowMapSize);
+        shadowMap_.Fit(view.view, view.fieldOfView, view.aspect, camera->nearClip,
+                       std::min({camera->farClip, fogEnd, kShadowReach}), light->transform().Forward());
+    }
+    const Frustum lightFrustum(shadowMap_.LightViewProjection());
+    batches_.Collect(drawables_.Meshes(), viewFrustum, withShadows ? &lightFrustum : nullptr, view.position,
+                     std::min(camera->farClip, fogEnd));
+    stats.meshesDrawn += batches_.Drawn();
+    stats.meshesCulled += batches_.Culled();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    if (withShadows) {
+        DrawShadows(shadowMap_, stats);
+        target_.Bind();
+        glViewport(0, 0, width, height);
+    }
+    SetLighting(*camera, light, view, withShadows, quality);
+    DrawOpaque(stats);
+    DrawTranslucent(stats);
+    particles_.Render(drawables_.Emitters(), view.projection * view.view, view.view,
+                      {camera->fogColor, camera->fogStart, camera->fogEnd}, stats);
+    glDisable(GL_DEPTH_TEST);
+    target_.Resolve();
+}
+
+void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
+    shadowMap_.BeginRender();
+    depthOnly_.Use();
+    depthOnly_.Set("uLightViewProjection", shadows.LightViewProjection());
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    for (MeshKind kind : kAllKinds) {
+        const auto& casters = batches_.Casters(kind);
+        stats.drawCalls += meshes_->Draw(kind, casters.data(), casters.size());
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
+                                const QualityProfile& quality) {
+    lit_.Use();
+    lit_.Set("uViewProjection", view.projection * view.view);
+    lit_.Set("uLightViewProjection", shadowMap_.LightViewProjection());
+    lit_.Set("uCameraPosition", view.position);
+    lit_.Set("uFogColor", Rgb(camera.fogColor));
+    lit_.Set("uFogRange", Vec2(camera.fogStart, camera.fogEnd > camera.fogStart ? camera.fogEnd : 1e9f));
+    if (light) {
+        lit_.Set("uToLight", -glm::normalize(light->transform().Forward()));
+        lit_.Set("uLightColor", Rgb(light->color) * light->intensity);
+        lit_.Set("uAmbient", Rgb(light->ambient));
+    } else {
+        lit_.Set("uToLight", glm::normalize(Vec3(0.3f, 1.0f, -0.4f)));
+        lit_.Set("uLightColor", Vec3(0.0f));
+        lit_.Set("uAmbient", Vec3(1.0f));
+    }
+    lit_.Set("uShadowMode", withShadows ? (quality.softShadows ? 2 : 1) : 0);
+    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadowMap_.Size(), 1)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, withShadows ? shadowMap_.DepthTexture() : 0);
+    lit_.Set("uShadowMap", 0);
+}
+
+void SceneRenderer::DrawOpaque(RenderStats& stats) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (MeshKind kind : kAllKinds) {
+        const auto& opaque = batches_.Opaque(kind);
+        stats.drawCalls += meshes_->Draw(kind, opaque.data(), opaque.size());
+    }
+}
+
+void SceneRenderer::DrawTranslucent(RenderStats& stats) {
+    const auto& translucent = batches_.TranslucentFarFirst();
+    if (translucent.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Far to near, one call per run of neighbours that share a mesh kind.
+    for (size_t start = 0; start < translucent.size();) {
+        size_t end = start;
+        run_.clear();
+        while (end < translucent.size() && translucent[end].kind == translucent[start].kind) {
+            run_.push_back(translucent[end++].instance);
+        }
+        stats.drawCalls += meshes_->Draw(translucent[start].kind, run_.data(), run_.size());
+        start = end;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "desktop/GlProgram.h"
+#include "desktop/MeshBatches.h"
+#include "desktop/MeshLibrary.h"
+#include "desktop/ParticleRenderer.h"
+#include "desktop/QualityProfile.h"
+#include "desktop/RenderStats.h"
+#include "desktop/RenderTarget.h"
+#include "desktop/SceneDrawables.h"
+#include "desktop/ShadowMap.h"
+
+class Camera;
+class Light;
+class Scene;
+
+// Draws the 3D world of a scene as its main camera sees it: lit, shadowed, fogged, with the
+// particle effects on top, into the window's framebuffer.
+class SceneRenderer {
+public:
+    // False, with the reason in `error`, when the shaders do not build on this GPU.
+    bool Initialize(std::string& error);
+    void Render(const Scene& scene, int width, int height, const QualityProfile& quality, RenderStats& stats);
+
+private:
+    struct View {
+        Mat4 view;
+        Mat4 projection;
+        Vec3 position;
+        float fieldOfView;
+        float aspect;
+    };
+
+    static View MakeView(const Camera& camera, int width, int height);
+    void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
+    void DrawOpaque(RenderStats& stats);
+    void DrawTranslucent(RenderStats& stats);
+    void SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
+                     const QualityProfile& quality);
+
+    GlProgram lit_;
+    GlProgram depthOnly_;
+    std::unique_ptr<MeshLibrary> meshes_;
+    ParticleRenderer particles_;
+    SceneDrawables drawables_;
+    MeshBatches batches_;
+    ShadowMap shadowMap_;
+    RenderTarget target_;
+    std::vector<MeshBatches::Instance> run_;
+};

@@ -1,0 +1,36 @@
+#include "desktop/Screenshot.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+bool Screenshot::Save(const std::string& path, int width, int height, std::string& error) {
+    const size_t stride = static_cast<size_t>(width) * 3;
+    std::vector<unsigned char> pixels(stride * static_cast<size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom-up; PNG rows top-down.
+    std::vector<unsigned char> flipped(pixels.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(
+            pixels.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(height - 1 - row)),
+            stride, flipped.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(row)));
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 3, flipped.data(), static_cast<int>(stride))) {
+        error = "the screenshot could not be written to " + path;
+        return false;
+    }
+    return true;
+}
+
+std::string Screenshot::NextFreeName() {
+    for (int number = 1;; ++number) {
+        std::string name = "fogstep-" + std::to_string(number) + ".png";
+        if (!std::filesystem::exists(name)) return name;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/KeyCode.h"
+
+// Turns SDL's mouse, touch and keyboard events into the engine's input state. The mouse and
+// the first touch both drive "Fire1" and the pointer.
+class SdlInput {
+public:
+    struct Screen {
+        int pixelWidth;
+        int pixelHeight;
+        float pixelsPerPoint;
+    };
+
+    void Handle(const SDL_Event& event, Input& input, const Screen& screen);
+    // Hands this frame's touches to the input state; call once before each frame.
+    void BeginFrame(Input& input);
+
+    static std::optional<KeyCode> Translate(SDL_Keycode key);
+
+private:
+    void HandleTouch(const SDL_TouchFingerEvent& finger, Input& input, const Screen& screen);
+
+    std::vector<Touch> touches_;
+    std::vector<int> endsNextFrame_;
+};

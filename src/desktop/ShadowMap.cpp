@@ -1,0 +1,83 @@
+#include "desktop/ShadowMap.h"
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+ShadowMap::~ShadowMap() {
+    Release();
+}
+
+void ShadowMap::Release() {
+    if (depth_) glDeleteTextures(1, &depth_);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    depth_ = framebuffer_ = 0;
+    size_ = 0;
+}
+
+void ShadowMap::EnsureSize(int size) {
+    if (size == size_) return;
+    Release();
+    size_ = size;
+    glGenTextures(1, &depth_);
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::Fit(const Mat4& cameraView, float fieldOfViewDegrees, float aspect, float nearClip,
+                    float distance, const Vec3& lightDirection) {
+    const Mat4 cameraToWorld = glm::inverse(cameraView);
+    const float tanY = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+    const float tanX = tanY * aspect;
+    std::array<Vec3, 8> corners;
+    size_t next = 0;
+    for (float depth : {nearClip, distance}) {
+        for (float sx : {-1.0f, 1.0f}) {
+            for (float sy : {-1.0f, 1.0f}) {
+                corners[next++] =
+                    Vec3(cameraToWorld * glm::vec4(sx * tanX * depth, sy * tanY * depth, depth, 1.0f));
+            }
+        }
+    }
+    Vec3 centre{0.0f};
+    for (const Vec3& corner : corners) centre += corner / 8.0f;
+    const Vec3 direction = glm::normalize(lightDirection);
+    const Vec3 up = std::abs(direction.y) > 0.95f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(0.0f, 1.0f, 0.0f);
+    const Mat4 lightView = glm::lookAtLH(centre - direction * 50.0f, centre, up);
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : corners) {
+        const Vec3 inLight{lightView * glm::vec4(corner, 1.0f)};
+        low = glm::min(low, inLight);
+        high = glm::max(high, inLight);
+    }
+    // Whole texel steps keep shadow edges from crawling as the camera glides forward.
+    const float texel = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(std::max(size_, 1));
+    low = glm::floor(low / texel) * texel;
+    high = glm::ceil(high / texel) * texel;
+    // Casters up to 30 units toward the light from the view still throw their shadow into it.
+    const Mat4 projection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - 30.0f, high.z + 5.0f);
+    lightViewProjection_ = projection * lightView;
+}
+
+void ShadowMap::BeginRender() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}

@@ -1,0 +1,284 @@
+#include "desktop/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "desktop/TextLayout.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Selectable.h"
+#include "platform/Text.h"
+
+namespace {
+
+enum ShapeKind { kGlyph = 0, kSolid = 1, kRounded = 2, kCircle = 3, kHeart = 4, kCoin = 5 };
+
+// A pressed button sinks a little, with everything on it.
+constexpr float kPressedScale = 0.94f;
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+layout(location = 3) in vec2 aHalfSize;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aShape;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec2 vLocal;
+out vec2 vHalfSize;
+out vec4 vColor;
+out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vLocal = aLocal;
+    vHalfSize = aHalfSize;
+    vColor = aColor;
+    vShape = aShape;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocal;
+in vec2 vHalfSize;
+in vec4 vColor;
+in vec4 vShape;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+
+float RoundBox(vec2 p, vec2 b, float r) {
+    vec2 q = abs(p) - b + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float Dot2(vec2 v) { return dot(v, v); }
+float Heart(vec2 p) {
+    p.x = abs(p.x);
+    if (p.y + p.x > 1.0) return sqrt(Dot2(p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;
+    return sqrt(min(Dot2(p - vec2(0.0, 1.0)), Dot2(p - 0.5 * max(p.x + p.y, 0.0)))) * sign(p.x - p.y);
+}
+
+void main() {
+    int kind = int(vShape.x + 0.5);
+    if (kind == 0) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+        return;
+    }
+    float radial = vShape.z;
+    if (radial < 1.0) {
+        float turn = atan(vLocal.x, vLocal.y) / 6.2831853;
+        if (turn < 0.0) turn += 1.0;
+        if (turn > radial) discard;
+    }
+    vec2 halfSize = max(vHalfSize, vec2(0.5));
+    float distance;
+    vec3 colour = vColor.rgb;
+    if (kind == 1) {
+        distance = RoundBox(vLocal, halfSize, 0.0);
+    } else if (kind == 2) {
+        distance = RoundBox(vLocal, halfSize, min(vShape.y, min(halfSize.x, halfSize.y)));
+    } else if (kind == 4) {
+        // The heart spans about 1.2 by 1.1 of its own units.
+        vec2 unit = vec2(vLocal.x / halfSize.x * 0.6, (vLocal.y / halfSize.y) * 0.55 + 0.5);
+        distance = Heart(unit) * halfSize.y / 0.55;
+    } else {
+        float r = length(vLocal / halfSize);
+        float radius = min(halfSize.x, halfSize.y);
+        distance = (r - 1.0) * radius;
+        if (kind == 5) {
+            vec3 gold = vec3(1.0, 0.78, 0.22) * colour;
+            float rim = smoothstep(0.70, 0.74, r) - smoothstep(0.80, 0.84, r);
+            float shine = smoothstep(0.6, 0.0, length(vLocal / halfSize - vec2(-0.3, 0.35)));
+            colour = mix(gold, gold * 0.62, rim) + vec3(0.25) * shine * (1.0 - rim);
+        }
+    }
+    float coverage = clamp(0.5 - distance, 0.0, 1.0);
+    if (coverage <= 0.0) discard;
+    fragColor = vec4(colour, vColor.a * coverage);
+}
+)";
+
+float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+
+int ShapeOf(const Image& image) {
+    if (image.sprite == Image::kRounded) return kRounded;
+    if (image.sprite == Image::kCircle) return kCircle;
+    if (image.sprite == Image::kHeart) return kHeart;
+    if (image.sprite == Image::kCoin) return kCoin;
+    return kSolid;
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool UiRenderer::Initialize(const std::string& fontPath, std::string& error, std::string& fontWarning) {
+    if (!program_.Build(kUiVertex, kUiFragment, error)) return false;
+    atlas_ = std::make_unique<GlyphAtlas>();
+    const std::string regular = FontFace::RegularPath(fontPath);
+    if (!faces_[0].Load(regular, fontWarning)) {
+        fontWarning += "; texts are not drawn (give a font with --font PATH or FOGSTEP_FONT)";
+    } else if (!faces_[1].Load(FontFace::BoldPathBeside(regular), fontWarning)) {
+        faces_[1].Load(regular, fontWarning);
+        fontWarning.clear();
+    }
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto attribute = [](GLuint location, GLint size, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 2, offsetof(Vertex, local));
+    attribute(3, 2, offsetof(Vertex, halfSize));
+    attribute(4, 4, offsetof(Vertex, color));
+    attribute(5, 4, offsetof(Vertex, shape));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiRenderer::Begin(int width, int height) {
+    vertices_.clear();
+    screen_ = Vec2(static_cast<float>(width), static_cast<float>(height));
+    atlas_->BeginFrame();
+}
+
+void UiRenderer::AddScene(Scene& scene) {
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(scene)) {
+        for (GameObject* object : canvas->ObjectsInDrawOrder()) AddObject(*object);
+    }
+}
+
+void UiRenderer::AddObject(GameObject& object) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    const Vec2 localSize = rect->Size();
+    if (localSize.x <= 0.0f || localSize.y <= 0.0f) return;
+    const Corners corners = PressedCorners(object, rect->LaidOutScreenCorners());
+    for (const auto& component : object.Components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            AddImage(*image, corners, localSize);
+        if (const auto* text = dynamic_cast<const Text*>(component.get())) AddText(*text, corners, localSize);
+    }
+}
+
+UiRenderer::Corners UiRenderer::PressedCorners(const GameObject& object, Corners corners) {
+    for (const Transform* node = &object.transform(); node; node = node->Parent()) {
+        const Selectable* control = node->gameObject().GetComponent<Selectable>();
+        if (!control || !control->IsPressed() || !control->IsInteractable()) continue;
+        const RectTransform* controlRect = node->gameObject().GetComponent<RectTransform>();
+        const Vec2 centre = controlRect ? controlRect->LaidOutScreenRect().Center() : Vec2(0.0f);
+        for (Vec2& corner : corners) corner = centre + (corner - centre) * kPressedScale;
+        break;
+    }
+    return corners;
+}
+
+void UiRenderer::AddImage(const Image& image, const Corners& corners, const Vec2& localSize) {
+    const Color color = image.EffectiveColor();
+    const float fill = image.FillAmount();
+    if (color.a <= 0.001f || fill <= 0.0f) return;
+    const float pixelsPerUnit = glm::length(corners[3] - corners[0]) / localSize.y;
+    Vec2 to{1.0f};
+    float radial = 1.0f;
+    if (image.fillMethod == Image::FillMethod::Horizontal) to.x = fill;
+    if (image.fillMethod == Image::FillMethod::Vertical) to.y = fill;
+    if (image.fillMethod == Image::FillMethod::Radial) radial = fill;
+    const glm::vec4 shape{static_cast<float>(ShapeOf(image)), image.cornerRadius * pixelsPerUnit, radial,
+                          0.0f};
+    AddQuad(corners, Vec2(0.0f), to, atlas_->WhiteUv(), atlas_->WhiteUv(), color, shape);
+}
+
+void UiRenderer::AddText(const Text& text, const Corners& corners, const Vec2& localSize) {
+    const Color color = text.EffectiveColor();
+    if (color.a <= 0.001f || text.text.empty() || !faces_[0].Loaded()) return;
+    // Glyphs are rasterised at the height they show on screen; a squashed width (a card
+    // turning) squeezes the laid-out line instead.
+    const float pixelsPerUnit = glm::length(corners[3] - corners[0]) / localSize.y;
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
+    if (pixelSize < 2) return;
+    const TextLayout::Settings settings{localSize * pixelsPerUnit, std::min(pixelSize, 400), text.wordWrap,
+                                        text.horizontalAlignment, text.verticalAlignment};
+    AddTextGlyphs(text.text, text.bold, corners, settings, color);
+}
+
+void UiRenderer::AddTextGlyphs(const std::string& text, bool bold, const Corners& corners,
+                               const TextLayout::Settings& settings, const Color& color) {
+    const int faceId = bold ? 1 : 0;
+    const Vec2 box = settings.boxSize;
+    for (const TextLayout::PlacedGlyph& glyph :
+         TextLayout::Place(text, faces_[faceId], faceId, *atlas_, settings)) {
+        AddQuad(corners, glyph.min / box, glyph.max / box, glyph.uvMin, glyph.uvMax, color,
+                glm::vec4(kGlyph, 0.0f, 1.0f, 0.0f));
+    }
+}
+
+void UiRenderer::AddQuad(const Corners& corners, Vec2 from, Vec2 to, Vec2 uvMin, Vec2 uvMax,
+                         const Color& color, const glm::vec4& shape) {
+    const Vec2 xAxis = corners[1] - corners[0];
+    const Vec2 yAxis = corners[3] - corners[0];
+    const Vec2 halfSize{glm::length(xAxis) * 0.5f, glm::length(yAxis) * 0.5f};
+    auto vertex = [&](float u, float v) {
+        const float fu = Mix(from.x, to.x, u);
+        const float fv = Mix(from.y, to.y, v);
+        return Vertex{corners[0] + xAxis * fu + yAxis * fv,
+                      {uvMin.x + (uvMax.x - uvMin.x) * u, uvMin.y + (uvMax.y - uvMin.y) * v},
+                      {(fu - 0.5f) * halfSize.x * 2.0f, (fv - 0.5f) * halfSize.y * 2.0f},
+                      halfSize,
+                      color,
+                      shape};
+    };
+    const Vertex a = vertex(0, 0), b = vertex(1, 0), c = vertex(1, 1), d = vertex(0, 1);
+    for (const Vertex& v : {a, b, c, a, c, d}) vertices_.push_back(v);
+}
+
+void UiRenderer::AddScreenBox(const Vec2& min, const Vec2& max, const Color& color, float radius) {
+    const Corners corners = {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
+    AddQuad(corners, Vec2(0.0f), Vec2(1.0f), atlas_->WhiteUv(), atlas_->WhiteUv(), color,
+            glm::vec4(kRounded, radius, 1.0f, 0.0f));
+}
+
+void UiRenderer::AddScreenText(const std::string& text, const Vec2& topLeft, int pixelSize,
+                               const Color& color) {
+    if (!faces_[0].Loaded()) return;
+    const Vec2 box{screen_.x - topLeft.x, topLeft.y};
+    const Corners corners = {Vec2(topLeft.x, 0.0f), Vec2(screen_.x, 0.0f), Vec2(screen_.x, topLeft.y),
+                             topLeft};
+    const TextLayout::Settings settings{box, pixelSize, false, HorizontalAlignment::Left,
+                                        VerticalAlignment::Top};
+    AddTextGlyphs(text, false, corners, settings, color);
+}
+
+void UiRenderer::Finish(RenderStats& stats) {
+    if (vertices_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set("uScreen", screen_);
+    program_.Set("uAtlas", 0);
+    glActiveTexture(GL_TEXTURE0);
+    atlas_->Bind();
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++stats.drawCalls;
+    glDisable(GL_BLEND);
+}

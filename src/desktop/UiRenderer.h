@@ -1,0 +1,71 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Types.h"
+#include "desktop/FontFace.h"
+#include "desktop/GlProgram.h"
+#include "desktop/GlyphAtlas.h"
+#include "desktop/RenderStats.h"
+#include "desktop/TextLayout.h"
+
+class GameObject;
+class Image;
+class Scene;
+class Text;
+
+// Draws every canvas of a scene over the 3D picture: images as solid, rounded or shaped
+// quads with their fill, texts through the glyph atlas, in one draw call.
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // False, with the reason in `error`, when the shaders do not build. A missing font is not
+    // fatal: texts are then left out and `fontWarning` says why.
+    bool Initialize(const std::string& fontPath, std::string& error, std::string& fontWarning);
+
+    void Begin(int width, int height);
+    void AddScene(Scene& scene);
+    // Overlays in screen pixels, y up: a filled rounded box and a text whose top-left is given.
+    void AddScreenBox(const Vec2& min, const Vec2& max, const Color& color, float radius);
+    void AddScreenText(const std::string& text, const Vec2& topLeft, int pixelSize, const Color& color);
+    void Finish(RenderStats& stats);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec2 local;
+        Vec2 halfSize;
+        Color color;
+        glm::vec4 shape;
+    };
+    // A quad in screen space: its corners bottom-left, bottom-right, top-right, top-left.
+    using Corners = std::array<Vec2, 4>;
+
+    void AddObject(GameObject& object);
+    void AddImage(const Image& image, const Corners& corners, const Vec2& localSize);
+    void AddText(const Text& text, const Corners& corners, const Vec2& localSize);
+    void AddQuad(const Corners& corners, Vec2 fromFraction, Vec2 toFraction, Vec2 uvMin, Vec2 uvMax,
+                 const Color& color, const glm::vec4& shape);
+    void AddTextGlyphs(const std::string& text, bool bold, const Corners& corners,
+                       const TextLayout::Settings& settings, const Color& color);
+    static Corners PressedCorners(const GameObject& object, Corners corners);
+
+    GlProgram program_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    std::array<FontFace, 2> faces_;
+    GLuint vertexArray_ = 0;
+    GLuint buffer_ = 0;
+    std::vector<Vertex> vertices_;
+    Vec2 screen_{1.0f};
+};
