@@ -120,6 +120,25 @@ TEST_F(UiPointerFixture, ReleaseAwayFromTheButtonIsNoClickButStaysTheUis) {
     EXPECT_EQ(game->ups, 0) << "the release of a press the UI took is the UI's";
 }
 
+TEST_F(UiPointerFixture, TouchIsThePointerAndACanceledTouchIsNoClick) {
+    Button& button = MakeButton("Button", {0.0f, 0.0f});
+    button.Bind(*handler, &Handler::CLICKONCHOICE, 4);
+    Input& input = t.app().input();
+    input.SetPointerPosition({5.0f, 5.0f});  // a stale mouse position elsewhere
+    auto touch = [&](TouchPhase phase) {
+        input.SetTouches({Touch{0, {270.0f, 480.0f}, phase}});
+        t.Step();
+    };
+    touch(TouchPhase::Began);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(handler->picks, std::vector<int>{4});
+    touch(TouchPhase::Began);
+    touch(TouchPhase::Canceled);
+    EXPECT_EQ(handler->picks.size(), 1u);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(game->downs + game->ups, 0);
+}
+
 TEST_F(UiPointerFixture, ButtonsInANonInteractableGroupDoNothingButStillBlock) {
     RectTransform& panel = Widget("Panel", {0.0f, 0.0f}, {800.0f, 800.0f});
     PanelGroup& group = panel.gameObject().AddComponent<PanelGroup>();
