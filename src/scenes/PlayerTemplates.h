@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Template.h"
+
+class GameObject;
+class Scene;
+
+// The player's character and what it leaves behind, built from boxes. Each origin is the point
+// between the feet, so a figure placed at a tile's position stands on the tile.
+class PlayerTemplates {
+public:
+    // A small blocky traveller facing +z: round-shouldered body, big head with two eyes, a red
+    // scarf, a sprout on top and little feet. The visual child of the player.
+    static GameObject& Model(Scene& scene);
+    // The same traveller with its eyes shut, on a tumbling physics body, switched off until the
+    // player dies. Its PlayerDeath is wired by the scene.
+    static GameObject& DeathFigure(Scene& scene);
+    // A burst of sparks where a strike lands; it removes itself once faded.
+    static Template HitFX();
+};

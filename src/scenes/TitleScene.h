@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class Scene;
+class SoundBank;
+
+// Scene 0 until the full main menu arrives: the game's name over a little scene of the traveller
+// on the paving with the fog behind, and a play button into the game.
+class TitleScene {
+public:
+    static constexpr int kBuildIndex = 0;
+    static constexpr const char* kName = "MainMenu";
+
+    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex);
+};
