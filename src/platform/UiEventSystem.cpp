@@ -57,6 +57,8 @@ void UiEventSystem::ProcessPointer(Input& input) {
 }
 
 void UiEventSystem::PointerDown(Input& input, const Vec2& screenPoint) {
+    // A press whose release never came (a lost touch) ends here, without a click.
+    if (Selectable* stale = pressed_.Get()) stale->OnPointerUp(screenPoint, false);
     pressed_ = nullptr;
     GameObject* hit = Raycast(screenPoint);
     if (!hit) return;
