@@ -24,7 +24,6 @@ SynthBuffer::SynthBuffer(float seconds, float sampleRate, Kind kind)
 
 void SynthBuffer::Mix(const float* part, long count, long index, float gain) {
     if (kind_ == Kind::Loop) index = (index % size() + size()) % size();
-    // A one-shot drops whatever falls before its start or after its end; a loop wraps round.
     long from = std::max(0L, -index);
     while (from < count && index + from < size()) {
         const long run = std::min(count - from, size() - (index + from));

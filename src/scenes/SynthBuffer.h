@@ -18,17 +18,8 @@ public:
     long size() const { return static_cast<long>(samples_.size()); }
     long IndexAt(float seconds) const { return static_cast<long>(seconds * sampleRate_ + 0.5f); }
 
-    // Mixes value in at index: wrapped round on a loop, dropped past the end of a one-shot.
-    void Add(long index, float value) {
-        if (index < 0) return;
-        if (index >= size()) {
-            if (kind_ == Kind::OneShot) return;
-            index %= size();
-        }
-        samples_[static_cast<size_t>(index)] += value;
-    }
-
-    // Mixes count samples in, starting at index, with the same wrapping as Add.
+    // Mixes count samples in, starting at index: wrapped round on a loop, dropped past the end
+    // of a one-shot.
     void Mix(const float* part, long count, long index, float gain);
     void Mix(const SynthBuffer& part, long index, float gain) {
         Mix(part.samples_.data(), part.size(), index, gain);

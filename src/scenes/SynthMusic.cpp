@@ -8,6 +8,7 @@
 
 #include "scenes/SynthBuffer.h"
 #include "scenes/SynthReverb.h"
+#include "scenes/SynthTempo.h"
 #include "scenes/SynthVoice.h"
 
 namespace {
@@ -20,7 +21,7 @@ using Pluck = SynthVoice::Pluck;
 using Tone = SynthVoice::Tone;
 
 constexpr float kSampleRate = 44100.0f;
-constexpr int kBeatsPerBar = 4;
+constexpr int kBeatsPerBar = SynthTempo::kBeatsPerBar;
 constexpr float kMusicPeak = 0.55f;
 
 // One bar's harmony: three chord tones (MIDI note numbers) voiced close together, and the bass.
@@ -40,18 +41,7 @@ float Hz(int midi) {
     return 440.0f * std::exp2((static_cast<float>(midi) - 69.0f) / 12.0f);
 }
 
-// Where the beats of a song fall.
-class Tempo {
-public:
-    explicit Tempo(float beatsPerMinute) : secondsPerBeat_(60.0f / beatsPerMinute) {}
-    float Beats(float beats) const { return beats * secondsPerBeat_; }
-    float At(int bar, float beat) const { return Beats(static_cast<float>(bar * kBeatsPerBar) + beat); }
-
-private:
-    float secondsPerBeat_;
-};
-
-SynthBuffer Loop(const Tempo& tempo, int bars) {
+SynthBuffer Loop(const SynthTempo& tempo, int bars) {
     return SynthBuffer(tempo.At(bars, 0.0f), kSampleRate, SynthBuffer::Kind::Loop);
 }
 
@@ -91,8 +81,8 @@ void MixAt(SynthBuffer& buffer, const SynthBuffer& part, float seconds, float ga
 }
 
 // Sustained chords, each swelling in and overlapping the next so the harmony never drops out.
-void AddPad(SynthBuffer& buffer, const Tempo& tempo, std::span<const Chord> chords, Wave wave, float cutoffHz,
-            float gain) {
+void AddPad(SynthBuffer& buffer, const SynthTempo& tempo, std::span<const Chord> chords, Wave wave,
+            float cutoffHz, float gain) {
     const float bar = tempo.Beats(kBeatsPerBar);
     std::map<int, SynthBuffer> rendered;
     for (int i = 0; i < static_cast<int>(chords.size()); ++i) {
@@ -110,7 +100,7 @@ void AddPad(SynthBuffer& buffer, const Tempo& tempo, std::span<const Chord> chor
     }
 }
 
-void AddMelody(SynthBuffer& buffer, const Tempo& tempo, std::span<const Note> notes, Wave wave,
+void AddMelody(SynthBuffer& buffer, const SynthTempo& tempo, std::span<const Note> notes, Wave wave,
                float cutoffHz, float gain) {
     constexpr float kRelease = 0.18f;
     std::map<std::pair<int, float>, SynthBuffer> rendered;
@@ -131,8 +121,8 @@ void AddMelody(SynthBuffer& buffer, const Tempo& tempo, std::span<const Note> no
 
 // Eighth notes picked up and down the chord, an octave above the pad. Plucks are cheap and
 // every pick sounds a little different, as on a real string, so each is played afresh.
-void AddArpeggio(SynthBuffer& buffer, SynthRandom& random, const Tempo& tempo, std::span<const Chord> chords,
-                 float gain, float ringTime, bool offBeatsOnly) {
+void AddArpeggio(SynthBuffer& buffer, SynthRandom& random, const SynthTempo& tempo,
+                 std::span<const Chord> chords, float gain, float ringTime, bool offBeatsOnly) {
     constexpr int kPattern[] = {0, 1, 2, 3, 2, 1, 2, 1};
     for (int bar = 0; bar < static_cast<int>(chords.size()); ++bar) {
         const int* tones = chords[bar].tones;
@@ -228,7 +218,7 @@ constexpr Note kGameMelody[] = {
 };
 
 // A round bass: a triangle with its octave for small speakers, on the first and last beat.
-void AddMenuBass(SynthBuffer& buffer, const Tempo& tempo) {
+void AddMenuBass(SynthBuffer& buffer, const SynthTempo& tempo) {
     struct Hit {
         float beat;
         float beats;
@@ -254,7 +244,7 @@ void AddMenuBass(SynthBuffer& buffer, const Tempo& tempo) {
 }
 
 // Driving eighth notes that jump an octave now and then; each note's filter snaps shut.
-void AddGameBass(SynthBuffer& buffer, const Tempo& tempo) {
+void AddGameBass(SynthBuffer& buffer, const SynthTempo& tempo) {
     constexpr int kOctave[] = {0, 0, 12, 0, 0, 0, 12, 0};
     std::map<int, SynthBuffer> rendered;
     for (int bar = 0; bar < static_cast<int>(std::size(kGameChords)); ++bar) {
@@ -275,7 +265,7 @@ void AddGameBass(SynthBuffer& buffer, const Tempo& tempo) {
 }
 
 // Soft brushes: a gentle kick twice a bar, a shaker on the eighths, a rim tick on two and four.
-void AddMenuDrums(SynthBuffer& buffer, SynthRandom& random, const Tempo& tempo, int bars) {
+void AddMenuDrums(SynthBuffer& buffer, SynthRandom& random, const SynthTempo& tempo, int bars) {
     const SynthBuffer kick = Kick();
     const std::vector<SynthBuffer> hats = HatTakes(random);
     const std::vector<SynthBuffer> ticks = Takes(
@@ -293,7 +283,7 @@ void AddMenuDrums(SynthBuffer& buffer, SynthRandom& random, const Tempo& tempo, 
 
 // Four on the floor, off-beat hats with quiet sixteenths between, and a snare on two and four
 // once the intro is over.
-void AddGameDrums(SynthBuffer& buffer, SynthRandom& random, const Tempo& tempo, int bars) {
+void AddGameDrums(SynthBuffer& buffer, SynthRandom& random, const SynthTempo& tempo, int bars) {
     constexpr int kIntroBars = 4;
     const SynthBuffer kick = Kick();
     const std::vector<SynthBuffer> hats = HatTakes(random);
@@ -315,7 +305,7 @@ void AddGameDrums(SynthBuffer& buffer, SynthRandom& random, const Tempo& tempo, 
 }  // namespace
 
 AudioClip SynthMusic::Menu() {
-    const Tempo tempo(84.0f);
+    const SynthTempo tempo(84.0f);
     const int bars = static_cast<int>(std::size(kMenuChords));
     SynthBuffer buffer = Loop(tempo, bars);
     SynthRandom random(2000);
@@ -328,7 +318,7 @@ AudioClip SynthMusic::Menu() {
 }
 
 AudioClip SynthMusic::Game() {
-    const Tempo tempo(120.0f);
+    const SynthTempo tempo(120.0f);
     const int bars = static_cast<int>(std::size(kGameChords));
     SynthBuffer buffer = Loop(tempo, bars);
     SynthRandom random(3000);

@@ -5,35 +5,13 @@
 #include <vector>
 
 #include "scenes/SynthOnePole.h"
+#include "scenes/SynthRamp.h"
 
 namespace {
 
 // Tones are rendered this many samples at a time; cutoff sweeps move once a block, which is
 // smooth to the ear and cheap to compute.
 constexpr int kBlock = 32;
-
-// Steps a value exponentially from start to end over a number of samples, then holds it.
-class ExponentialRamp {
-public:
-    ExponentialRamp(float start, float end, long samples)
-        : value_(start),
-          end_(end > 0.0f ? end : start),
-          factor_(end > 0.0f && samples > 0 ? std::pow(end / start, 1.0f / static_cast<float>(samples))
-                                            : 1.0f),
-          remaining_(samples) {}
-
-    float value() const { return value_; }
-    void Step() {
-        if (remaining_ <= 0) return;
-        value_ = --remaining_ > 0 ? value_ * factor_ : end_;
-    }
-
-private:
-    float value_;
-    float end_;
-    float factor_;
-    long remaining_;
-};
 
 long Samples(float seconds, float sampleRate) {
     return static_cast<long>(seconds * sampleRate);
@@ -47,13 +25,14 @@ void SynthVoice::Add(SynthBuffer& buffer, const Tone& tone) {
     envelope.Begin(rate);
     const long count = Samples(envelope.length(), rate);
     const float glideTime = tone.glideTime > 0.0f ? tone.glideTime : envelope.length();
-    ExponentialRamp pitch(tone.frequency, tone.endFrequency, Samples(glideTime, rate));
-    ExponentialRamp cutoff(tone.filterHz, tone.filterEndHz, count / kBlock);
+    SynthRamp pitch(tone.frequency, tone.endFrequency, Samples(glideTime, rate));
+    SynthRamp cutoff(tone.filterHz, tone.filterEndHz, count / kBlock);
     SynthFilter filter(tone.filterMode, std::max(tone.filterHz, 1.0f), tone.filterQ, rate);
     SynthOscillator main(tone.wave);
     SynthOscillator detuned(tone.wave);
     SynthOscillator wobble(SynthOscillator::Wave::Sine);
     const bool twoOscillators = tone.detuneCents != 0.0f;
+    const float detuneRatio = std::exp2(tone.detuneCents / 1200.0f);
     const float gain = twoOscillators ? 0.5f * tone.gain : tone.gain;
     const long first = buffer.IndexAt(tone.start);
     float frequencies[kBlock];
@@ -70,8 +49,7 @@ void SynthVoice::Add(SynthBuffer& buffer, const Tone& tone) {
         }
         std::fill_n(block, size, 0.0f);
         main.AddTo(block, frequencies, 1.0f, rate, size);
-        if (twoOscillators)
-            detuned.AddTo(block, frequencies, std::exp2(tone.detuneCents / 1200.0f), rate, size);
+        if (twoOscillators) detuned.AddTo(block, frequencies, detuneRatio, rate, size);
         if (tone.filterHz > 0.0f) {
             if (tone.filterEndHz > 0.0f) filter.SetCutoff(cutoff.value());
             filter.ProcessBlock(block, size);
@@ -87,7 +65,7 @@ void SynthVoice::Add(SynthBuffer& buffer, const Noise& noise, SynthRandom& rando
     SynthEnvelope envelope = noise.envelope;
     envelope.Begin(rate);
     const long count = Samples(envelope.length(), rate);
-    ExponentialRamp cutoff(noise.filterHz, noise.filterEndHz, count / kBlock);
+    SynthRamp cutoff(noise.filterHz, noise.filterEndHz, count / kBlock);
     SynthFilter filter(noise.filterMode, noise.filterHz, noise.filterQ, rate);
     const bool grainy = noise.grainsPerSecond > 0.0f;
     const float grainChance = noise.grainsPerSecond / rate;
