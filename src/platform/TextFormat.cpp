@@ -37,7 +37,9 @@ std::string TextFormat::FormatFloat(float value) {
     }
     digits.erase(digits.find_last_not_of('0') + 1);
     const int exponent = std::atoi(scientific + exponentMark + 1);
-    return (negative ? "-" : "") + PlaceDigits(digits, exponent);
+    std::string formatted = negative ? "-" : "";
+    formatted += PlaceDigits(digits, exponent);
+    return formatted;
 }
 
 std::string TextFormat::FormatInt(long long value) {
