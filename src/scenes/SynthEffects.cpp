@@ -89,11 +89,11 @@ constexpr WalkStyle kWalkStyles[SynthEffects::kWalkVariants] = {
 
 void AddFootfall(SynthBuffer& buffer, SynthRandom& random, const WalkStyle& style, float start,
                  float weight) {
-    AddThump(buffer, start, style.thumpHz, style.thumpHz * 0.45f, 0.03f, weight);
+    AddThump(buffer, start, style.thumpHz, style.thumpHz * 0.45f, 0.03f, 0.6f * weight);
     SynthVoice::Add(buffer,
                     Noise{.start = start,
                           .envelope = Envelope::Hit(0.001f, 0.025f, 0.12f),
-                          .gain = 0.9f * weight,
+                          .gain = 1.4f * weight,
                           .filterMode = Mode::LowPass,
                           .filterHz = 900.0f,
                           .filterEndHz = 350.0f},
@@ -102,11 +102,11 @@ void AddFootfall(SynthBuffer& buffer, SynthRandom& random, const WalkStyle& styl
                                  .frequency = style.tockHz,
                                  .endFrequency = style.tockHz * 0.8f,
                                  .envelope = Envelope::Hit(0.0005f, 0.012f, 0.06f),
-                                 .gain = style.tockGain * weight});
+                                 .gain = 1.5f * style.tockGain * weight});
     SynthVoice::Add(buffer,
                     Noise{.start = start + 0.004f,
                           .envelope = Envelope::Hit(0.003f, 0.04f, 0.15f),
-                          .gain = style.grassGain * weight * 2.0f,
+                          .gain = style.grassGain * weight * 3.0f,
                           .filterHz = style.grassHz,
                           .filterQ = 0.8f,
                           .grainsPerSecond = 700.0f,
@@ -146,7 +146,7 @@ constexpr HurtStyle kHurtStyles[2] = {
 AudioClip GruntHurt(int variant, const HurtStyle& style) {
     SynthBuffer buffer = OneShot(0.34f);
     SynthRandom random(300 + variant);
-    AddThump(buffer, 0.0f, style.thumpHz, style.thumpHz * 0.42f, 0.04f, 0.7f);
+    AddThump(buffer, 0.0f, style.thumpHz, style.thumpHz * 0.42f, 0.04f, 0.45f);
     SynthVoice::Add(buffer,
                     Noise{.envelope = Envelope::Hit(0.001f, 0.03f, 0.1f),
                           .gain = 0.9f,
@@ -155,17 +155,17 @@ AudioClip GruntHurt(int variant, const HurtStyle& style) {
                           .grainsPerSecond = 1500.0f},
                     random);
     AddVoiced(buffer, 0.01f, style.pitchFromHz, style.pitchToHz,
-              Envelope::Hit(0.012f, style.voiceLength * 0.32f, style.voiceLength, 0.04f), style.vowel, 1.6f);
+              Envelope::Hit(0.012f, style.voiceLength * 0.32f, style.voiceLength, 0.04f), style.vowel, 2.0f);
     return Finish(buffer, Numbered("hurt", variant), 0.8f, 0.03f);
 }
 
 AudioClip CrunchyHurt(int variant) {
     SynthBuffer buffer = OneShot(0.32f);
     SynthRandom random(300 + variant);
-    AddThump(buffer, 0.0f, 110.0f, 45.0f, 0.07f, 1.0f);
+    AddThump(buffer, 0.0f, 110.0f, 45.0f, 0.07f, 0.6f);
     SynthVoice::Add(buffer,
                     Noise{.envelope = Envelope::Hit(0.001f, 0.06f, 0.22f),
-                          .gain = 1.2f,
+                          .gain = 1.8f,
                           .filterMode = Mode::LowPass,
                           .filterHz = 5000.0f,
                           .filterEndHz = 700.0f,
