@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Input.h"
+#include "player/PlayerSquare.h"
+#include "player/PlayerWorld.h"
+
+namespace {
+
+constexpr Vec2 kFrom{270.0f, 400.0f};
+
+// The player in the middle of the pad, ready to move; the fog held back.
+struct ReadyWorld {
+    PlayerWorld w;
+    ReadyWorld() {
+        w.HoldTheFog();
+        w.t.Step();
+    }
+    // Where the move started by the last input heads, or the player's own cell if none started.
+    Vec3 Heading() const {
+        return w.player->isMoving ? PlayerSquare::targetPosition : w.player->transform().Position();
+    }
+};
+
+TEST(PlayerInput, SwipeLengthAndAngleChooseTheMove) {
+    struct Case {
+        const char* what;
+        Vec2 drag;
+        Vec3 heading;
+    };
+    const Case cases[] = {
+        {"a tap", {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+        {"exactly 50 px", {0.0f, 50.0f}, {0.0f, 0.0f, 0.0f}},
+        {"51 px up", {0.0f, 51.0f}, {0.0f, 0.0f, 1.0f}},
+        {"down", {10.0f, -60.0f}, {0.0f, 0.0f, -1.0f}},
+        {"45 degrees up and right", {40.0f, 40.0f}, {1.0f, 0.0f, 0.0f}},
+        {"45 degrees up and left", {-40.0f, 40.0f}, {-1.0f, 0.0f, 0.0f}},
+        {"mostly left", {-80.0f, -30.0f}, {-1.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadyWorld r;
+        r.w.Swipe(kFrom, kFrom + c.drag);
+        EXPECT_EQ(r.Heading(), c.heading);
+    }
+}
+
+TEST(PlayerInput, KeysInADevelopmentRunWithTheLastOfWSADWinning) {
+    struct Case {
+        std::vector<KeyCode> keys;
+        Vec3 heading;
+    };
+    const Case cases[] = {
+        {{KeyCode::W}, {0.0f, 0.0f, 1.0f}},
+        {{KeyCode::UpArrow}, {0.0f, 0.0f, 1.0f}},
+        {{KeyCode::DownArrow}, {0.0f, 0.0f, -1.0f}},
+        {{KeyCode::LeftArrow}, {-1.0f, 0.0f, 0.0f}},
+        {{KeyCode::RightArrow}, {1.0f, 0.0f, 0.0f}},
+        {{KeyCode::W, KeyCode::A, KeyCode::D}, {1.0f, 0.0f, 0.0f}},
+        {{KeyCode::A, KeyCode::S}, {-1.0f, 0.0f, 0.0f}},
+        {{KeyCode::S, KeyCode::W}, {0.0f, 0.0f, -1.0f}},
+    };
+    for (const Case& c : cases) {
+        ReadyWorld r;
+        for (KeyCode key : c.keys) r.w.t.app().input().PressKey(key);
+        r.w.t.Step();
+        EXPECT_EQ(r.Heading(), c.heading) << KeyCodeName(c.keys.back());
+    }
+}
+
+TEST(PlayerInput, KeysAreNeverReadOutsideADevelopmentRun) {
+    for (bool mobile : {true, false}) {
+        ReadyWorld r;
+        r.w.t.app().input().SetRunKind(false, mobile);
+        r.w.Key(KeyCode::W);
+        EXPECT_FALSE(r.w.player->isMoving);
+        r.w.Swipe(kFrom, kFrom + Vec2(0.0f, 120.0f));  // swipes still move
+        EXPECT_TRUE(r.w.player->isMoving);
+    }
+}
+
+TEST(PlayerInput, KeysWaitAQuarterSecondAfterAPressAndNothingMovesWhileHeld) {
+    ReadyWorld r;
+    r.w.Press(kFrom);
+    r.w.t.StepSeconds(0.2);
+    r.w.Key(KeyCode::W);
+    EXPECT_FALSE(r.w.player->isMoving);
+    r.w.t.StepSeconds(2.0);
+    EXPECT_FALSE(r.w.player->isMoving);
+    r.w.Key(KeyCode::W);
+    EXPECT_TRUE(r.w.player->isMoving);
+}
+
+TEST(PlayerInput, InputDuringAnActionOrItsRestIsLost) {
+    ReadyWorld r;
+    r.w.Swipe(kFrom, kFrom + Vec2(0.0f, 120.0f));
+    r.w.t.StepSeconds(0.2);
+    r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));  // during the hop
+    r.w.t.StepSeconds(0.4);
+    ASSERT_FALSE(r.w.player->isMoving);
+    ASSERT_GT(r.w.player->waitTime, 0.0f);
+    r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));  // during the rest
+    r.w.Key(KeyCode::D);
+    r.w.t.StepSeconds(1.0);
+    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_EQ(r.w.player->transform().Position(), Vec3(0.0f, 0.0f, 1.0f));
+}
+
+TEST(PlayerInput, PressDuringTheRestAndReleaseAfterItMakeASwipe) {
+    ReadyWorld r;
+    r.w.Swipe(kFrom, kFrom + Vec2(0.0f, 120.0f));
+    r.w.t.StepSeconds(0.6);
+    const float restLeft = r.w.player->waitTime;
+    ASSERT_GT(restLeft, 0.0f);
+    r.w.Press(kFrom);
+    EXPECT_EQ(r.w.player->waitTime, restLeft);  // the press holds the countdown for its frame
+    r.w.t.StepSeconds(0.5);
+    r.w.Release(kFrom + Vec2(-120.0f, 0.0f));
+    EXPECT_TRUE(r.w.player->isMoving);
+    EXPECT_EQ(PlayerSquare::targetPosition, Vec3(-1.0f, 0.0f, 1.0f));
+}
+
+}  // namespace
