@@ -7,6 +7,7 @@ void ObjectPooling::Init(const Template& prefab, int amount, const std::string& 
     if (!prefab || amount < 1) return;
     IdleRecords& idle = idleByKey_[key];
     pooledDatas_.reserve(pooledDatas_.size() + static_cast<size_t>(amount));
+    recordByObject_.reserve(recordByObject_.size() + static_cast<size_t>(amount));
     for (int i = 0; i < amount; ++i) {
         GameObject& copy = scene().Instantiate(prefab, Math::Vector3Null);
         const size_t index = pooledDatas_.size();

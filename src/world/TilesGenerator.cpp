@@ -8,6 +8,7 @@
 #include "platform/Noise.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "platform/TweenManager.h"
 #include "world/Math.h"
 #include "world/Tile.h"
 
@@ -122,6 +123,9 @@ void TilesGenerator::AddRowFront() {
 void TilesGenerator::RemoveRowRear() {
     if (_tilesRows.empty()) return;
     const std::shared_ptr<TilesRow> tilesRow = _tilesRows.front();
+    for (TweenHandle& punch : tilesRow->punches) {
+        if (punch.IsActive()) punch.Kill();
+    }
     for (const Ref<Tile>& ref : tilesRow->Tiles) {
         if (Tile* tile = ref.Get()) ReleaseTile(*tile);
     }
@@ -369,16 +373,16 @@ void TilesGenerator::GenerateSpireOnRow(TilesRow& tilesRow) {
     }
 }
 
-void TilesGenerator::PunchRow(const TilesRow& tilesRow) {
+void TilesGenerator::PunchRow(TilesRow& tilesRow) {
     for (const Ref<Tile>& ref : tilesRow.Tiles) {
-        if (Tile* tile = ref.Get()) Punch(tile->gameObject());
+        if (Tile* tile = ref.Get()) Punch(tilesRow, tile->gameObject());
     }
-    if (tilesRow.leftSpire) Punch(*tilesRow.leftSpire);
-    if (tilesRow.rightSpire) Punch(*tilesRow.rightSpire);
+    if (tilesRow.leftSpire) Punch(tilesRow, *tilesRow.leftSpire);
+    if (tilesRow.rightSpire) Punch(tilesRow, *tilesRow.rightSpire);
 }
 
-void TilesGenerator::Punch(GameObject& object) {
+void TilesGenerator::Punch(TilesRow& tilesRow, GameObject& object) {
     const float duration = Random::Range(0.4f, 1.0f);
-    (void)object;
-    (void)duration;
+    tilesRow.punches.push_back(
+        tweens().PunchPosition(object.transform(), {0.0f, -1.0f, 0.0f}, duration, 10, 1.0f).Handle());
 }

@@ -92,8 +92,8 @@ private:
     void GenerateGrassOnRow(TilesRow& tilesRow);
     void GenerateLeavesOnRow(TilesRow& tilesRow);
     void GenerateSpireOnRow(TilesRow& tilesRow);
-    void PunchRow(const TilesRow& tilesRow);
-    void Punch(GameObject& object);
+    void PunchRow(TilesRow& tilesRow);
+    void Punch(TilesRow& tilesRow, GameObject& object);
 
     Tile* PickTile(const TilesRow& tilesRow) const;
     bool HasClearTile(const TilesRow& tilesRow) const;

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/TweenHandle.h"
 
 class Tile;
 
@@ -15,4 +16,7 @@ public:
     int NumOfFeatures = 0;
     Ref<GameObject> leftSpire;
     Ref<GameObject> rightSpire;
+    // The punches of the row's tiles and spires, stopped if still running when the row goes, so
+    // that none carries a parked object back out.
+    std::vector<TweenHandle> punches;
 };

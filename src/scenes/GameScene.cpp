@@ -1,0 +1,22 @@
+#include "scenes/GameScene.h"
+
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/Scene.h"
+#include "scenes/WorldRig.h"
+
+namespace {
+
+// Low and from the side, so the steps between tiles and the spires cast long shadows.
+void BuildSun(Scene& scene) {
+    GameObject& sun = scene.CreateObject("Directional Light");
+    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<Light>();
+}
+
+}  // namespace
+
+void GameScene::Build(Scene& scene) {
+    BuildSun(scene);
+    WorldRig::Build(scene);
+}

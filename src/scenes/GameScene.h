@@ -1,0 +1,12 @@
+#pragma once
+
+class Scene;
+
+// The game: the strip under a sun, and everything that plays on it.
+class GameScene {
+public:
+    static constexpr int kBuildIndex = 1;
+    static constexpr const char* kName = "Game";
+
+    static void Build(Scene& scene);
+};

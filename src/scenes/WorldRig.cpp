@@ -1,0 +1,41 @@
+#include "scenes/WorldRig.h"
+
+#include "platform/Curve.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "scenes/WorldTemplates.h"
+#include "world/ObjectPooling.h"
+#include "world/TileFeatureData.h"
+#include "world/TilesGenerator.h"
+#include "world/TilesManager.h"
+
+namespace {
+
+// Holes turn up after the first stretch of the strip and grow more common with the danger.
+TileFeatureData HoleKind() {
+    TileFeatureData hole;
+    hole.Key = "HOLE";
+    hole.Prefab = WorldTemplates::Hole();
+    hole.MinimumZ = 30;
+    hole.IsDangerous = true;
+    hole.SpawnChanceRange = {0.05f, 0.25f};
+    return hole;
+}
+
+}  // namespace
+
+TilesGenerator& WorldRig::Build(Scene& scene) {
+    ObjectPooling& pool = scene.CreateObject("ObjectPooling").AddComponent<ObjectPooling>();
+
+    GameObject& tiles = scene.CreateObject("TilesGenerator");
+    tiles.AddComponent<TilesManager>();
+    TilesGenerator& generator = tiles.AddComponent<TilesGenerator>();
+    generator._objectPooling = &pool;
+    generator._tilePrefab = WorldTemplates::GroundTile();
+    generator._grassPrefab = WorldTemplates::Grass();
+    generator._leavesPrefab = WorldTemplates::Leaves();
+    generator._spirePrefab = WorldTemplates::Spire();
+    generator._featureDatas.push_back(HoleKind());
+    generator._dangersPerDistance = Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    return generator;
+}

@@ -1,0 +1,156 @@
+#include "scenes/WorldTemplates.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "core/Color.h"
+#include "core/Tags.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "world/Tile.h"
+#include "world/TileObject.h"
+
+namespace {
+
+// A repeatable value in [-1, 1] for copy n, so copies differ without drawing on the shared random
+// generator (whose sequence shapes the strip).
+float Jitter(uint32_t n, uint32_t salt) {
+    uint32_t h = n * 0x9E3779B1u + salt * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xFFFFu) / 32767.5f - 1.0f;
+}
+
+Color Shade(const Color& base, float amount) {
+    const float f = 1.0f + amount;
+    return {base.r * f, base.g * f, base.b * f, base.a};
+}
+
+void AddMesh(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset, const Vec3& size,
+             bool castShadows = true) {
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.color = color;
+    renderer.offset = offset;
+    renderer.size = size;
+    renderer.castShadows = castShadows;
+}
+
+// Each template counts its copies to vary them.
+using CopyCounter = std::shared_ptr<uint32_t>;
+
+constexpr Color kGrassTop = Color::FromBytes(104, 168, 72);
+constexpr Color kTopSoil = Color::FromBytes(124, 88, 58);
+constexpr Color kDeepSoil = Color::FromBytes(88, 62, 44);
+constexpr Color kDarkGreen = Color::FromBytes(62, 128, 48);
+constexpr Color kLightGreen = Color::FromBytes(138, 196, 82);
+constexpr Color kLeafColours[] = {Color::FromBytes(214, 118, 40), Color::FromBytes(182, 56, 34),
+                                  Color::FromBytes(224, 172, 62), Color::FromBytes(148, 90, 44)};
+constexpr Color kStone = Color::FromBytes(130, 132, 138);
+constexpr Color kDarkStone = Color::FromBytes(92, 94, 102);
+constexpr Color kPitRim = Color::FromBytes(66, 46, 34);
+constexpr Color kPit = Color::FromBytes(14, 11, 10);
+
+// The grassy top is 0.2 deep; the soil under it reaches 5 units down, enough to close the steps
+// between neighbouring tiles of a row.
+constexpr float kTopDepth = 0.2f;
+
+void AddTuft(GameObject& grass, float x, float z, float height, const Color& color) {
+    AddMesh(grass, MeshKind::Cone, color, {x, height * 0.5f, z}, {0.08f, height, 0.08f}, false);
+    AddMesh(grass, MeshKind::Cone, color, {x + 0.06f, height * 0.4f, z + 0.03f},
+            {0.07f, height * 0.8f, 0.07f}, false);
+    AddMesh(grass, MeshKind::Cone, color, {x - 0.05f, height * 0.35f, z - 0.04f},
+            {0.07f, height * 0.7f, 0.07f}, false);
+}
+
+}  // namespace
+
+Template WorldTemplates::GroundTile() {
+    CopyCounter copies = std::make_shared<uint32_t>(0);
+    return [copies](Scene& scene) -> GameObject& {
+        const uint32_t n = (*copies)++;
+        const float shade = 0.05f * Jitter(n, 1);
+        GameObject& root = scene.CreateObject("Tile");
+        root.tag = Tags::kGround;
+        AddMesh(root, MeshKind::Cube, Shade(kTopSoil, shade), {0.0f, -0.7f, 0.0f}, {1.0f, 1.0f, 1.0f});
+        AddMesh(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f}, {1.0f, 4.0f, 1.0f});
+
+        GameObject& surface = scene.CreateObject("Surface", &root.transform());
+        surface.tag = Tags::kGround;
+        AddMesh(surface, MeshKind::Cube, Shade(kGrassTop, 0.06f * Jitter(n, 2)),
+                {0.0f, -kTopDepth * 0.5f, 0.0f}, {1.0f, kTopDepth, 1.0f});
+        BoxCollider& collider = surface.AddComponent<BoxCollider>();
+        collider.center = {0.0f, -0.5f, 0.0f};
+        collider.size = {1.0f, 1.0f, 1.0f};
+
+        root.AddComponent<::Tile>().Renderer = &surface;
+        return root;
+    };
+}
+
+Template WorldTemplates::Grass() {
+    CopyCounter copies = std::make_shared<uint32_t>(0);
+    return [copies](Scene& scene) -> GameObject& {
+        const uint32_t n = (*copies)++;
+        GameObject& grass = scene.CreateObject("Grass");
+        grass.AddComponent<TileObject>();
+        const int tufts = 2 + static_cast<int>(n % 2);
+        for (int i = 0; i < tufts; ++i) {
+            const uint32_t salt = 10u + 3u * static_cast<uint32_t>(i);
+            const Color& color = (n + static_cast<uint32_t>(i)) % 2 == 0 ? kDarkGreen : kLightGreen;
+            AddTuft(grass, 0.3f * Jitter(n, salt), 0.3f * Jitter(n, salt + 1),
+                    0.26f + 0.08f * Jitter(n, salt + 2), color);
+        }
+        return grass;
+    };
+}
+
+Template WorldTemplates::Leaves() {
+    CopyCounter copies = std::make_shared<uint32_t>(0);
+    return [copies](Scene& scene) -> GameObject& {
+        const uint32_t n = (*copies)++;
+        GameObject& leaves = scene.CreateObject("Leaves");
+        leaves.AddComponent<TileObject>();
+        for (uint32_t i = 0; i < 6; ++i) {
+            const uint32_t salt = 40u + 4u * i;
+            const Color& color = kLeafColours[(n + i) % 4];
+            // Some lie along x, some along z, stacked a hair apart so none flicker.
+            const Vec3 size = i % 2 == 0 ? Vec3{0.2f, 0.02f, 0.12f} : Vec3{0.12f, 0.02f, 0.2f};
+            AddMesh(leaves, MeshKind::Cube, color,
+                    {0.32f * Jitter(n, salt), 0.011f + 0.004f * static_cast<float>(i),
+                     0.32f * Jitter(n, salt + 1)},
+                    size, false);
+        }
+        return leaves;
+    };
+}
+
+Template WorldTemplates::Spire() {
+    CopyCounter copies = std::make_shared<uint32_t>(0);
+    return [copies](Scene& scene) -> GameObject& {
+        const uint32_t n = (*copies)++;
+        const float shade = 0.07f * Jitter(n, 60);
+        GameObject& spire = scene.CreateObject("Spire");
+        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 0.2f, 0.0f}, {1.2f, 0.6f, 1.2f});
+        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade), {0.0f, 2.5f, 0.0f}, {0.9f, 9.0f, 0.9f});
+        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade + 0.06f), {0.0f, 7.8f, 0.0f}, {0.7f, 1.6f, 0.7f});
+        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 8.7f, 0.0f}, {1.0f, 0.25f, 1.0f});
+        AddMesh(spire, MeshKind::Cone, Shade(kDarkStone, shade - 0.05f), {0.0f, 9.45f, 0.0f},
+                {0.9f, 1.3f, 0.9f});
+        return spire;
+    };
+}
+
+Template WorldTemplates::Hole() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& hole = scene.CreateObject("Hole");
+        hole.AddComponent<TileObject>();
+        // Just above the bare soil that shows once the tile's top is hidden.
+        AddMesh(hole, MeshKind::Cube, kPitRim, {0.0f, -kTopDepth, 0.0f}, {1.0f, 0.03f, 1.0f}, false);
+        AddMesh(hole, MeshKind::Cube, kPit, {0.0f, -kTopDepth + 0.01f, 0.0f}, {0.8f, 0.05f, 0.8f}, false);
+        return hole;
+    };
+}
