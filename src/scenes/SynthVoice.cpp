@@ -40,10 +40,11 @@ void SynthVoice::Add(SynthBuffer& buffer, const Tone& tone) {
 
     for (long begin = 0; begin < count; begin += kBlock) {
         const int size = static_cast<int>(std::min<long>(kBlock, count - begin));
+        // A few hertz of vibrato barely moves within a block, so it is read once per block.
+        const float vibrato = tone.vibratoDepth > 0.0f
+                                  ? 1.0f + tone.vibratoDepth * wobble.Next(tone.vibratoHz, rate / kBlock)
+                                  : 1.0f;
         for (int i = 0; i < size; ++i) {
-            const float vibrato = tone.vibratoDepth > 0.0f
-                                      ? 1.0f + tone.vibratoDepth * wobble.Next(tone.vibratoHz, rate)
-                                      : 1.0f;
             frequencies[i] = pitch.value() * vibrato;
             pitch.Step();
         }
