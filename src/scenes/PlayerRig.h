@@ -16,5 +16,5 @@ public:
 
     static constexpr int kStartingHealth = 100;
     // Enough to lift the death figure off its feet and tip it over.
-    static constexpr float kDeathBlast = 260.0f;
+    static constexpr float kDeathBlast = 160.0f;
 };

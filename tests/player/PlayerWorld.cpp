@@ -10,14 +10,18 @@
 #include "scenes/WorldTemplates.h"
 
 PlayerWorld::PlayerWorld(const Extra& extra) {
-    t.Load([&](Scene& scene) {
-        for (int z = 5; z <= 30; ++z) {
-            for (int x = -2; x <= 2; ++x) Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
-        }
-        player = &PlayerRig::Build(scene, Sounds());
-        if (extra) extra(scene);
-    });
-    rig = t.scene().FindObjectOfType<CamFollow>();
+    t.app().RegisterScene(0, "MainMenu", [](Scene& scene) { scene.CreateObject("Menu"); });
+    t.Load(
+        [this, extra](Scene& scene) {
+            for (int z = 5; z <= 30; ++z) {
+                for (int x = -2; x <= 2; ++x)
+                    Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
+            }
+            player = &PlayerRig::Build(scene, Sounds());
+            if (extra) extra(scene);
+            rig = scene.FindObjectOfType<CamFollow>();
+        },
+        "Game");
 }
 
 const std::shared_ptr<const SoundBank>& PlayerWorld::Sounds() {

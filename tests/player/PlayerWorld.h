@@ -18,7 +18,8 @@ class PlayerSquare;
 // The game's own player rig (player, HUD, camera rig with the fog, audio, starting pad) on a
 // hand-made strip: the starting pad covers x -2..2, z -1..4 at height 0 with the player at the
 // origin, and plain ground continues up to z = 30. Tests add enemies, rocks and fire where they
-// need them, and swipe or press keys as a player would.
+// need them, and swipe or press keys as a player would. The scene is "Game" at build index 1,
+// after a bare "MainMenu"; player and rig point into the scene last built.
 class PlayerWorld {
 public:
     using Extra = std::function<void(Scene&)>;
