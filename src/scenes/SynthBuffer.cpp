@@ -20,7 +20,8 @@ float RaisedCosine(float x) {
 SynthBuffer::SynthBuffer(float seconds, float sampleRate, Kind kind)
     : sampleRate_(sampleRate),
       kind_(kind),
-      samples_(static_cast<size_t>(std::max(1.0f, seconds * sampleRate))) {}
+      // Rounded, so that a loop of whole bars is exactly as long as its bars.
+      samples_(static_cast<size_t>(std::max(1L, std::lround(seconds * sampleRate)))) {}
 
 void SynthBuffer::Mix(const float* part, long count, long index, float gain) {
     if (kind_ == Kind::Loop) index = (index % size() + size()) % size();

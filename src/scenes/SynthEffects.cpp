@@ -1,7 +1,9 @@
 #include "scenes/SynthEffects.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "scenes/SynthBuffer.h"
 #include "scenes/SynthReverb.h"
@@ -39,13 +41,14 @@ std::string Numbered(const char* stem, int variant) {
     return stem + std::to_string(variant + 1);
 }
 
-// A voice: one buzzing source shaped by a few resonances, as a throat shapes a vowel. Each
-// resonance is its own copy of the source through a band-pass; the copies start in phase.
+// The resonances of a throat that make a buzz sound like a vowel.
 struct Vowel {
     float formantHz[3];
     float formantGain[3];
 };
 
+// A voice: one buzzing source shaped by the vowel's resonances. Each resonance is its own copy of
+// the source through a band-pass; the copies start in phase, so together they are one voice.
 void AddVoiced(SynthBuffer& buffer, float start, float fromHz, float toHz, const SynthEnvelope& envelope,
                const Vowel& vowel, float gain) {
     for (int i = 0; i < 3; ++i) {
@@ -82,9 +85,9 @@ struct WalkStyle {
 };
 
 constexpr WalkStyle kWalkStyles[SynthEffects::kWalkVariants] = {
-    {150.0f, 520.0f, 0.20f, 3200.0f, 0.35f, 0.0f},   // grass
-    {165.0f, 760.0f, 0.40f, 2600.0f, 0.15f, 0.0f},   // stone
-    {135.0f, 440.0f, 0.18f, 3600.0f, 0.28f, 0.03f},  // soft heel and toe
+    {150.0f, 520.0f, 0.30f, 3200.0f, 1.05f, 0.0f},   // grass
+    {165.0f, 760.0f, 0.60f, 2600.0f, 0.45f, 0.0f},   // stone
+    {135.0f, 440.0f, 0.27f, 3600.0f, 0.84f, 0.03f},  // soft heel and toe
 };
 
 void AddFootfall(SynthBuffer& buffer, SynthRandom& random, const WalkStyle& style, float start,
@@ -102,11 +105,11 @@ void AddFootfall(SynthBuffer& buffer, SynthRandom& random, const WalkStyle& styl
                                  .frequency = style.tockHz,
                                  .endFrequency = style.tockHz * 0.8f,
                                  .envelope = Envelope::Hit(0.0005f, 0.012f, 0.06f),
-                                 .gain = 1.5f * style.tockGain * weight});
+                                 .gain = style.tockGain * weight});
     SynthVoice::Add(buffer,
                     Noise{.start = start + 0.004f,
                           .envelope = Envelope::Hit(0.003f, 0.04f, 0.15f),
-                          .gain = style.grassGain * weight * 3.0f,
+                          .gain = style.grassGain * weight,
                           .filterHz = style.grassHz,
                           .filterQ = 0.8f,
                           .grainsPerSecond = 700.0f,
@@ -138,7 +141,8 @@ struct HurtStyle {
     float thumpHz;
 };
 
-constexpr HurtStyle kHurtStyles[2] = {
+// The first hurt sounds are grunts; the last is a crunchy blow.
+constexpr HurtStyle kGrunts[] = {
     {155.0f, 105.0f, 0.28f, {{650.0f, 1080.0f, 2500.0f}, {1.0f, 0.5f, 0.15f}}, 1400.0f, 130.0f},  // "uh"
     {210.0f, 140.0f, 0.22f, {{450.0f, 850.0f, 2300.0f}, {1.0f, 0.45f, 0.12f}}, 2200.0f, 150.0f},  // "oof"
 };
@@ -266,7 +270,9 @@ AudioClip SynthEffects::Attack(int variant) {
 
 AudioClip SynthEffects::Hurt(int variant) {
     variant = std::clamp(variant, 0, kHurtVariants - 1);
-    return variant < 2 ? GruntHurt(variant, kHurtStyles[variant]) : CrunchyHurt(variant);
+    static_assert(std::size(kGrunts) + 1 == kHurtVariants);
+    return variant < static_cast<int>(std::size(kGrunts)) ? GruntHurt(variant, kGrunts[variant])
+                                                          : CrunchyHurt(variant);
 }
 
 AudioClip SynthEffects::Coin(int variant) {
