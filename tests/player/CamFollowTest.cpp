@@ -17,6 +17,7 @@ TEST(CamFollow, FogCatchesAnIdlePlayerAfterCreepingFromJustBehindToMoreThanFourB
     PlayerWorld w;
     const float creep = w.rig->killMoveSpeed;
     w.rig->transform().SetPosition({0.0f, 0.0f, -0.3f});
+    w.t.Step();  // the player's setup clears the last run's death
     const double seconds = SecondsUntilDeath(w, 30.0);
     ASSERT_TRUE(PlayerSquare::isDead);
     EXPECT_NEAR(seconds, 4.3 / creep, 0.05);
