@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "enemies/Enemy.h"
+#include "enemies/EnemyManager.h"
 #include "platform/Application.h"
 #include "platform/Scene.h"
+#include "player/PlayerSquare.h"
+#include "world/TilesGenerator.h"
 
 nlohmann::ordered_json RunReport::Build(Application& app, long long frames, double seconds) {
     nlohmann::ordered_json report = {
@@ -26,8 +30,24 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"objects", nullptr},
         {"enemies", nullptr},
     };
-    if (Scene* scene = app.activeScene()) report["objects"] = scene->ObjectCount();
+    if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;
+}
+
+void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report) {
+    report["objects"] = scene.ObjectCount();
+    if (const PlayerSquare* player = scene.FindObjectOfType<PlayerSquare>()) {
+        report["distance"] = player->distanceZ;
+        report["gold"] = player->gold;
+        report["health"] = player->health;
+        report["maxHealth"] = player->maxHealth;
+        report["dead"] = PlayerSquare::isDead;
+    }
+    if (const TilesGenerator* generator = scene.FindObjectOfType<TilesGenerator>()) {
+        report["rows"] = generator->GetTilesRows().size();
+        report["nextRow"] = generator->GetZ();
+    }
+    if (scene.FindObjectOfType<EnemyManager>()) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
 }
 
 bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& destination,

@@ -4,6 +4,7 @@
 #include <string>
 
 class Application;
+class Scene;
 
 // The summary of a run written at exit: the one place in app/ that reads the game's own
 // components. A value the loaded scene has no source for is null.
@@ -14,4 +15,7 @@ public:
     // `error`, when the file cannot be written.
     static bool Write(const nlohmann::ordered_json& report, const std::string& destination,
                       std::string& error);
+
+private:
+    static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
 };

@@ -1,11 +1,13 @@
 #include "desktop/DesktopRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "desktop/QualityProfile.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
+#include "frontend/Pause.h"
 #include "platform/Application.h"
 #include "platform/Scene.h"
 
@@ -37,6 +39,13 @@ bool DesktopRunner::Open(std::string& error) {
         return false;
     }
     sdl_.started = true;
+    // Without a display SDL falls back to drawing off screen, where nobody would see the game.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        error = "no display to open a window on";
+        return false;
+    }
     if (!window_.Open("Fogstep", options_.windowWidth, options_.windowHeight, error)) return false;
     std::string fontWarning;
     if (!sceneRenderer_.Initialize(error) || !uiRenderer_.Initialize(options_.fontFile, error, fontWarning)) {
@@ -124,7 +133,11 @@ void DesktopRunner::HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseGame();
 }
 
-void DesktopRunner::PauseGame() {}
+// A game left in the background stops, through the same pause its own button opens.
+void DesktopRunner::PauseGame() {
+    Scene* scene = app_.activeScene();
+    if (Pause* pause = scene ? scene->FindObjectOfType<Pause>() : nullptr) pause->DoPause();
+}
 
 void DesktopRunner::RenderFrame(double frameSeconds) {
     stats_.Reset();

@@ -1,0 +1,155 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameLauncher.h"
+#include "support/TestApp.h"
+
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> arguments) {
+    return CommandLine::Parse(arguments);
+}
+
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    std::string complaint;
+};
+
+class CommandLineRejects : public testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(CommandLineRejects, SaysWhatIsWrong) {
+    const CommandLine::Result result = Parse(GetParam().arguments);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(GetParam().complaint), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadOptions, CommandLineRejects,
+    testing::Values(BadCommandLine{{"--fly"}, "unknown option '--fly'"},
+                    BadCommandLine{{"stray"}, "unexpected argument 'stray'"},
+                    BadCommandLine{{"--frames"}, "--frames needs a value"},
+                    BadCommandLine{{"--frames", "ten"}, "--frames expects a whole number of frames"},
+                    BadCommandLine{{"--frames", "0"}, "--frames expects a whole number of frames"},
+                    BadCommandLine{{"--frames", "12x"}, "got '12x'"},
+                    BadCommandLine{{"--seconds", "-1"}, "--seconds expects a number of seconds above 0"},
+                    BadCommandLine{{"--seconds", "nan"}, "--seconds expects"},
+                    BadCommandLine{{"--dt", "0"}, "--dt expects a frame time"},
+                    BadCommandLine{{"--dt", "2"}, "--dt expects a frame time"},
+                    BadCommandLine{{"--seed", "-5"}, "--seed expects a whole number"},
+                    BadCommandLine{{"--window", "540"}, "--window expects WIDTHxHEIGHT"},
+                    BadCommandLine{{"--window", "10x10"}, "from 120 to 8192"},
+                    BadCommandLine{{"--quality", "Ultra"}, "--quality expects Low, Medium, High"},
+                    BadCommandLine{{"--at", "soon"}, "--at expects a time in seconds"},
+                    BadCommandLine{{"--headless=yes"}, "--headless takes no value"},
+                    BadCommandLine{{"--scene="}, "--scene expects a non-empty value"},
+                    BadCommandLine{{"--seconds", "2", "--frames", "3"}, "cannot be combined"},
+                    BadCommandLine{{"--dev", "--mobile"}, "--dev and --mobile cannot be combined"},
+                    BadCommandLine{{"--screenshot", "a.png"},
+                                   "--screenshot FILE and --at SECONDS go together"},
+                    BadCommandLine{{"--at", "2"}, "--screenshot FILE and --at SECONDS go together"},
+                    BadCommandLine{{"--quit-after"}, "--quit-after needs --screenshot"},
+                    BadCommandLine{{"--headless", "--screenshot", "a.png", "--at", "1"}, "needs a window"}));
+
+TEST(CommandLine, ReadsEveryOptionOfAScriptedRun) {
+    const CommandLine::Result result =
+        Parse({"--headless", "--frames", "600", "--dt=0.02", "--seed", "42", "--scene", "Game", "--data-dir",
+               "/tmp/x", "--mobile", "--quality", "high", "--input", "moves.txt", "--autoplay", "--report",
+               "-", "--stats"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    const RunOptions& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_FLOAT_EQ(o.FixedFrameSeconds(), 0.02f);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.scene, "Game");
+    EXPECT_EQ(o.dataDirectory, "/tmp/x");
+    EXPECT_TRUE(o.mobile);
+    EXPECT_FALSE(o.developmentRun);
+    EXPECT_EQ(o.quality, 2);
+    EXPECT_EQ(o.inputFile, "moves.txt");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.reportFile, "-");
+    EXPECT_TRUE(o.stats);
+}
+
+TEST(CommandLine, WindowedDefaultsArePortraitAndFollowTheClock) {
+    const CommandLine::Result plain = Parse({});
+    ASSERT_TRUE(plain.ok());
+    EXPECT_FALSE(plain.options.headless);
+    EXPECT_EQ(plain.options.windowWidth, 540);
+    EXPECT_EQ(plain.options.windowHeight, 960);
+    EXPECT_FALSE(plain.options.frameSeconds.has_value());
+    EXPECT_FLOAT_EQ(plain.options.FixedFrameSeconds(), 1.0f / 60.0f);
+
+    const CommandLine::Result shot =
+        Parse({"--window", "720x1280", "--screenshot", "s.png", "--at", "2.5", "--quit-after"});
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    EXPECT_EQ(shot.options.windowWidth, 720);
+    EXPECT_EQ(shot.options.windowHeight, 1280);
+    EXPECT_DOUBLE_EQ(*shot.options.screenshotAt, 2.5);
+    EXPECT_TRUE(shot.options.quitAfterScreenshot);
+}
+
+// The launcher's answers as a player at a terminal sees them: exit status and what is printed.
+class Launcher : public testing::Test {
+protected:
+    int Run(std::vector<std::string> arguments) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = GameLauncher::Run("fogstep", arguments);
+        out = testing::internal::GetCapturedStdout();
+        err = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    std::string out;
+    std::string err;
+    std::filesystem::path data = TestApp::MakeTempDirectory("fogstep-cli");
+    void TearDown() override { std::filesystem::remove_all(data); }
+};
+
+TEST_F(Launcher, BadOptionPrintsTheProblemAndTheUsageAndExitsWithTwo) {
+    EXPECT_EQ(Run({"--frames", "-3"}), 2);
+    EXPECT_NE(err.find("fogstep: --frames expects a whole number of frames"), std::string::npos) << err;
+    EXPECT_NE(err.find("Usage: fogstep [options]"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(Launcher, HelpAndVersionExitCleanly) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.find("Usage: fogstep [options]"), std::string::npos);
+    EXPECT_NE(out.find("--input FILE"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out, CommandLine::VersionText() + "\n");
+    EXPECT_EQ(out.rfind("fogstep ", 0), 0u);
+}
+
+TEST_F(Launcher, UnknownSceneIsAUsageError) {
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "Moon"}), 2);
+    EXPECT_NE(err.find("there is no scene named or numbered 'Moon'"), std::string::npos) << err;
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "99"}), 2);
+}
+
+TEST_F(Launcher, BadInputScriptNamesFileAndLineAndRunsNothing) {
+    const std::filesystem::path script = data / "moves.txt";
+    std::ofstream(script) << "# warm up\n0.5 swipe up\n1.0 swipe sideways\n";
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--input", script.string(),
+                   "--report", "-"}),
+              1);
+    EXPECT_NE(
+        err.find(script.string() + ":3: expected up, down, left or right after 'swipe', got 'sideways'"),
+        std::string::npos)
+        << err;
+    EXPECT_TRUE(out.empty()) << "no report for a run that never started";
+}
+
+TEST_F(Launcher, UnwritableReportFailsTheRun) {
+    const std::string report = (data / "missing-folder" / "report.json").string();
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--data-dir", data.string(), "--report", report}), 1);
+    EXPECT_NE(err.find("the report could not be written to " + report), std::string::npos) << err;
+}
+
+}  // namespace

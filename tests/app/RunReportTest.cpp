@@ -1,0 +1,88 @@
+#include "app/RunReport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/GameLauncher.h"
+#include "support/TestApp.h"
+
+namespace {
+
+// A scripted headless run of the game scene through the real command line.
+struct ScriptedRun : testing::Test {
+    std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-report");
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    nlohmann::ordered_json RunAndRead(const std::string& name, int frames) {
+        const std::filesystem::path script = folder / "moves.txt";
+        std::ofstream(script) << "0.5 swipe up\n1.2 swipe up\n1.9 swipe right\n2.6 key w\n";
+        const std::filesystem::path report = folder / (name + ".json");
+        const std::vector<std::string> arguments = {"--headless",
+                                                    "--scene",
+                                                    "Game",
+                                                    "--frames",
+                                                    std::to_string(frames),
+                                                    "--seed",
+                                                    "7",
+                                                    "--data-dir",
+                                                    (folder / name).string(),
+                                                    "--input",
+                                                    script.string(),
+                                                    "--report",
+                                                    report.string()};
+        EXPECT_EQ(GameLauncher::Run("fogstep", arguments), 0);
+        std::ifstream file(report);
+        return nlohmann::ordered_json::parse(file, nullptr, false);
+    }
+};
+
+TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
+    const nlohmann::ordered_json report = RunAndRead("first", 240);
+    ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
+    const std::vector<std::string> keys = {"scene",  "frames",    "seconds", "distance", "gold", "bankedGold",
+                                           "health", "maxHealth", "food",    "level",    "dead", "timeScale",
+                                           "rows",   "nextRow",   "objects", "enemies"};
+    std::vector<std::string> written;
+    for (const auto& item : report.items()) written.push_back(item.key());
+    EXPECT_EQ(written, keys) << "every field, in the documented order";
+
+    EXPECT_EQ(report["scene"], "Game");
+    EXPECT_EQ(report["frames"], 240);
+    EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), 4.0);
+    EXPECT_EQ(report["bankedGold"], 0) << "a fresh data folder has nothing banked";
+    EXPECT_DOUBLE_EQ(report["timeScale"].get<double>(), 1.0);
+    EXPECT_GT(report["objects"].get<int>(), 0);
+    EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";
+    EXPECT_GE(report["nextRow"].get<int>(), report["rows"].get<int>());
+    for (const char* number : {"distance", "gold", "health", "maxHealth", "food", "level", "enemies"}) {
+        EXPECT_TRUE(report[number].is_null() || report[number].is_number_integer()) << number;
+    }
+    EXPECT_TRUE(report["dead"].is_null() || report["dead"].is_boolean());
+    if (report["health"].is_number()) {
+        EXPECT_LE(report["health"].get<int>(), report["maxHealth"].get<int>());
+    }
+}
+
+TEST_F(ScriptedRun, SameSeedAndScriptRepeatExactly) {
+    const nlohmann::ordered_json first = RunAndRead("first", 200);
+    const nlohmann::ordered_json second = RunAndRead("second", 200);
+    EXPECT_EQ(first, second);
+}
+
+TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
+    TestApp t;
+    t.Load([](Scene& scene) { scene.CreateObject("Empty"); }, "Bare");
+    t.Step(3);
+    const nlohmann::ordered_json report = RunReport::Build(t.app(), 3, 0.05);
+    EXPECT_EQ(report["scene"], "Bare");
+    EXPECT_EQ(report["objects"], 1);
+    for (const char* field :
+         {"distance", "gold", "health", "maxHealth", "food", "level", "dead", "rows", "nextRow", "enemies"}) {
+        EXPECT_TRUE(report[field].is_null()) << field;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "support/TestApp.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Runs the real game binary in a virtual X display; the timeouts keep a stuck run from hanging
+// the suite.
+int RunWindowed(const std::string& arguments, const std::filesystem::path& log) {
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 timeout -k 10 120 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+        std::string(FOGSTEP_BINARY) + " " + arguments + " >" + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WindowSmoke, GameSceneDrawsSomethingWorthLookingAt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-window");
+    const std::filesystem::path shot = folder / "shot.png";
+    const std::string arguments = "--window 270x480 --scene Game --seed 3 --seconds 30 --screenshot " +
+                                  shot.string() + " --at 1.5 --quit-after --data-dir " +
+                                  (folder / "data").string();
+    const int status = RunWindowed(arguments, folder / "log.txt");
+    ASSERT_EQ(status, 0) << "see " << (folder / "log.txt");
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "the screenshot is a readable PNG";
+    EXPECT_EQ(width, 270);
+    EXPECT_EQ(height, 480);
+    std::set<int> colours;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + i * 3;
+        colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(colours.size(), 40u) << "a blank or single-colour window is not a picture of the game";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(WindowSmoke, NoDisplaySaysSoAndSuggestsHeadless) {
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-nodisplay");
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER= timeout 60 " +
+        std::string(FOGSTEP_BINARY) + " --frames 5 --data-dir " + (folder / "data").string() + " >" +
+        (folder / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    std::ifstream log(folder / "log.txt");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("run with --headless"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
