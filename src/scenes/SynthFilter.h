@@ -9,21 +9,7 @@ public:
     SynthFilter(Mode mode, float cutoffHz, float q, float sampleRate);
 
     void SetCutoff(float cutoffHz);
-    float Process(float input) {
-        switch (mode_) {
-            case Mode::LowPass:
-                return Step(input).low;
-            case Mode::BandPass:
-                return damping_ * Step(input).band;
-            case Mode::HighPass: {
-                const Outputs out = Step(input);
-                return input - damping_ * out.band - out.low;
-            }
-        }
-        return input;
-    }
-
-    // Filters count samples in place; the mode is chosen once for the whole block, and the state
+    // Filters count samples in place. The mode is chosen once for the whole block, and the state
     // is kept in locals, which the compiler cannot keep for members while it writes samples.
     void ProcessBlock(float* samples, int count) {
         SynthFilter local = *this;

@@ -52,6 +52,7 @@ public:
         }
     }
 
+private:
     // sin(2 pi phase) for a phase in cycles, in [0, 1): a polynomial, accurate to about 1e-5.
     static float Sine(double phase) {
         double x = phase - 0.5;  // sin(2 pi phase) = -sin(2 pi x)
@@ -63,7 +64,6 @@ public:
             -z * (1.0 + z2 * (-1.0 / 6 + z2 * (1.0 / 120 + z2 * (-1.0 / 5040 + z2 / 362880)))));
     }
 
-private:
     // Returns the phase of this sample and moves on by step cycles.
     double Advance(double step) {
         const double phase = phase_;
