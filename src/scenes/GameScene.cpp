@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/Scene.h"
+#include "scenes/PlayerRig.h"
 #include "scenes/WorldRig.h"
 
 namespace {
@@ -16,7 +17,8 @@ void BuildSun(Scene& scene) {
 
 }  // namespace
 
-void GameScene::Build(Scene& scene) {
+void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
     BuildSun(scene);
     WorldRig::Build(scene);
+    PlayerRig::Build(scene, sounds);
 }

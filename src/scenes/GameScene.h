@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 class Scene;
+class SoundBank;
 
 // The game: the strip under a sun, and everything that plays on it.
 class GameScene {
@@ -8,5 +11,5 @@ public:
     static constexpr int kBuildIndex = 1;
     static constexpr const char* kName = "Game";
 
-    static void Build(Scene& scene);
+    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
 };

@@ -3,8 +3,16 @@
 #include "platform/Application.h"
 #include "platform/Scene.h"
 #include "scenes/GameScene.h"
+#include "scenes/SoundBank.h"
+#include "scenes/TitleScene.h"
 
 void SceneRegistry::RegisterAll(Application& app) {
-    app.RegisterScene(0, "MainMenu", [](Scene& scene) { scene.CreateObject("Main Camera"); });
-    app.RegisterScene(GameScene::kBuildIndex, GameScene::kName, &GameScene::Build);
+    RegisterAll(app, SoundBank::Build());
+}
+
+void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds) {
+    app.RegisterScene(TitleScene::kBuildIndex, TitleScene::kName,
+                      [sounds](Scene& scene) { TitleScene::Build(scene, sounds, GameScene::kBuildIndex); });
+    app.RegisterScene(GameScene::kBuildIndex, GameScene::kName,
+                      [sounds](Scene& scene) { GameScene::Build(scene, sounds); });
 }
