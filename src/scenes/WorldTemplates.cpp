@@ -45,8 +45,8 @@ using CopyCounter = std::shared_ptr<uint32_t>;
 constexpr Color kGrassTop = Color::FromBytes(104, 168, 72);
 constexpr Color kTopSoil = Color::FromBytes(124, 88, 58);
 constexpr Color kDeepSoil = Color::FromBytes(88, 62, 44);
-constexpr Color kDarkGreen = Color::FromBytes(62, 128, 48);
-constexpr Color kLightGreen = Color::FromBytes(138, 196, 82);
+constexpr Color kDarkGreen = Color::FromBytes(44, 106, 38);
+constexpr Color kLightGreen = Color::FromBytes(150, 196, 66);
 constexpr Color kLeafColours[] = {Color::FromBytes(214, 118, 40), Color::FromBytes(182, 56, 34),
                                   Color::FromBytes(224, 172, 62), Color::FromBytes(148, 90, 44)};
 constexpr Color kStone = Color::FromBytes(130, 132, 138);
