@@ -118,6 +118,8 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
         inputs.SetScript(std::make_unique<InputScriptPlayer>(std::move(script.script), UiLocator::CentreOf));
     }
 
+    if (options.autoplay) inputs.SetAutoplay(std::make_unique<Autoplay>());
+
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
     appOptions.developmentRun = options.developmentRun;

@@ -15,7 +15,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
     nlohmann::ordered_json report = {
         {"scene", app.ActiveSceneName()},
         {"frames", frames},
-        {"seconds", std::round(seconds * 1e6) / 1e6},
+        {"seconds", std::round(seconds * 1e4) / 1e4},
         {"distance", nullptr},
         {"gold", nullptr},
         {"bankedGold", app.store().GetInt("gold", 0)},

@@ -7,7 +7,7 @@ namespace {
 
 using Vertex = MeshGeometry::Vertex;
 
-constexpr int kRoundSegments = 16;
+constexpr int kRoundSegments = 24;
 
 void AddQuad(std::vector<Vertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
     for (const Vec3& p : {a, b, c, a, c, d}) out.push_back({p, normal});
@@ -59,7 +59,7 @@ std::vector<Vertex> MeshGeometry::Cube() {
 }
 
 std::vector<Vertex> MeshGeometry::Sphere() {
-    constexpr int kRings = 10;
+    constexpr int kRings = 14;
     std::vector<Vertex> out;
     auto point = [](int ring, int segment) {
         const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kRings;

@@ -84,7 +84,11 @@ void main() {
     vec3 colour = mix(vColor.rgb * light, vColor.rgb, vEmission);
     float distance = length(vWorld - uCameraPosition);
     float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(colour, uFogColor, fog), vColor.a);
+    float alpha = vColor.a;
+    // Translucent shapes (cloud, glass, ghosts) thin out toward their outline, so a few
+    // overlapping spheres read as one soft mass rather than hard shells.
+    if (alpha < 1.0) alpha *= smoothstep(0.0, 0.7, abs(dot(normal, normalize(uCameraPosition - vWorld))));
+    fragColor = vec4(mix(colour, uFogColor, fog), alpha);
 }
 )";
 

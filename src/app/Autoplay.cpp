@@ -1,0 +1,91 @@
+#include "app/Autoplay.h"
+
+#include <array>
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "player/GroundProbe.h"
+#include "player/PlayerSquare.h"
+
+namespace {
+
+Vec2 ScreenDirection(MoveDir direction) {
+    switch (direction) {
+        case MoveDir::Forward:
+            return {0.0f, 1.0f};
+        case MoveDir::Backward:
+            return {0.0f, -1.0f};
+        case MoveDir::Right:
+            return {1.0f, 0.0f};
+        case MoveDir::Left:
+            return {-1.0f, 0.0f};
+        case MoveDir::None:
+            break;
+    }
+    return {0.0f, 0.0f};
+}
+
+// A forward try that keeps ending where it started is blocked: go round it.
+constexpr int kTriesBeforeSidestep = 3;
+
+}  // namespace
+
+void Autoplay::Feed(Application& app, double seconds) {
+    if (pendingRelease_) {
+        app.input().SetPointerPosition(*pendingRelease_);
+        app.input().ReleaseMouseButton(0);
+        pendingRelease_.reset();
+        return;
+    }
+    Scene* scene = app.activeScene();
+    PlayerSquare* player = scene ? scene->FindObjectOfType<PlayerSquare>() : nullptr;
+    if (!player || PlayerSquare::isDead || app.time().TimeScale() == 0.0f || !Ready(*player)) return;
+    if (lastSwipe_ >= 0.0 && seconds - lastSwipe_ < kPatienceSeconds) return;
+    const MoveDir move = Choose(scene->physics(), PlayerSquare::targetPosition);
+    if (move != MoveDir::None) Swipe(app, move, seconds);
+}
+
+bool Autoplay::Ready(const PlayerSquare& player) {
+    return !player.isMoving && !player.isAttacking && player.waitTime <= 0.0f;
+}
+
+Autoplay::Cell Autoplay::Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction) {
+    const std::optional<GroundProbe::Hit> hit = GroundProbe::At(physics, at + MoveOffset(direction));
+    if (!hit || !hit->object) return Cell::Nothing;
+    if (hit->object->CompareTag("Ground")) return Cell::Ground;
+    if (hit->object->CompareTag("Enemy")) return Cell::Enemy;
+    return Cell::Other;
+}
+
+MoveDir Autoplay::Choose(PhysicsWorld& physics, const Vec3& at) const {
+    static constexpr std::array<MoveDir, 4> kAround = {MoveDir::Forward, MoveDir::Right, MoveDir::Left,
+                                                       MoveDir::Backward};
+    for (MoveDir direction : kAround) {
+        if (Probe(physics, at, direction) == Cell::Enemy) return direction;
+    }
+    const bool stuck = glm::length(at - lastCell_) < 0.01f && triesHere_ >= kTriesBeforeSidestep;
+    if (!stuck && Probe(physics, at, MoveDir::Forward) == Cell::Ground) return MoveDir::Forward;
+    // Round the obstacle on the side that leads on to ground ahead, else on any free side.
+    for (MoveDir side : {MoveDir::Right, MoveDir::Left}) {
+        if (Probe(physics, at, side) == Cell::Ground &&
+            Probe(physics, at + MoveOffset(side), MoveDir::Forward) == Cell::Ground) {
+            return side;
+        }
+    }
+    for (MoveDir side : {MoveDir::Left, MoveDir::Right, MoveDir::Backward}) {
+        if (Probe(physics, at, side) == Cell::Ground) return side;
+    }
+    return MoveDir::Forward;
+}
+
+void Autoplay::Swipe(Application& app, MoveDir direction, double seconds) {
+    const Vec3 at = PlayerSquare::targetPosition;
+    triesHere_ = glm::length(at - lastCell_) < 0.01f ? triesHere_ + 1 : 1;
+    lastCell_ = at;
+    const Vec2 centre = app.screenSize * 0.5f;
+    app.input().SetPointerPosition(centre);
+    app.input().PressMouseButton(0);
+    pendingRelease_ = centre + ScreenDirection(direction) * kSwipePixels;
+    lastSwipe_ = seconds;
+}

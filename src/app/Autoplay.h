@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "core/MoveDir.h"
+#include "core/Types.h"
+
+class Application;
+class PhysicsWorld;
+class PlayerSquare;
+
+// A built-in player for unattended runs: it hops forward while the cell ahead is free ground,
+// sidesteps around what blocks the way and strikes enemies next to it. It plays only through
+// the input state, with swipes, as a person would.
+class Autoplay {
+public:
+    void Feed(Application& app, double seconds);
+
+    static constexpr float kSwipePixels = 150.0f;
+    // How long to wait for the player to take up a swipe before trying another.
+    static constexpr double kPatienceSeconds = 0.4;
+
+private:
+    enum class Cell { Nothing, Ground, Enemy, Other };
+
+    MoveDir Choose(PhysicsWorld& physics, const Vec3& at) const;
+    static Cell Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction);
+    static bool Ready(const PlayerSquare& player);
+    void Swipe(Application& app, MoveDir direction, double seconds);
+
+    std::optional<Vec2> pendingRelease_;
+    double lastSwipe_ = -1.0;
+    // The cell the last forward try started from, and how often it was tried.
+    Vec3 lastCell_{1e9f};
+    int triesHere_ = 0;
+};
