@@ -59,11 +59,11 @@ constexpr Color kPit = Color::FromBytes(14, 11, 10);
 constexpr float kTopDepth = 0.2f;
 
 void AddTuft(GameObject& grass, float x, float z, float height, const Color& color) {
-    AddMesh(grass, MeshKind::Cone, color, {x, height * 0.5f, z}, {0.08f, height, 0.08f}, false);
+    AddMesh(grass, MeshKind::Cone, color, {x, height * 0.5f, z}, {0.1f, height, 0.1f}, false);
     AddMesh(grass, MeshKind::Cone, color, {x + 0.06f, height * 0.4f, z + 0.03f},
-            {0.07f, height * 0.8f, 0.07f}, false);
+            {0.09f, height * 0.8f, 0.09f}, false);
     AddMesh(grass, MeshKind::Cone, color, {x - 0.05f, height * 0.35f, z - 0.04f},
-            {0.07f, height * 0.7f, 0.07f}, false);
+            {0.09f, height * 0.7f, 0.09f}, false);
 }
 
 }  // namespace
