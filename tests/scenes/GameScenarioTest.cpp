@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/UiLocator.h"
+#include "platform/Application.h"
+#include "platform/HeadlessAudioDevice.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "player/CamFollow.h"
+#include "player/GroundProbe.h"
+#include "player/PlayerSquare.h"
+#include "player/PlayerWorld.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneRegistry.h"
+#include "support/TestApp.h"
+#include "world/TilesGenerator.h"
+
+namespace {
+
+// The real game, from the title screen, played by scripted swipes on a phone-sized screen.
+struct GameRun {
+    TestApp t;
+    GameRun() {
+        t.app().input().SetRunKind(false, true);
+        SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
+        t.app().LoadScene(0);
+        t.Step();
+    }
+
+    Input& input() { return t.app().input(); }
+    PlayerSquare& player() { return *t.scene().FindObjectOfType<PlayerSquare>(); }
+    TilesGenerator& generator() { return *t.scene().FindObjectOfType<TilesGenerator>(); }
+    Text& text(const char* name) { return *t.scene().Find(name)->GetComponent<Text>(); }
+    HeadlessAudioDevice& audio() { return dynamic_cast<HeadlessAudioDevice&>(t.app().audio()); }
+
+    void Touch(const Vec2& at, TouchPhase phase) {
+        input().SetTouches({{0, at, phase}});
+        input().SetPointerPosition(at);
+        t.Step();
+    }
+    void Swipe(const Vec2& drag) {
+        const Vec2 from{270.0f, 380.0f};
+        Touch(from, TouchPhase::Began);
+        Touch(from + drag * 0.5f, TouchPhase::Moved);
+        Touch(from + drag, TouchPhase::Ended);
+    }
+    void Tap(const char* button) {
+        std::optional<Vec2> at = UiLocator::CentreOf(t.app(), button);
+        ASSERT_TRUE(at) << button;
+        Touch(*at, TouchPhase::Began);
+        Touch(*at, TouchPhase::Ended);
+    }
+    bool GroundAt(const Vec3& cell) {
+        std::optional<GroundProbe::Hit> hit = GroundProbe::At(t.scene().physics(), cell);
+        return hit && hit->object->CompareTag("Ground");
+    }
+    // Forward where the strip goes on, else sideways towards where it does.
+    void HopAhead() {
+        const Vec3 at = player().transform().Position();
+        if (GroundAt(at + Vec3(0.0f, 0.0f, 1.0f))) {
+            Swipe({0.0f, 150.0f});
+        } else {
+            Swipe({GroundAt(at + Vec3(1.0f, 0.0f, 1.0f)) ? 150.0f : -150.0f, 0.0f});
+        }
+        for (int frame = 0; frame < 120 && (player().isMoving || player().waitTime > 0.0f); ++frame) t.Step();
+    }
+};
+
+TEST(GameScenario, HopAheadOfTheFogUntilCaughtThenPlayAgain) {
+    GameRun run;
+    EXPECT_EQ(run.t.app().ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(run.audio().IsLooping("musicMenu"));
+    run.Tap("ButtonPlay");
+    run.t.Step(2);
+    ASSERT_EQ(run.t.app().ActiveSceneName(), "Game");
+    EXPECT_TRUE(run.audio().IsLooping("musicGame"));
+    EXPECT_TRUE(run.t.app().log().Contains("Start Module found.. all good.."));
+    EXPECT_EQ(run.text("TextHealth").text, "100/100");
+
+    const int firstRowAhead = run.generator().GetZ();
+    const float startZ = run.player().transform().Position().z;
+    while (run.player().transform().Position().z < startZ + 12.0f && run.t.runner().Seconds() < 60.0) {
+        run.HopAhead();
+    }
+    ASSERT_FALSE(PlayerSquare::isDead);
+    const int furthest = static_cast<int>(run.player().transform().Position().z);
+    EXPECT_EQ(run.text("TextDistance").text, std::to_string(furthest));
+    run.t.StepSeconds(0.4);  // the last row is streamed 0.35 s after its hop
+    EXPECT_EQ(run.generator().GetZ() - firstRowAhead, furthest - 7);  // one row per new row beyond 7
+
+    // Standing still now; a quicker fog spares the test the wait (the creep is timed elsewhere).
+    run.t.scene().FindObjectOfType<CamFollow>()->killMoveSpeed = 4.0f;
+    const double idleFrom = run.t.runner().Seconds();
+    while (!PlayerSquare::isDead && run.t.runner().Seconds() - idleFrom < 20.0) run.t.Step();
+    ASSERT_TRUE(PlayerSquare::isDead);
+    EXPECT_EQ(run.text("TextHealth").text, "0/100");
+    EXPECT_EQ(run.audio().CountOf("death"), 1);
+    EXPECT_EQ(run.t.app().log().Count("New gold: 0"), 1);
+
+    run.t.StepSeconds(3.2);
+    EXPECT_EQ(run.text("TextDescription").text,
+              "You travelled " + std::to_string(furthest) +
+                  "m\nand collected 0 gold before you perished.\nYour home still awaits you.");
+    run.Tap("ButtonPlayAgain");
+    run.t.Step(2);
+    EXPECT_EQ(run.t.app().ActiveSceneName(), "Game");
+    EXPECT_FALSE(PlayerSquare::isDead);
+    EXPECT_EQ(run.text("TextDistance").text, "0");
+    EXPECT_EQ(run.text("TextHealth").text, "100/100");
+}
+
+TEST(GameScenario, APressOnThePauseButtonIsNoSwipe) {
+    GameRun run;
+    run.t.app().LoadScene(GameScene::kName);
+    run.t.Step(2);
+    const Vec3 start = run.player().transform().Position();
+    std::optional<Vec2> pauseAt = UiLocator::CentreOf(run.t.app(), "ButtonPause");
+    ASSERT_TRUE(pauseAt);
+    run.Touch(*pauseAt, TouchPhase::Began);
+    run.Touch(*pauseAt - Vec2(0.0f, 300.0f), TouchPhase::Ended);  // dragged down off the button
+    run.t.Step(30);
+    EXPECT_FALSE(run.player().isMoving);
+    EXPECT_EQ(run.player().transform().Position(), start);
+    run.Tap("ButtonPause");
+    EXPECT_EQ(run.t.app().time().TimeScale(), 0.0f);
+    run.Tap("ButtonResume");
+    EXPECT_EQ(run.t.app().time().TimeScale(), 1.0f);
+    EXPECT_EQ(run.player().transform().Position(), start);
+}
+
+}  // namespace
