@@ -47,7 +47,7 @@ void BuildView(Scene& scene) {
         }
     }
     GameObject& traveller = PlayerTemplates::Model(scene);
-    traveller.transform().SetEulerAngles({0.0f, -20.0f, 0.0f});
+    traveller.transform().SetEulerAngles({0.0f, 160.0f, 0.0f});  // turned to the camera
 }
 
 RectTransform& Label(Scene& scene, Transform& canvas, const std::string& name, Vec2 position, Vec2 size,
