@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "platform/Application.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "player/PlayerSquare.h"
 #include "world/TilesGenerator.h"
@@ -34,9 +35,19 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
     return report;
 }
 
+// The player's object is switched off when the death figure takes its place, and a dead
+// player is still worth reporting.
+const PlayerSquare* RunReport::FindPlayer(const Scene& scene) {
+    for (const auto& object : scene.Objects()) {
+        if (object->IsDestroyed()) continue;
+        if (const PlayerSquare* player = object->GetComponent<PlayerSquare>()) return player;
+    }
+    return nullptr;
+}
+
 void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report) {
     report["objects"] = scene.ObjectCount();
-    if (const PlayerSquare* player = scene.FindObjectOfType<PlayerSquare>()) {
+    if (const PlayerSquare* player = FindPlayer(scene)) {
         report["distance"] = player->distanceZ;
         report["gold"] = player->gold;
         report["health"] = player->health;

@@ -4,6 +4,7 @@
 #include <string>
 
 class Application;
+class PlayerSquare;
 class Scene;
 
 // The summary of a run written at exit: the one place in app/ that reads the game's own
@@ -17,5 +18,6 @@ public:
                       std::string& error);
 
 private:
+    static const PlayerSquare* FindPlayer(const Scene& scene);
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
 };

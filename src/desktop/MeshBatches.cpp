@@ -20,6 +20,14 @@ void MeshBatches::Collect(const std::vector<const MeshRenderer*>& meshes, const 
     }
     std::sort(translucent_.begin(), translucent_.end(),
               [](const Translucent& a, const Translucent& b) { return a.distance > b.distance; });
+    // Near first: the depth test then throws away most hidden fragments before they are shaded,
+    // which is what a software renderer spends its time on.
+    for (auto& list : opaque_) {
+        std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
+            return glm::dot(Vec3(a.model[3]) - cameraPosition, Vec3(a.model[3]) - cameraPosition) <
+                   glm::dot(Vec3(b.model[3]) - cameraPosition, Vec3(b.model[3]) - cameraPosition);
+        });
+    }
 }
 
 void MeshBatches::Add(const MeshRenderer& mesh, const Frustum& view, const Frustum* light,

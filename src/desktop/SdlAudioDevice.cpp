@@ -3,13 +3,37 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
+
 constexpr int kOneShotGroup = 1;
+
+// Picks the first sound driver that finds a device. ALSA is skipped on a machine without sound
+// cards and sndio when no server is set up, where each would only fill the terminal with its
+// own complaints.
+bool ChooseDriver(std::string& error) {
+    if (std::getenv("SDL_AUDIODRIVER")) return true;
+    const bool haveSoundCards = std::filesystem::exists("/dev/snd");
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string driver = SDL_GetAudioDriver(i);
+        if (driver == "disk" || driver == "dummy" || driver == "sndio") continue;
+        if (driver == "alsa" && !haveSoundCards) continue;
+        if (SDL_AudioInit(driver.c_str()) != 0) continue;
+        SDL_AudioQuit();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        return true;
+    }
+    error = "no sound driver found a device";
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+    if (!ChooseDriver(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
