@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/UiLocator.h"
+#include "core/Random.h"
 #include "platform/Application.h"
 #include "platform/HeadlessAudioDevice.h"
 #include "platform/Input.h"
@@ -21,15 +23,19 @@
 
 namespace {
 
-// The real game, from the title screen, played by scripted swipes on a phone-sized screen.
+// The real game, from the title screen, played by scripted swipes on a phone-sized screen. The
+// shared generator is seeded, so every run plays the same strip.
 struct GameRun {
     TestApp t;
     GameRun() {
+        Random::Seed(kSeed);
         t.app().input().SetRunKind(false, true);
         SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
         t.app().LoadScene(0);
         t.Step();
     }
+    ~GameRun() { Random::Reseed(); }
+    static constexpr uint64_t kSeed = 11;
 
     Input& input() { return t.app().input(); }
     PlayerSquare& player() { return *t.scene().FindObjectOfType<PlayerSquare>(); }
@@ -58,14 +64,17 @@ struct GameRun {
         std::optional<GroundProbe::Hit> hit = GroundProbe::At(t.scene().physics(), cell);
         return hit && hit->object->CompareTag("Ground");
     }
-    // Forward where the strip goes on, else sideways towards where it does.
+    // Forward where the strip goes on, else sideways towards the nearest cell that leads on.
     void HopAhead() {
         const Vec3 at = player().transform().Position();
-        if (GroundAt(at + Vec3(0.0f, 0.0f, 1.0f))) {
-            Swipe({0.0f, 150.0f});
-        } else {
-            Swipe({GroundAt(at + Vec3(1.0f, 0.0f, 1.0f)) ? 150.0f : -150.0f, 0.0f});
+        float side = 0.0f;
+        for (float dx : {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f}) {
+            if (GroundAt(at + Vec3(dx, 0.0f, 1.0f))) {
+                side = dx;
+                break;
+            }
         }
+        Swipe(side == 0.0f ? Vec2(0.0f, 150.0f) : Vec2(side > 0.0f ? 150.0f : -150.0f, 0.0f));
         for (int frame = 0; frame < 120 && (player().isMoving || player().waitTime > 0.0f); ++frame) t.Step();
     }
 };
