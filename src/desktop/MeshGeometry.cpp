@@ -7,14 +7,18 @@ namespace {
 
 using Vertex = MeshGeometry::Vertex;
 
-constexpr int kRoundSegments = 24;
+// Enough facets to read as round at the size these meshes show; every vertex costs a software
+// renderer on its main thread.
+constexpr int kRoundSegments = 16;
+constexpr int kConeSegments = 8;
 
 void AddQuad(std::vector<Vertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
     for (const Vec3& p : {a, b, c, a, c, d}) out.push_back({p, normal});
 }
 
-Vec3 OnCircle(int segment, float radius, float y) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments;
+Vec3 OnCircle(int segment, float radius, float y, int segments = kRoundSegments) {
+    const float angle =
+        2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / static_cast<float>(segments);
     return {std::cos(angle) * radius, y, std::sin(angle) * radius};
 }
 
@@ -59,7 +63,7 @@ std::vector<Vertex> MeshGeometry::Cube() {
 }
 
 std::vector<Vertex> MeshGeometry::Sphere() {
-    constexpr int kRings = 14;
+    constexpr int kRings = 12;
     std::vector<Vertex> out;
     auto point = [](int ring, int segment) {
         const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kRings;
@@ -97,16 +101,16 @@ std::vector<Vertex> MeshGeometry::Cylinder() {
 std::vector<Vertex> MeshGeometry::Cone() {
     std::vector<Vertex> out;
     const Vec3 tip{0.0f, 0.5f, 0.0f};
-    for (int i = 0; i < kRoundSegments; ++i) {
-        const Vec3 a = OnCircle(i, 0.5f, -0.5f), b = OnCircle(i + 1, 0.5f, -0.5f);
-        // The side leans in: its normal tilts up by the slope of a cone as tall as it is wide.
-        auto slanted = [](const Vec3& p) { return glm::normalize(Vec3(p.x, 0.25f, p.z)); };
-        const Vec3 middle = OnCircle(i, 0.5f, -0.5f) + OnCircle(i + 1, 0.5f, -0.5f);
+    // The side leans in: its normal tilts up by the slope of a cone as tall as it is wide.
+    auto slanted = [](const Vec3& p) { return glm::normalize(Vec3(p.x, 0.25f, p.z)); };
+    for (int i = 0; i < kConeSegments; ++i) {
+        const Vec3 a = OnCircle(i, 0.5f, -0.5f, kConeSegments),
+                   b = OnCircle(i + 1, 0.5f, -0.5f, kConeSegments);
         out.push_back({a, slanted(a)});
-        out.push_back({tip, slanted(middle * 0.5f)});
+        out.push_back({tip, slanted((a + b) * 0.5f)});
         out.push_back({b, slanted(b)});
     }
-    AddCap(out, -0.5f, false);
+    // Cones stand on something (tufts, spires, roofs): the base is never seen and stays open.
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "desktop/MeshLibrary.h"
 
+#include <array>
 #include <cstddef>
+#include <map>
 
 #include "desktop/MeshGeometry.h"
 
@@ -19,19 +21,38 @@ void InstanceAttribute(GLuint location, GLint size, size_t offset) {
     glVertexAttribDivisor(location, 1);
 }
 
+// Shares each corner among the triangles that meet there, so it is shaded once per instance.
+void Deduplicate(const std::vector<MeshGeometry::Vertex>& triangles,
+                 std::vector<MeshGeometry::Vertex>& unique, std::vector<GLushort>& indices) {
+    std::map<std::array<float, 6>, GLushort> seen;
+    for (const MeshGeometry::Vertex& v : triangles) {
+        const std::array<float, 6> key = {v.position.x, v.position.y, v.position.z,
+                                          v.normal.x,   v.normal.y,   v.normal.z};
+        auto [found, inserted] = seen.try_emplace(key, static_cast<GLushort>(unique.size()));
+        if (inserted) unique.push_back(v);
+        indices.push_back(found->second);
+    }
+}
+
 }  // namespace
 
 MeshLibrary::MeshLibrary() {
     for (size_t kind = 0; kind < meshes_.size(); ++kind) {
         GpuMesh& mesh = meshes_[kind];
-        const std::vector<MeshGeometry::Vertex> vertices = MeshGeometry::Build(static_cast<MeshKind>(kind));
-        mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+        std::vector<MeshGeometry::Vertex> vertices;
+        std::vector<GLushort> indices;
+        Deduplicate(MeshGeometry::Build(static_cast<MeshKind>(kind)), vertices, indices);
+        mesh.indexCount = static_cast<GLsizei>(indices.size());
         glGenVertexArrays(1, &mesh.vertexArray);
         glBindVertexArray(mesh.vertexArray);
         glGenBuffers(1, &mesh.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshGeometry::Vertex)),
                      vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &mesh.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                     indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(kPosition);
         glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex),
                               reinterpret_cast<const void*>(offsetof(MeshGeometry::Vertex, position)));
@@ -53,6 +74,7 @@ MeshLibrary::MeshLibrary() {
 MeshLibrary::~MeshLibrary() {
     for (GpuMesh& mesh : meshes_) {
         glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.indices);
         glDeleteBuffers(1, &mesh.instances);
         glDeleteVertexArrays(1, &mesh.vertexArray);
     }
@@ -67,6 +89,7 @@ int MeshLibrary::Draw(MeshKind kind, const MeshBatches::Instance* instances, siz
     const auto bytes = static_cast<GLsizeiptr>(count * sizeof(MeshBatches::Instance));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(count));
     return 1;
 }

@@ -21,8 +21,9 @@ private:
     struct GpuMesh {
         GLuint vertexArray = 0;
         GLuint vertices = 0;
+        GLuint indices = 0;
         GLuint instances = 0;
-        GLsizei vertexCount = 0;
+        GLsizei indexCount = 0;
     };
 
     std::array<GpuMesh, MeshBatches::kKinds> meshes_;

@@ -31,7 +31,10 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
+    // Exact for the boxes the world is built from (their face normals stay on their scaled
+    // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
+    // on a software renderer, where vertices are shaded on the main thread.
+    vNormal = normalize(mat3(model) * aNormal);
     vColor = iColor;
     vEmission = iEmission;
     vLightSpace = uLightViewProjection * world;
@@ -110,7 +113,7 @@ void main() {}
 
 constexpr MeshKind kAllKinds[] = {MeshKind::Cube, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Cone,
                                   MeshKind::Quad};
-constexpr float kShadowReach = 28.0f;
+constexpr float kShadowReach = 20.0f;
 
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
