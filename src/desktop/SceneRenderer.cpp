@@ -95,6 +95,25 @@ void main() {
 }
 )";
 
+// A full-screen triangle on the far plane: drawn after the opaque meshes, the depth test keeps
+// it to the pixels nothing covers, so the backdrop costs almost nothing.
+const char* kBackdropVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vHeight = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* kBackdropFragment = R"(#version 330 core
+in float vHeight;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0); }
+)";
+
 const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 iModel0;
@@ -121,9 +140,15 @@ Vec3 Rgb(const Color& color) {
 
 }  // namespace
 
+SceneRenderer::~SceneRenderer() {
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
 bool SceneRenderer::Initialize(std::string& error) {
     if (!lit_.Build(kMeshVertex, kMeshFragment, error)) return false;
     if (!depthOnly_.Build(kDepthVertex, kDepthFragment, error)) return false;
+    if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
+    glGenVertexArrays(1, &emptyVertexArray_);
     if (!particles_.Initialize(error)) return false;
     meshes_ = std::make_unique<MeshLibrary>();
     return true;
@@ -182,6 +207,7 @@ void SceneRenderer::Render(const Scene& scene, int width, int height, const Qual
     }
     SetLighting(*camera, light, view, withShadows, quality);
     DrawOpaque(stats);
+    DrawBackdrop(*camera, stats);
     DrawTranslucent(stats);
     particles_.Render(drawables_.Emitters(), view.projection * view.view, view.view,
                       {camera->fogColor, camera->fogStart, camera->fogEnd}, stats);
@@ -233,6 +259,20 @@ void SceneRenderer::DrawOpaque(RenderStats& stats) {
         const auto& opaque = batches_.Opaque(kind);
         stats.drawCalls += meshes_->Draw(kind, opaque.data(), opaque.size());
     }
+}
+
+void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
+    // Darker overhead, lifting toward the fog colour low on the screen: a little depth for the
+    // void around the strip.
+    const Vec3 background = Rgb(camera.background);
+    backdrop_.Use();
+    backdrop_.Set("uTop", background * 0.8f);
+    backdrop_.Set("uBottom", glm::mix(background, Rgb(camera.fogColor), 0.5f) * 1.3f);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
 }
 
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {

@@ -21,6 +21,11 @@ class Scene;
 // particle effects on top, into the window's framebuffer.
 class SceneRenderer {
 public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
     // False, with the reason in `error`, when the shaders do not build on this GPU.
     bool Initialize(std::string& error);
     void Render(const Scene& scene, int width, int height, const QualityProfile& quality, RenderStats& stats);
@@ -37,12 +42,15 @@ private:
     static View MakeView(const Camera& camera, int width, int height);
     void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
     void DrawOpaque(RenderStats& stats);
+    void DrawBackdrop(const Camera& camera, RenderStats& stats);
     void DrawTranslucent(RenderStats& stats);
     void SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                      const QualityProfile& quality);
 
     GlProgram lit_;
     GlProgram depthOnly_;
+    GlProgram backdrop_;
+    GLuint emptyVertexArray_ = 0;
     std::unique_ptr<MeshLibrary> meshes_;
     ParticleRenderer particles_;
     SceneDrawables drawables_;
