@@ -13,7 +13,12 @@ constexpr double kFilingShrink = Narrowphase::kTouchTolerance * 0.5;
 }  // namespace
 
 int BroadphaseGrid::ColumnOf(double coordinate) {
-    return static_cast<int>(std::clamp(std::floor(coordinate + 0.5), -kColumnLimit, kColumnLimit));
+    double shifted = coordinate + 0.5;
+    if (!(shifted >= -kColumnLimit)) shifted = -kColumnLimit;  // also a coordinate that is not a number
+    if (shifted > kColumnLimit) shifted = kColumnLimit;
+    // Rounds down without a call to floor, which the baseline instruction set lacks.
+    const int truncated = static_cast<int>(shifted);
+    return truncated - (shifted < truncated ? 1 : 0);
 }
 
 BroadphaseGrid::ColumnRange BroadphaseGrid::RangeOf(const Bounds& bounds) {
@@ -58,7 +63,7 @@ void BroadphaseGrid::File(ProxyId id, const ColumnRange& range) {
     }
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            std::vector<ProxyId>& members = columns_[ColumnFor(ColumnTable::Key(x, z))].members;
+            std::vector<ProxyId>& members = columns_[ColumnFor(x, z)].members;
             placement.slots.push_back(static_cast<uint32_t>(members.size()));
             members.push_back(id);
         }
@@ -80,8 +85,7 @@ void BroadphaseGrid::Unfile(ProxyId id) {
     const ColumnRange& range = placement.range;
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            const uint64_t key = ColumnTable::Key(x, z);
-            const uint32_t column = table_.Find(key);
+            const uint32_t column = ColumnIndex(x, z);
             std::vector<ProxyId>& members = columns_[column].members;
             // Swap the last member into the freed place, and tell that member where it now is.
             const uint32_t slot = placement.slots[SlotOf(placement, x, z)];
@@ -95,22 +99,50 @@ void BroadphaseGrid::Unfile(ProxyId id) {
     }
 }
 
-uint32_t BroadphaseGrid::ColumnFor(uint64_t key) {
-    uint32_t column = table_.Find(key);
-    if (column != ColumnTable::kMissing) return column;
+uint32_t BroadphaseGrid::ColumnIndex(int x, int z) const {
+    const uint32_t chunk = chunkTable_.Find(ChunkKey(x >> kChunkShift, z >> kChunkShift));
+    return chunk == IndexTable::kMissing ? IndexTable::kMissing : chunks_[chunk].columns[CellInChunk(x, z)];
+}
+
+uint32_t BroadphaseGrid::ColumnFor(int x, int z) {
+    const uint64_t chunkKey = ChunkKey(x >> kChunkShift, z >> kChunkShift);
+    uint32_t chunk = chunkTable_.Find(chunkKey);
+    if (chunk == IndexTable::kMissing) {
+        if (freeChunks_.empty()) {
+            chunk = static_cast<uint32_t>(chunks_.size());
+            chunks_.emplace_back();
+        } else {
+            chunk = freeChunks_.back();
+            freeChunks_.pop_back();
+        }
+        chunks_[chunk].columns.fill(IndexTable::kMissing);
+        chunks_[chunk].occupied = 0;
+        chunkTable_.Insert(chunkKey, chunk);
+    }
+    uint32_t& cell = chunks_[chunk].columns[CellInChunk(x, z)];
+    if (cell != IndexTable::kMissing) return cell;
     if (freeColumns_.empty()) {
-        column = static_cast<uint32_t>(columns_.size());
+        cell = static_cast<uint32_t>(columns_.size());
         columns_.emplace_back();
     } else {
-        column = freeColumns_.back();
+        cell = freeColumns_.back();
         freeColumns_.pop_back();
     }
-    columns_[column].key = key;
-    table_.Insert(key, column);
-    return column;
+    columns_[cell].x = x;
+    columns_[cell].z = z;
+    ++chunks_[chunk].occupied;
+    return cell;
 }
 
 void BroadphaseGrid::Release(uint32_t column) {
-    table_.Erase(columns_[column].key);
+    const int x = columns_[column].x;
+    const int z = columns_[column].z;
+    const uint64_t chunkKey = ChunkKey(x >> kChunkShift, z >> kChunkShift);
+    const uint32_t chunk = chunkTable_.Find(chunkKey);
+    chunks_[chunk].columns[CellInChunk(x, z)] = IndexTable::kMissing;
+    if (--chunks_[chunk].occupied == 0) {
+        chunkTable_.Erase(chunkKey);
+        freeChunks_.push_back(chunk);
+    }
     freeColumns_.push_back(column);
 }

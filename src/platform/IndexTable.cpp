@@ -1,6 +1,6 @@
-#include "platform/ColumnTable.h"
+#include "platform/IndexTable.h"
 
-void ColumnTable::Insert(uint64_t key, uint32_t value) {
+void IndexTable::Insert(uint64_t key, uint32_t value) {
     if ((count_ + 1) * 2 > entries_.size()) Grow();
     size_t slot = Home(key);
     while (entries_[slot].value != kMissing) slot = (slot + 1) & mask_;
@@ -8,7 +8,7 @@ void ColumnTable::Insert(uint64_t key, uint32_t value) {
     ++count_;
 }
 
-void ColumnTable::Erase(uint64_t key) {
+void IndexTable::Erase(uint64_t key) {
     if (count_ == 0) return;
     size_t slot = Home(key);
     while (entries_[slot].key != key || entries_[slot].value == kMissing) {
@@ -28,7 +28,7 @@ void ColumnTable::Erase(uint64_t key) {
     --count_;
 }
 
-void ColumnTable::Grow() {
+void IndexTable::Grow() {
     std::vector<Entry> old;
     old.swap(entries_);
     const size_t capacity = old.empty() ? 64 : old.size() * 2;

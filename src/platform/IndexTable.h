@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-// An open-addressing hash map from a grid column (x, z) to a small index. The broadphase looks up
-// one column per cell a query passes through, so lookups must cost a handful of instructions.
-class ColumnTable {
+// An open-addressing hash map from a 64-bit key to a small index, for the physics' hot lookups
+// (grid chunks by position, colliders by object), where a lookup must cost a handful of instructions.
+class IndexTable {
 public:
     static constexpr uint32_t kMissing = UINT32_MAX;
-
-    static uint64_t Key(int x, int z) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
-    }
 
     uint32_t Find(uint64_t key) const {
         if (count_ == 0) return kMissing;

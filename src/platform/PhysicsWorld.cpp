@@ -39,6 +39,8 @@ std::optional<std::pair<double, double>> ClipRay(const Vec3& origin, const Vec3&
 
 }  // namespace
 
+static_assert(Collider::kNoProxy == IndexTable::kMissing, "a missing object entry reads as no proxy");
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -50,6 +52,10 @@ void PhysicsWorld::Step(float deltaTime) {
     AdvanceBodies(deltaTime);
     Refresh();
     triggers_.Update(FindTouchingPairs());
+}
+
+void PhysicsWorld::SceneEnding() {
+    triggers_.Clear();
 }
 
 // Registration ------------------------------------------------------------------------------
@@ -69,6 +75,7 @@ void PhysicsWorld::Register(Collider& collider) {
     proxy = Proxy{};
     proxy.collider = &collider;
     proxy.settings = collider.CurrentSettings();
+    proxy.isTrigger = proxy.settings.isTrigger;
     proxy.body = ResolveBody(collider);
     proxy.ancestry = AncestryOf(collider);
     if (proxy.body) bodyLinksDirty_ = true;
@@ -132,26 +139,22 @@ uint64_t PhysicsWorld::AncestryOf(const Collider& collider) {
 }
 
 void PhysicsWorld::Link(ProxyId id) {
-    const GameObject* object = &proxies_[id].collider->gameObject();
-    auto [entry, inserted] = firstProxyOf_.try_emplace(object, id);
-    if (!inserted) {
-        proxies_[id].nextOnObject = entry->second;
-        entry->second = id;
-    }
+    const uint64_t key = ObjectKey(proxies_[id].collider->gameObject());
+    const ProxyId first = firstProxyOf_.Find(key);
+    if (first != kNoProxy) firstProxyOf_.Erase(key);
+    proxies_[id].nextOnObject = first;
+    firstProxyOf_.Insert(key, id);
 }
 
 void PhysicsWorld::Unlink(ProxyId id) {
-    auto entry = firstProxyOf_.find(&proxies_[id].collider->gameObject());
-    if (entry == firstProxyOf_.end()) return;
-    if (entry->second == id) {
-        if (proxies_[id].nextOnObject == kNoProxy) {
-            firstProxyOf_.erase(entry);
-        } else {
-            entry->second = proxies_[id].nextOnObject;
-        }
+    const uint64_t key = ObjectKey(proxies_[id].collider->gameObject());
+    const ProxyId first = firstProxyOf_.Find(key);
+    if (first == id) {
+        firstProxyOf_.Erase(key);
+        if (proxies_[id].nextOnObject != kNoProxy) firstProxyOf_.Insert(key, proxies_[id].nextOnObject);
         return;
     }
-    for (ProxyId at = entry->second; at != kNoProxy; at = proxies_[at].nextOnObject) {
+    for (ProxyId at = first; at != kNoProxy; at = proxies_[at].nextOnObject) {
         if (proxies_[at].nextOnObject == id) {
             proxies_[at].nextOnObject = proxies_[id].nextOnObject;
             return;
@@ -178,9 +181,8 @@ void PhysicsWorld::RebuildBodyLinks() {
 
 void PhysicsWorld::Refresh() {
     for (GameObject* object : scene_.TakeMovedObjects()) {
-        auto entry = firstProxyOf_.find(object);
-        if (entry == firstProxyOf_.end()) continue;
-        for (ProxyId id = entry->second; id != kNoProxy; id = proxies_[id].nextOnObject) {
+        for (ProxyId id = firstProxyOf_.Find(ObjectKey(*object)); id != kNoProxy;
+             id = proxies_[id].nextOnObject) {
             Proxy& proxy = proxies_[id];
             const uint64_t ancestry = AncestryOf(*proxy.collider);
             if (ancestry != proxy.ancestry) {
@@ -201,6 +203,7 @@ void PhysicsWorld::Refresh() {
         Proxy& proxy = proxies_[id];
         if (!proxy.collider) continue;
         proxy.settings = proxy.collider->CurrentSettings();
+        proxy.isTrigger = proxy.settings.isTrigger;
         Refit(id);
     }
 }
@@ -213,6 +216,7 @@ void PhysicsWorld::RefreshSettings() {
         const Collider::Settings settings = proxy.collider->CurrentSettings();
         if (settings == proxy.settings) continue;
         proxy.settings = settings;
+        proxy.isTrigger = settings.isTrigger;
         Refit(id);
     }
 }
@@ -220,7 +224,8 @@ void PhysicsWorld::RefreshSettings() {
 void PhysicsWorld::Refit(ProxyId id) {
     Proxy& proxy = proxies_[id];
     proxy.shape = proxy.collider->WorldShape();
-    if (!proxy.shape.IsFinite()) {
+    proxy.bounds = proxy.shape.WorldBounds();
+    if (!proxy.bounds.IsFinite()) {
         grid_.Remove(id);
         if (!proxy.warnedNotFinite) {
             proxy.warnedNotFinite = true;
@@ -231,7 +236,6 @@ void PhysicsWorld::Refit(ProxyId id) {
         return;
     }
     proxy.warnedNotFinite = false;
-    proxy.bounds = proxy.shape.WorldBounds();
     grid_.Place(id, proxy.bounds);
     if (hasWorldBounds_) {
         worldBounds_.Encapsulate(proxy.bounds);
@@ -268,13 +272,10 @@ void PhysicsWorld::ForEachNear(const Bounds& bounds, bool skipCrowded, Visit&& v
         }
         return;
     }
-    for (int x = range.minX; x <= range.maxX; ++x) {
-        for (int z = range.minZ; z <= range.maxZ; ++z) {
-            const std::vector<ProxyId>* column = grid_.Column(x, z);
-            if (!column || (skipCrowded && column->size() > kCrowdedColumn)) continue;
-            for (ProxyId id : *column) once(id);
-        }
-    }
+    grid_.ForEachColumn(range, [&](const std::vector<ProxyId>& column) {
+        if (skipCrowded && column.size() > kCrowdedColumn) return;
+        for (ProxyId id : column) once(id);
+    });
     for (ProxyId id : grid_.Large()) once(id);
 }
 
@@ -299,7 +300,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
         Proxy& proxy = proxies_[id];
         if (proxy.visit == mark) return;
         proxy.visit = mark;
-        if (proxy.settings.isTrigger || !proxy.collider) return;
+        if (proxy.isTrigger || !proxy.collider) return;
         const auto hit = Narrowphase::Raycast(proxy.shape, origin, unit, reach);
         if (!hit || (best && hit->distance >= reach)) return;
         reach = hit->distance;
@@ -355,11 +356,19 @@ std::vector<Collider*> PhysicsWorld::Overlap(const ColliderShape& query) {
     std::vector<Collider*> found;
     if (!query.IsFinite()) return found;
     Refresh();
+    found.reserve(32);
     const Bounds bounds = query.WorldBounds();
+    const bool sphere = query.kind == ColliderShape::Kind::Sphere;
+    const float radiusSquared = query.radius * query.radius;
     ForEachNear(bounds, false, [&](ProxyId, Proxy& proxy) {
-        if (proxy.settings.isTrigger && !queriesHitTriggers) return;
-        if (!bounds.Intersects(proxy.bounds) || !Narrowphase::Overlap(query, proxy.shape)) return;
-        found.push_back(proxy.collider);
+        if (proxy.isTrigger && !queriesHitTriggers) return;
+        if (!bounds.Intersects(proxy.bounds)) return;
+        // A sphere that does not reach the collider's bounds cannot reach the collider.
+        if (sphere) {
+            const Vec3 gap = proxy.bounds.ClosestPoint(query.center) - query.center;
+            if (glm::dot(gap, gap) >= radiusSquared) return;
+        }
+        if (Narrowphase::Overlap(query, proxy.shape)) found.push_back(proxy.collider);
     });
     return found;
 }
@@ -382,7 +391,7 @@ std::vector<ColliderShape> PhysicsWorld::SolidShapesOf(size_t bodyIndex) const {
     std::vector<ColliderShape> shapes;
     for (ProxyId id : bodyProxies_[bodyIndex]) {
         const Proxy& proxy = proxies_[id];
-        if (!proxy.settings.isTrigger && grid_.IsPlaced(id)) shapes.push_back(proxy.shape);
+        if (!proxy.isTrigger && grid_.IsPlaced(id)) shapes.push_back(proxy.shape);
     }
     return shapes;
 }
@@ -390,7 +399,7 @@ std::vector<ColliderShape> PhysicsWorld::SolidShapesOf(size_t bodyIndex) const {
 std::vector<ColliderShape> PhysicsWorld::SolidsAround(const Rigidbody& body, const Bounds& reach) {
     std::vector<ColliderShape> solids;
     ForEachNear(reach, true, [&](ProxyId, Proxy& proxy) {
-        if (proxy.settings.isTrigger || proxy.body == &body || !reach.Intersects(proxy.bounds)) return;
+        if (proxy.isTrigger || proxy.body == &body || !reach.Intersects(proxy.bounds)) return;
         solids.push_back(proxy.shape);
     });
     return solids;
@@ -424,7 +433,7 @@ std::vector<TriggerTracker::Pair> PhysicsWorld::FindTouchingPairs() {
         const Proxy& mine = proxies_[self];
         ForEachNear(mine.bounds, true, [&](ProxyId other, Proxy& theirs) {
             if (other == self || theirs.body == mine.body) return;
-            if (!mine.settings.isTrigger && !theirs.settings.isTrigger) return;
+            if (!mine.isTrigger && !theirs.isTrigger) return;
             if (!mine.bounds.Intersects(theirs.bounds) || !Narrowphase::Overlap(mine.shape, theirs.shape))
                 return;
             const ProxyId a = std::min(self, other);

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Types.h"
 #include "platform/BroadphaseGrid.h"
 #include "platform/Collider.h"
 #include "platform/ColliderShape.h"
+#include "platform/IndexTable.h"
 #include "platform/RaycastHit.h"
 #include "platform/TriggerTracker.h"
 
@@ -56,6 +56,10 @@ public:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
+    // The scene is being torn down: contacts are dropped without end events, since the objects
+    // that would hear them are going too.
+    void SceneEnding();
+
     // The world shapes of the colliders a body carries.
     std::vector<ColliderShape> ShapesOf(const Rigidbody& body);
     size_t ColliderCount() const { return liveProxies_; }
@@ -65,18 +69,19 @@ private:
     using ProxyId = uint32_t;
     static constexpr ProxyId kNoProxy = Collider::kNoProxy;
 
-    // One switched-on collider as the world keeps it.
+    // One switched-on collider as the world keeps it; what queries read comes first.
     struct Proxy {
-        Collider* collider = nullptr;  // null for a free slot
-        ColliderShape shape;
+        uint32_t visit = 0;
+        bool isTrigger = false;
+        bool warnedNotFinite = false;
         Bounds bounds;
-        Collider::Settings settings;
+        ColliderShape shape;
+        Collider* collider = nullptr;  // null for a free slot
         Rigidbody* body = nullptr;
+        Collider::Settings settings;
         // Tells when the collider's chain of parents changes, and with it possibly its body.
         uint64_t ancestry = 0;
         ProxyId nextOnObject = kNoProxy;
-        uint32_t visit = 0;
-        bool warnedNotFinite = false;
     };
 
     // Brings the world up to date with moved objects and freshly switched-on colliders.
@@ -87,6 +92,7 @@ private:
     void Unlink(ProxyId id);
     Rigidbody* ResolveBody(const Collider& collider) const;
     static uint64_t AncestryOf(const Collider& collider);
+    static uint64_t ObjectKey(const GameObject& object) { return reinterpret_cast<uintptr_t>(&object); }
     void RelinkBodiesBelow(GameObject& object);
     void RebuildBodyLinks();
 
@@ -106,7 +112,8 @@ private:
     std::vector<ProxyId> freeProxies_;
     std::vector<ProxyId> fresh_;
     size_t liveProxies_ = 0;
-    std::unordered_map<const GameObject*, ProxyId> firstProxyOf_;
+    // The first proxy of each object with colliders; the rest are chained through nextOnObject.
+    IndexTable firstProxyOf_;
     BroadphaseGrid grid_;
     Bounds worldBounds_;
     bool hasWorldBounds_ = false;

@@ -213,6 +213,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyAll() {
+    physics_->SceneEnding();
     for (const auto& object : objects_) {
         if (!object->transform().Parent()) DestroyNow(*object);
     }

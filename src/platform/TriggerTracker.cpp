@@ -35,6 +35,12 @@ void TriggerTracker::Remove(ProxyId proxy) {
     Deliver();
 }
 
+void TriggerTracker::Clear() {
+    pairs_.clear();
+    keys_.clear();
+    for (Event& event : events_) event.withdrawn = true;
+}
+
 void TriggerTracker::Queue(const Pair& pair, bool begins) {
     events_.push_back(Event{pair.first, pair.second, pair.a, pair.b, begins, false});
 }

@@ -34,6 +34,8 @@ public:
     void Update(std::vector<Pair> touching);
     // The proxy's collider left the world: its pairs end now, told to both sides while they are active.
     void Remove(ProxyId proxy);
+    // Forgets every pair without telling anyone.
+    void Clear();
     size_t Count() const { return pairs_.size(); }
 
 private:
