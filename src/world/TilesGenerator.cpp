@@ -102,9 +102,10 @@ void TilesGenerator::AddRowFront() {
     auto tilesRow = std::make_shared<TilesRow>();
     _tilesRows.push_back(tilesRow);
 
-    const int perlin_N = PerlinOffset(_z, _frequencyPercent, _amplitude);
     const int perlin2_N = PerlinOffset(_z, _frequencyPercent2, _amplitude2);
     const int randWidthHalf = Random::Range(_minWidth / 2, _maxWidth / 2 + 1);
+    const int perlin_N =
+        ReachableBend(PerlinOffset(_z, _frequencyPercent, _amplitude), perlin2_N, randWidthHalf);
     GenerateTilesOnRow(tilesRow, randWidthHalf, perlin_N, perlin2_N, _z);
 
     if (!tilesRow->Tiles.empty()) {
@@ -118,6 +119,21 @@ void TilesGenerator::AddRowFront() {
         PunchRow(*tilesRow);
     }
     ++_z;
+}
+
+int TilesGenerator::ReachableBend(int perlin_N, int perlin2_N, int randWidthHalf) const {
+    if (_tilesRows.size() < 2 || randWidthHalf <= 0) return perlin_N;
+    const TilesRow& previous = *_tilesRows[_tilesRows.size() - 2];
+    if (previous.Tiles.empty() || !previous.Tiles.front() || !previous.Tiles.back()) return perlin_N;
+    const int previousFirst = static_cast<int>(previous.Tiles.front()->transform().Position().x);
+    const int previousLast = static_cast<int>(previous.Tiles.back()->transform().Position().x);
+    const int first = perlin_N + perlin2_N - randWidthHalf;
+    const int last = perlin_N + perlin2_N + randWidthHalf - 1;
+    // A sharp bend can carry a narrow row clear of the one behind, leaving no tile to hop
+    // forward onto; such a row is pulled back until it shares one column with that row.
+    if (last < previousFirst) return perlin_N + (previousFirst - last);
+    if (first > previousLast) return perlin_N - (first - previousLast);
+    return perlin_N;
 }
 
 void TilesGenerator::RemoveRowRear() {

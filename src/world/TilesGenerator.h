@@ -83,6 +83,8 @@ private:
     void FillPools();
     void LinkToPreviousRow();
     int PerlinOffset(int z, float frequencyPercent, int amplitude) const;
+    // The first bend, moved just enough that the new row shares a column with the row behind.
+    int ReachableBend(int perlin_N, int perlin2_N, int randWidthHalf) const;
     void ShowSurface(Tile& tile);
 
     void GenerateFeature(TilesRow& tilesRow, int randWidthHalf, const TileFeatureData& featureData);

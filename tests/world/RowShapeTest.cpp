@@ -151,7 +151,7 @@ TEST(RowLinks, TheInitialBuildLinksRowsWhereTheirTilesShareAnX) {
     Random::Seed(11);
     TestApp t;
     strip::Strip built;
-    // Wild, fast bends so that some neighbouring rows do not overlap at all.
+    // Wild, fast bends so that many tiles have no partner in the row behind.
     t.Load([&](Scene& scene) {
         built = strip::Build(scene, [](TilesGenerator& g) {
             g._amountZ = 200;
@@ -160,8 +160,7 @@ TEST(RowLinks, TheInitialBuildLinksRowsWhereTheirTilesShareAnX) {
         });
     });
     const auto& rows = built.generator->GetTilesRows();
-    int linkedPairs = 0;
-    int disjointPairs = 0;
+    int unpartneredTiles = 0;
     for (size_t r = 1; r < rows.size(); ++r) {
         const TilesRow& behind = *rows[r - 1];
         const TilesRow& ahead = *rows[r];
@@ -173,13 +172,13 @@ TEST(RowLinks, TheInitialBuildLinksRowsWhereTheirTilesShareAnX) {
                 EXPECT_EQ(partner->Neighbors[Tile::kForward], tile.Get());
             }
             anyLink = anyLink || partner;
+            unpartneredTiles += partner ? 0 : 1;
         }
         for (const auto& tile : behind.Tiles)
             EXPECT_EQ(tile->Neighbors[Tile::kForward].Get(), SameX(ahead, *tile));
-        ++(anyLink ? linkedPairs : disjointPairs);
+        EXPECT_TRUE(anyLink) << "rows " << r - 1 << " and " << r;  // every row can be reached
     }
-    EXPECT_GT(linkedPairs, 0);
-    EXPECT_GT(disjointPairs, 0);
+    EXPECT_GT(unpartneredTiles, 0);
 }
 
 TEST(RowLinks, StreamedRowsGetNoLinksToTheRowBehindAndDroppedTilesLeaveNoneBehind) {
@@ -221,12 +220,48 @@ TEST(RowShape, BendsFollowThe32BitNoiseInputsOffsetByTheSeed) {
         return static_cast<int>(std::nearbyint(static_cast<double>(t1 * static_cast<float>(amplitude)))) -
                amplitude / 2;
     };
+    int pulledRows = 0;
     for (int z = 0; z < 300; ++z) {
         const TilesRow& row = strip::RowAt(generator, z);
         const int halfWidth = static_cast<int>(row.Tiles.size()) / 2;
         const int centre = static_cast<int>(X(row.Tiles.front())) + halfWidth;
-        ASSERT_EQ(centre, bend(z, 0.13f, 8) + bend(z, 0.01f, 16)) << "row " << z;
+        const int expected = bend(z, 0.13f, 8) + bend(z, 0.01f, 16);
         EXPECT_EQ(row.Tiles.front()->transform().Position().z, static_cast<float>(z + 5));
+        if (centre == expected) continue;
+        // Only a row the bend would carry clear of the row behind is moved, and only until the
+        // two share a single column.
+        ASSERT_GT(z, 0) << "row " << z;
+        const TilesRow& behind = strip::RowAt(generator, z - 1);
+        const bool unreachable = expected - halfWidth > X(behind.Tiles.back()) ||
+                                 expected + halfWidth - 1 < X(behind.Tiles.front());
+        ASSERT_TRUE(unreachable) << "row " << z;
+        const bool touching =
+            X(row.Tiles.front()) == X(behind.Tiles.back()) || X(row.Tiles.back()) == X(behind.Tiles.front());
+        EXPECT_TRUE(touching) << "row " << z;
+        ++pulledRows;
+    }
+    EXPECT_LT(pulledRows, 30);
+}
+
+TEST(RowShape, EveryRowSharesAColumnWithTheRowBehind) {
+    for (uint64_t seed : {1u, 7u, 11u, 23u, 42u}) {
+        Random::Seed(seed);
+        TestApp t;
+        strip::Strip built;
+        t.Load(
+            [&](Scene& scene) { built = strip::Build(scene, [](TilesGenerator& g) { g._amountZ = 400; }); });
+        for (int i = 0; i < 100; ++i) {  // streamed rows follow the same rule
+            built.generator->RemoveRowRear();
+            built.generator->AddRowFront();
+        }
+        const auto& rows = built.generator->GetTilesRows();
+        for (size_t z = 1; z < rows.size(); ++z) {
+            const TilesRow& behind = *rows[z - 1];
+            const TilesRow& row = *rows[z];
+            const bool overlap = X(row.Tiles.front()) <= X(behind.Tiles.back()) &&
+                                 X(row.Tiles.back()) >= X(behind.Tiles.front());
+            ASSERT_TRUE(overlap) << "seed " << seed << ", row " << z;
+        }
     }
 }
 
