@@ -95,14 +95,14 @@ void main() {
 }
 )";
 
-// A full-screen triangle on the far plane: drawn after the opaque meshes, the depth test keeps
+// A full-screen quad just inside the far plane: drawn after the opaque meshes, the depth test keeps
 // it to the pixels nothing covers, so the backdrop costs almost nothing.
 const char* kBackdropVertex = R"(#version 330 core
 out float vHeight;
 void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
     vHeight = corner.y * 0.5 + 0.5;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, 0.99999, 1.0);
 }
 )";
 
@@ -252,13 +252,28 @@ void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const 
     lit_.Set("uShadowMap", 0);
 }
 
+// The meshes wind their triangles counter-clockwise around outward normals; seen through the
+// left-handed view that is clockwise on screen. Closed meshes hide their far side; a quad is a
+// single sheet and shows both.
+void SceneRenderer::CullFarSides(MeshKind kind) {
+    if (kind == MeshKind::Quad) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
 void SceneRenderer::DrawOpaque(RenderStats& stats) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (MeshKind kind : kAllKinds) {
         const auto& opaque = batches_.Opaque(kind);
+        CullFarSides(kind);
         stats.drawCalls += meshes_->Draw(kind, opaque.data(), opaque.size());
     }
+    glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
@@ -270,7 +285,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
     backdrop_.Set("uBottom", glm::mix(background, Rgb(camera.fogColor), 0.5f) * 1.3f);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
 }
@@ -278,6 +293,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     const auto& translucent = batches_.TranslucentFarFirst();
     if (translucent.empty()) return;
+    lit_.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -288,9 +304,11 @@ void SceneRenderer::DrawTranslucent(RenderStats& stats) {
         while (end < translucent.size() && translucent[end].kind == translucent[start].kind) {
             run_.push_back(translucent[end++].instance);
         }
+        CullFarSides(translucent[start].kind);
         stats.drawCalls += meshes_->Draw(translucent[start].kind, run_.data(), run_.size());
         start = end;
     }
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -41,6 +41,7 @@ private:
 
     static View MakeView(const Camera& camera, int width, int height);
     void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
+    static void CullFarSides(MeshKind kind);
     void DrawOpaque(RenderStats& stats);
     void DrawBackdrop(const Camera& camera, RenderStats& stats);
     void DrawTranslucent(RenderStats& stats);
