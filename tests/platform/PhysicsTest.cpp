@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/Tags.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
+#include "platform/Narrowphase.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody.h"
 #include "platform/Scene.h"
@@ -399,6 +401,14 @@ TEST(PhysicsBody, FallsOntoTheTilesAndStaysThere) {
     t.StepSeconds(3.0);
     EXPECT_EQ(s.body->transform().Position(), rested);
     EXPECT_NEAR(s.body->transform().Up().y, 1.0f, 1e-3f);
+
+    // The tiles under it go back to the pool: it wakes and falls.
+    for (Collider* tile : t.scene().physics().OverlapSphere(Vec3(0.5f, 0.5f, 0.5f), 0.3f)) {
+        if (tile->CompareTag(Tags::kGround)) tile->transform().SetPosition(kParked);
+    }
+    t.StepSeconds(1.0);
+    EXPECT_FALSE(s.body->IsSleeping());
+    EXPECT_LT(s.body->transform().Position().y, -1.0f);
 }
 
 TEST(PhysicsBody, ExplosionBlowsTheFigureOverOntoTheFloorWhereItComesToRest) {
@@ -430,6 +440,49 @@ TEST(PhysicsBody, ExplosionBeyondItsRadiusAndKinematicBodiesDoNotMove) {
     s.body->AddExplosionForce(600.0f, Vec3(0.3f, -1.0f, 0.0f), 10.0f);
     t.Step(10);
     EXPECT_EQ(s.body->transform().Position(), before);
+}
+
+// The broadphase ---------------------------------------------------------------------------------
+
+TEST(PhysicsGrid, QueriesStayExactWhileCollidersMoveAboutAndAcrossChunks) {
+    TestApp t;
+    std::vector<Collider*> colliders;
+    t.Load([&](Scene& scene) {
+        for (int i = 0; i < 150; ++i) {
+            // Mostly small, some spanning several columns, a few wider than the grid files.
+            const float size = i % 25 == 0 ? 12.0f : (i % 5 == 0 ? 2.5f : 0.7f);
+            if (i % 3 == 0) {
+                colliders.push_back(&AddSphere(scene, "Ball", Vec3(0.0f), size * 0.5f));
+            } else {
+                colliders.push_back(&AddBox(scene, "Box", Vec3(0.0f), Vec3(size, 1.0f, size)));
+            }
+        }
+    });
+    PhysicsWorld& physics = t.scene().physics();
+    std::mt19937 random(5);
+    auto coordinate = [&](float span) { return std::uniform_real_distribution<float>(-span, span)(random); };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // Jumps far and near, so columns and whole chunks empty out and fill again.
+        const float span = round % 2 == 0 ? 40.0f : 6.0f;
+        for (Collider* collider : colliders) {
+            if (random() % 3 == 0) continue;
+            collider->transform().SetPosition(Vec3(coordinate(span), 0.0f, coordinate(span)));
+        }
+        t.Step(kFramesForAStep);
+        for (int query = 0; query < 20; ++query) {
+            const ColliderShape probe =
+                ColliderShape::Sphere(Vec3(coordinate(span), 0.0f, coordinate(span)), 1.5f);
+            std::vector<Collider*> expected;
+            for (Collider* collider : colliders) {
+                if (Narrowphase::Overlap(probe, collider->WorldShape())) expected.push_back(collider);
+            }
+            std::vector<Collider*> found = physics.OverlapSphere(probe.center, probe.radius);
+            std::sort(expected.begin(), expected.end());
+            std::sort(found.begin(), found.end());
+            ASSERT_EQ(found, expected);
+        }
+    }
 }
 
 // The pool's parking place ---------------------------------------------------------------------
