@@ -22,6 +22,9 @@ class TweenManager;
 
 using CoroutineId = unsigned long long;
 
+// The per-frame hooks, as bits.
+enum FrameHook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
 // A behaviour attached to a scene object. The scene calls the lifecycle hooks in the engine's
 // frame order; public fields are the per-object settings a scene assigns after AddComponent.
 class Component : public Object {
@@ -45,9 +48,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the component so the scene stops calling that hook; overrides
+    // never call them.
+    virtual void FixedUpdate() { idleHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { idleHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { idleHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -83,4 +88,7 @@ private:
     bool startQueued_ = false;
     bool enabledNotified_ = false;
     bool constructing_ = false;
+    // Per-frame hooks known to do nothing, and the hook lists of the scene this component is on.
+    unsigned char idleHooks_ = 0;
+    unsigned char listedHooks_ = 0;
 };

@@ -86,6 +86,7 @@ void Scene::Activate(Component& component) {
     }
     if (!component.enabled_ || component.enabledNotified_ || !object.activeInHierarchy()) return;
     component.enabledNotified_ = true;
+    ListForFrameHooks(component);
     component.OnEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -140,41 +141,48 @@ void Scene::RunStarts() {
     pendingStarts_.swap(waiting);
 }
 
+void Scene::ListForFrameHooks(Component& component) {
+    const auto list = [&](std::vector<Component*>& listed, FrameHook hook) {
+        if ((component.idleHooks_ | component.listedHooks_) & hook) return;
+        component.listedHooks_ |= hook;
+        listed.push_back(&component);
+    };
+    list(fixedUpdaters_, kFixedUpdateHook);
+    list(updaters_, kUpdateHook);
+    list(lateUpdaters_, kLateUpdateHook);
+}
+
+template <typename Call>
+void Scene::RunHook(std::vector<Component*>& listed, FrameHook hook, Call call) {
+    bool dropped = false;
+    // Components enabled during this pass wait for the next one.
+    const size_t count = listed.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = listed[i];
+        if (component->enabledNotified_ && component->started_) call(*component);
+        if (!component->enabledNotified_ || (component->idleHooks_ & hook)) {
+            component->listedHooks_ &= static_cast<unsigned char>(~hook);
+            listed[i] = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase(listed, nullptr);
+}
+
 void Scene::FixedStep(float deltaTime) {
     Time& time = app_.time();
     time.SetInFixedStep(true);
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        for (size_t j = 0; j < object->components_.size() && object->activeInHierarchy(); ++j) {
-            Component& component = *object->components_[j];
-            if (component.enabled_ && component.started_) component.FixedUpdate();
-        }
-    }
+    RunHook(fixedUpdaters_, kFixedUpdateHook, [](Component& component) { component.FixedUpdate(); });
     physics_->Step(deltaTime);
     time.SetInFixedStep(false);
 }
 
 void Scene::Update() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        for (size_t j = 0; j < object->components_.size() && object->activeInHierarchy(); ++j) {
-            Component& component = *object->components_[j];
-            if (component.enabled_ && component.started_) component.Update();
-        }
-    }
+    RunHook(updaters_, kUpdateHook, [](Component& component) { component.Update(); });
 }
 
 void Scene::LateUpdate() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        for (size_t j = 0; j < object->components_.size() && object->activeInHierarchy(); ++j) {
-            Component& component = *object->components_[j];
-            if (component.enabled_ && component.started_) component.LateUpdate();
-        }
-    }
+    RunHook(lateUpdaters_, kLateUpdateHook, [](Component& component) { component.LateUpdate(); });
 }
 
 void Scene::RunScheduled(float deltaTime, float unscaledDeltaTime) {
@@ -209,7 +217,15 @@ void Scene::FlushDestroyed() {
     std::erase_if(moved_, [](const GameObject* object) { return object->finalized_; });
     std::erase_if(pendingStarts_,
                   [](const Component* component) { return component->gameObject().finalized_; });
+    DropFinalizedFromHookLists();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->finalized_; });
+}
+
+void Scene::DropFinalizedFromHookLists() {
+    const auto finalized = [](const Component* component) { return component->gameObject().finalized_; };
+    std::erase_if(fixedUpdaters_, finalized);
+    std::erase_if(updaters_, finalized);
+    std::erase_if(lateUpdaters_, finalized);
 }
 
 void Scene::DestroyAll() {

@@ -85,6 +85,11 @@ private:
     void CloseConstruction();
     void DestroyNow(GameObject& object);
     void DestroyAll();
+    void ListForFrameHooks(Component& component);
+    // Runs one per-frame hook of every listed component, dropping those that no longer need it.
+    template <typename Call>
+    void RunHook(std::vector<Component*>& listed, FrameHook hook, Call call);
+    void DropFinalizedFromHookLists();
 
     Application& app_;
     std::string name_;
@@ -95,6 +100,11 @@ private:
     std::unique_ptr<UiEventSystem> ui_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStarts_;
+    // Enabled components whose hook may do something, in the order they were enabled: the
+    // frame walks these instead of every object.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> awaitingConstruction_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> moved_;
