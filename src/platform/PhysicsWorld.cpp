@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/Application.h"
@@ -170,10 +171,18 @@ void PhysicsWorld::RebuildBodyLinks() {
     bodyProxies_.assign(bodies_.size(), {});
     bodiedProxies_.clear();
     for (ProxyId id = 0; id < proxies_.size(); ++id) {
-        const Proxy& proxy = proxies_[id];
+        Proxy& proxy = proxies_[id];
         if (!proxy.collider || !proxy.body) continue;
+        auto index = indexOf.find(proxy.body);
+        if (index == indexOf.end()) {
+            // Its body left while the collider stood elsewhere in the hierarchy; every registered
+            // body is in the index.
+            proxy.body = ResolveBody(*proxy.collider);
+            if (!proxy.body) continue;
+            index = indexOf.find(proxy.body);
+        }
         bodiedProxies_.push_back(id);
-        bodyProxies_[indexOf.at(proxy.body)].push_back(id);
+        bodyProxies_[index->second].push_back(id);
     }
 }
 
@@ -408,7 +417,7 @@ std::vector<ColliderShape> PhysicsWorld::SolidsAround(const Rigidbody& body, con
 void PhysicsWorld::AdvanceBodies(float deltaTime) {
     for (size_t index = 0; index < bodies_.size(); ++index) {
         Rigidbody& body = *bodies_[index];
-        if (body.isKinematic || !body.enabled()) continue;
+        if (body.isKinematic) continue;
         const std::vector<ColliderShape> shapes = SolidShapesOf(index);
         Bounds reach{body.transform().Position(), body.transform().Position()};
         for (const ColliderShape& shape : shapes) reach.Encapsulate(shape.WorldBounds());
