@@ -14,7 +14,9 @@ class Rigidbody;
 // Base of the box and sphere colliders. While its object is active and it is enabled, a collider
 // is in its scene's physics world: raycasts stop at solid ones and pass through triggers, overlap
 // queries see both (triggers unless the world's queriesHitTriggers is off), and a trigger reports
-// contacts to both sides when at least one side has a body.
+// contacts to both sides when at least one side has a body: a Rigidbody on the collider's own
+// object or on one of its parents (the nearest one counts), as a player's body carries the
+// colliders of its parts.
 //
 // The settings (isTrigger and the shape's own fields) are read when the collider is switched on,
 // again at the next query or physics step (so they can be set right after AddComponent), whenever

@@ -10,8 +10,8 @@ class Collider;
 class GameObject;
 
 // The trigger pairs that touch, and the begin and end events as that changes. Each event goes to
-// every enabled component of the side's object, and of the object of the side's body when the
-// body sits above the collider. Ends are delivered before begins, so stepping out of one fire into
+// every enabled component of the side's object, and of the object of the side's body when that
+// body is on a parent of it. Ends are delivered before begins, so stepping out of one fire into
 // another leaves the fire damage running.
 //
 // Callbacks may switch colliders off, destroy them or move them: a collider leaving the world ends
