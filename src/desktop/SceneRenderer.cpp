@@ -223,8 +223,10 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
     glPolygonOffset(1.5f, 3.0f);
     for (MeshKind kind : kAllKinds) {
         const auto& casters = batches_.Casters(kind);
+        CullFarSides(kind);
         stats.drawCalls += meshes_->Draw(kind, casters.data(), casters.size());
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
