@@ -65,7 +65,6 @@ void DesktopRunner::OpenAudio() {
         app_.log().Log("No sound device (" + error + "): the game plays silently.");
         return;
     }
-    device->SetMasterGain(app_.mixer().VolumeGain());
     app_.SetAudioDevice(std::move(device));
 }
 
@@ -83,7 +82,6 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         input_.BeginFrame(app_.input());
         app_.screenSize =
             Vec2(static_cast<float>(window_.PixelWidth()), static_cast<float>(window_.PixelHeight()));
-        app_.audio().SetMasterGain(app_.mixer().VolumeGain());
         seconds = fixedStep ? static_cast<double>(frames) * options_.FixedFrameSeconds()
                             : std::chrono::duration<double>(frameStart - start).count();
         if (feed) feed(app_, seconds);
