@@ -43,7 +43,10 @@ std::optional<MoveDir> ParseDirection(std::string_view word) {
 }
 
 std::string Got(std::string_view word) {
-    return word.empty() ? std::string("nothing") : "'" + std::string(word) + "'";
+    if (word.empty()) return "nothing";
+    std::string quoted = "'";
+    quoted.append(word).append("'");
+    return quoted;
 }
 
 // Reads the part of a line after its time; returns what was expected when it does not fit.
