@@ -94,7 +94,11 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         ++frames;
         WaitForNextFrame(frameStart);
     }
-    if (options_.bench || options_.stats) std::printf("%s\n", timings_.Summary().c_str());
+    if (options_.bench || options_.stats) {
+        const std::string& quality = Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())];
+        std::printf("%s, %dx%d: %s\n", quality.c_str(), window_.PixelWidth(), window_.PixelHeight(),
+                    timings_.Summary().c_str());
+    }
     return {failed_ ? kRunFailed : 0, frames, seconds};
 }
 
