@@ -32,26 +32,31 @@ void MeshBatches::Collect(const std::vector<const MeshRenderer*>& meshes, const 
 
 void MeshBatches::Add(const MeshRenderer& mesh, const Frustum& view, const Frustum* light,
                       const Vec3& cameraPosition, float cullDistance) {
-    const Mat4 model = mesh.WorldMatrix();
-    const Vec3 centre{model[3]};
+    // Most meshes of the strip lie far ahead or parked out of sight: rule them out from the
+    // object's pose alone and build the full matrix only for the ones that are drawn.
+    const Mat4& toWorld = mesh.transform().LocalToWorld();
+    const Vec3 centre{toWorld * glm::vec4(mesh.offset, 1.0f)};
     // The world box around the unit mesh: each local axis adds half its world length.
     const Vec3 extents =
-        (glm::abs(Vec3(model[0])) + glm::abs(Vec3(model[1])) + glm::abs(Vec3(model[2]))) * 0.5f;
-    const bool inReach = glm::length(centre - cameraPosition) - glm::length(extents) < cullDistance;
-    const bool seen = inReach && view.MayContain(centre, extents);
-    const Instance instance{model, mesh.color, mesh.emission, {0.0f, 0.0f, 0.0f}};
+        (glm::abs(Vec3(toWorld[0]) * mesh.size.x) + glm::abs(Vec3(toWorld[1]) * mesh.size.y) +
+         glm::abs(Vec3(toWorld[2]) * mesh.size.z)) *
+        0.5f;
+    const Vec3 toMesh = centre - cameraPosition;
+    const float distanceSquared = glm::dot(toMesh, toMesh);
+    // Never less than the box's half diagonal, and needs no square root.
+    const float radius = extents.x + extents.y + extents.z;
+    auto within = [&](float reach) { return distanceSquared < (reach + radius) * (reach + radius); };
+    const bool translucent = mesh.color.a < 1.0f;
+    const bool seen = within(cullDistance) && view.MayContain(centre, extents);
+    const bool casts = light && mesh.castShadows && !translucent &&
+                       within(cullDistance + kShadowCasterReach) && light->MayContain(centre, extents);
+    if (!seen) ++culled_;
+    if (!seen && !casts) return;
+    const Instance instance{mesh.WorldMatrix(), mesh.color, mesh.emission, {0.0f, 0.0f, 0.0f}};
     const size_t kind = Index(mesh.mesh);
-    if (mesh.color.a < 1.0f) {
-        if (seen) translucent_.push_back({mesh.mesh, glm::length(centre - cameraPosition), instance});
-        culled_ += seen ? 0 : 1;
-        return;
-    }
-    if (seen) {
-        opaque_[kind].push_back(instance);
-    } else {
-        ++culled_;
-    }
-    if (light && mesh.castShadows && light->MayContain(centre, extents)) casters_[kind].push_back(instance);
+    if (seen && translucent) translucent_.push_back({mesh.mesh, std::sqrt(distanceSquared), instance});
+    if (seen && !translucent) opaque_[kind].push_back(instance);
+    if (casts) casters_[kind].push_back(instance);
 }
 
 int MeshBatches::Drawn() const {

@@ -26,6 +26,8 @@ public:
         Instance instance;
     };
     static constexpr size_t kKinds = 5;
+    // How far beyond the view a mesh may stand and still throw a shadow into it.
+    static constexpr float kShadowCasterReach = 30.0f;
 
     // `cullDistance` drops what lies wholly beyond it from the camera (hidden in fog); with
     // no light frustum nothing casts a shadow.
