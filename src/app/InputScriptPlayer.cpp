@@ -27,10 +27,6 @@ Vec2 SwipeOffset(MoveDir direction, float pixels) {
 InputScriptPlayer::InputScriptPlayer(InputScript script, Locator locator)
     : script_(std::move(script)), locator_(std::move(locator)) {}
 
-bool InputScriptPlayer::Finished() const {
-    return next_ >= script_.Events().size() && !pendingRelease_ && pendingKeyReleases_.empty();
-}
-
 void InputScriptPlayer::Feed(Application& app, double seconds) {
     FinishPendingPresses(app);
     const std::vector<ScriptedEvent>& events = script_.Events();

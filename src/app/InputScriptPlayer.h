@@ -22,7 +22,6 @@ public:
 
     // Feeds the events due at `seconds` since the start of the run; call before each frame.
     void Feed(Application& app, double seconds);
-    bool Finished() const;
 
 private:
     void FinishPendingPresses(Application& app);

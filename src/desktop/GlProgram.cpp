@@ -56,9 +56,6 @@ void GlProgram::Set(const char* name, const Vec3& value) const {
 void GlProgram::Set(const char* name, const Vec2& value) const {
     glUniform2f(Location(name), value.x, value.y);
 }
-void GlProgram::Set(const char* name, const Color& value) const {
-    glUniform4f(Location(name), value.r, value.g, value.b, value.a);
-}
 void GlProgram::Set(const char* name, float value) const {
     glUniform1f(Location(name), value);
 }

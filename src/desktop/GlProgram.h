@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/Color.h"
 #include "core/Types.h"
 
 // A linked vertex + fragment shader program and its uniforms by name.
@@ -22,7 +21,6 @@ public:
     void Set(const char* name, const Mat4& value) const;
     void Set(const char* name, const Vec3& value) const;
     void Set(const char* name, const Vec2& value) const;
-    void Set(const char* name, const Color& value) const;
     void Set(const char* name, float value) const;
     void Set(const char* name, int value) const;
 

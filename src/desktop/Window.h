@@ -25,7 +25,6 @@ public:
     // Window points to pixels, for pointer positions.
     float PixelsPerPoint() const;
     int RefreshRate() const;
-    SDL_Window* Handle() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;
