@@ -52,4 +52,23 @@ void BM_FrontEnd_CollectVisibleMeshes(benchmark::State& state) {
 }
 BENCHMARK(BM_FrontEnd_CollectVisibleMeshes)->Unit(benchmark::kMillisecond);
 
+// Finding the drawable components again, as when objects come or go.
+void BM_FrontEnd_FindDrawables(benchmark::State& state) {
+    Application::Options options;
+    options.dataDirectory = (std::filesystem::temp_directory_path() / "fogstep-bench-frontend").string();
+    Application app(options);
+    SceneRegistry::RegisterAll(app);
+    if (!app.LoadScene("Game")) {
+        state.SkipWithError("no game scene");
+        return;
+    }
+    Scene& scene = *app.activeScene();
+    for (auto _ : state) {
+        SceneDrawables drawables;
+        drawables.Refresh(scene);
+        benchmark::DoNotOptimize(drawables.Meshes().data());
+    }
+}
+BENCHMARK(BM_FrontEnd_FindDrawables)->Unit(benchmark::kMillisecond);
+
 }  // namespace

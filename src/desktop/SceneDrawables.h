@@ -12,29 +12,45 @@ class ParticleEmitter;
 class Scene;
 
 // The components of a scene that draw or set up the picture, found without walking every
-// object each frame: the lists are rebuilt only when objects come or go (new objects are
-// always appended to the scene, removed ones shrink it, a new scene kills the old objects),
-// and every so often for components added to objects that already existed.
+// object each frame. New objects are always appended to the scene, so only those after the
+// last object seen need a look; removed ones are dropped by their dead handles. A new scene
+// kills every old object and starts the search afresh, and so does a slow periodic pass for
+// components added to objects that already existed.
 class SceneDrawables {
 public:
     void Refresh(const Scene& scene);
 
-    const std::vector<const MeshRenderer*>& Meshes() const { return meshes_; }
-    const std::vector<const ParticleEmitter*>& Emitters() const { return emitters_; }
+    const std::vector<const MeshRenderer*>& Meshes() const { return meshes_.items; }
+    const std::vector<const ParticleEmitter*>& Emitters() const { return emitters_.items; }
     // The first active, enabled camera tagged "MainCamera", or null.
     const Camera* MainCamera() const;
     // The first active, enabled light, or null.
     const Light* Sun() const;
 
+    static constexpr int kFullSearchEveryFrames = 600;
+
 private:
-    void Rebuild(const Scene& scene);
+    template <typename T>
+    struct Found {
+        std::vector<const T*> items;
+        std::vector<Ref<const GameObject>> owners;
+
+        void Add(const T& item);
+        void DropDead();
+        void Clear();
+    };
+
+    void SearchFrom(const Scene& scene, size_t firstObject);
+    void SearchAll(const Scene& scene);
+    void DropDead();
+    void Remember(const Scene& scene);
 
     size_t objectCount_ = 0;
     // Dies with its object, so a reloaded scene that reuses the old addresses is still noticed.
     Ref<const GameObject> lastObject_;
-    int framesSinceRebuild_ = 0;
-    std::vector<const MeshRenderer*> meshes_;
-    std::vector<const ParticleEmitter*> emitters_;
-    std::vector<const Camera*> cameras_;
-    std::vector<const Light*> lights_;
+    int framesSinceFullSearch_ = 0;
+    Found<MeshRenderer> meshes_;
+    Found<ParticleEmitter> emitters_;
+    Found<Camera> cameras_;
+    Found<Light> lights_;
 };
