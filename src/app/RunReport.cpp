@@ -35,19 +35,24 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
     return report;
 }
 
-// The player's object is switched off when the death figure takes its place, and a dead
-// player is still worth reporting.
-const PlayerSquare* RunReport::FindPlayer(const Scene& scene) {
+namespace {
+
+// The player's object (with the enemy registry on it) is switched off when the death figure
+// takes its place, and a dead player is still worth reporting.
+template <typename T>
+const T* FindEvenSwitchedOff(const Scene& scene) {
     for (const auto& object : scene.Objects()) {
         if (object->IsDestroyed()) continue;
-        if (const PlayerSquare* player = object->GetComponent<PlayerSquare>()) return player;
+        if (const T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
 }
 
+}  // namespace
+
 void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report) {
     report["objects"] = scene.ObjectCount();
-    if (const PlayerSquare* player = FindPlayer(scene)) {
+    if (const PlayerSquare* player = FindEvenSwitchedOff<PlayerSquare>(scene)) {
         report["distance"] = player->distanceZ;
         report["gold"] = player->gold;
         report["health"] = player->health;
@@ -58,7 +63,7 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["rows"] = generator->GetTilesRows().size();
         report["nextRow"] = generator->GetZ();
     }
-    if (scene.FindObjectOfType<EnemyManager>()) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
+    if (FindEvenSwitchedOff<EnemyManager>(scene)) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
 }
 
 bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& destination,

@@ -4,7 +4,6 @@
 #include <string>
 
 class Application;
-class PlayerSquare;
 class Scene;
 
 // The summary of a run written at exit: the one place in app/ that reads the game's own
@@ -18,6 +17,5 @@ public:
                       std::string& error);
 
 private:
-    static const PlayerSquare* FindPlayer(const Scene& scene);
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
 };
