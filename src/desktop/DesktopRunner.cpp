@@ -9,6 +9,7 @@
 #include "desktop/SdlAudioDevice.h"
 #include "frontend/Pause.h"
 #include "platform/Application.h"
+#include "platform/HeadlessAudioDevice.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -94,6 +95,8 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         ++frames;
         WaitForNextFrame(frameStart);
     }
+    // The sound card closes with SDL when the runner ends; whatever runs after plays nothing.
+    app_.SetAudioDevice(std::make_unique<HeadlessAudioDevice>(app_.time()));
     if (options_.bench || options_.stats) {
         const std::string& quality = Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())];
         std::printf("%s, %dx%d: %s\n", quality.c_str(), window_.PixelWidth(), window_.PixelHeight(),
