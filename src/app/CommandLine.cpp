@@ -217,8 +217,9 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
   --seed N              seed the random generator for a reproducible run
   --scene NAME|INDEX    start in this scene (default: build index 0)
   --data-dir DIR        keep the saved settings and gold in DIR
-  --dev                 development run: W, A, S, D move, the log goes to stderr
-  --mobile              mobile run
+  --dev                 development run with the log on stderr (W, A, S, D and the
+                        arrow keys move in every run that is not --mobile)
+  --mobile              mobile run: swipes only, no keys
   --quality LEVEL       graphics quality: Low, Medium or High
   --window WxH          window size in pixels (default 540x960)
   --font PATH           the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)

@@ -122,7 +122,9 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
 
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
-    appOptions.developmentRun = options.developmentRun;
+    // Every run on this machine that is not started as a mobile one reads the development keys;
+    // --dev adds the diagnostics on stderr.
+    appOptions.developmentRun = !options.mobile;
     appOptions.mobile = options.mobile;
     appOptions.echoLog = options.developmentRun;
     Application app(appOptions);

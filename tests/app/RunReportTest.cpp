@@ -16,9 +16,12 @@ struct ScriptedRun : testing::Test {
     std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-report");
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    nlohmann::ordered_json RunAndRead(const std::string& name, int frames) {
-        const std::filesystem::path script = folder / "moves.txt";
-        std::ofstream(script) << "0.5 swipe up\n1.2 swipe up\n1.9 swipe right\n2.6 key w\n";
+    nlohmann::ordered_json RunAndRead(
+        const std::string& name, int frames,
+        const std::string& moves = "0.5 swipe up\n1.2 swipe up\n1.9 swipe right\n2.6 key w\n",
+        const std::vector<std::string>& extra = {}) {
+        const std::filesystem::path script = folder / (name + "-moves.txt");
+        std::ofstream(script) << moves;
         const std::filesystem::path report = folder / (name + ".json");
         const std::vector<std::string> arguments = {"--headless",
                                                     "--scene",
@@ -33,7 +36,9 @@ struct ScriptedRun : testing::Test {
                                                     script.string(),
                                                     "--report",
                                                     report.string()};
-        EXPECT_EQ(GameLauncher::Run("fogstep", arguments), 0);
+        std::vector<std::string> allArguments = arguments;
+        allArguments.insert(allArguments.end(), extra.begin(), extra.end());
+        EXPECT_EQ(GameLauncher::Run("fogstep", allArguments), 0);
         std::ifstream file(report);
         return nlohmann::ordered_json::parse(file, nullptr, false);
     }
@@ -70,6 +75,12 @@ TEST_F(ScriptedRun, SameSeedAndScriptRepeatExactly) {
     const nlohmann::ordered_json first = RunAndRead("first", 200);
     const nlohmann::ordered_json second = RunAndRead("second", 200);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(ScriptedRun, KeysMoveThePlayerInEveryRunButAMobileOne) {
+    const std::string keys = "0.5 key w\n1.6 key w\n2.7 key up\n";
+    EXPECT_EQ(RunAndRead("desktop", 240, keys)["distance"], 3);
+    EXPECT_EQ(RunAndRead("mobile", 240, keys, {"--mobile"})["distance"], 0);
 }
 
 TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
