@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct BadLine {
     std::string error;
 };
 
+// Prints a case as its script line, so test listings stay readable.
+void PrintTo(const BadLine& line, std::ostream* out) {
+    *out << '"' << line.text << '"';
+}
+
 class InputScriptRejects : public testing::TestWithParam<BadLine> {};
 
 TEST_P(InputScriptRejects, NamesFileLineAndWhatWasExpected) {
@@ -75,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1.0 key hyper", "expected a key name such as w, space or escape after 'key', got 'hyper'"},
         BadLine{"1.0 tap 10", "expected the pixel Y after 'tap X', got nothing"},
         BadLine{"1.0 tap x 10", "expected the pixel X after 'tap', got 'x'"},
-        BadLine{"1.0 click", "expected the name of a UI object after 'click'"}));
+        BadLine{"1.0 click", "expected the name of a UI object after 'click'"}),
+    [](const testing::TestParamInfo<BadLine>& info) { return "line" + std::to_string(info.index); });
 
 TEST(InputScriptParse, MissingFileSaysSo) {
     const InputScript::Result result = InputScript::Load("/nonexistent/moves.txt");
