@@ -12,7 +12,7 @@ namespace {
 
 using Handler = std::function<std::string(std::string_view value, RunOptions& options)>;
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     bool takesValue;
     Handler apply;
@@ -72,8 +72,8 @@ std::string NotEmpty(std::string_view option, std::string_view text, std::string
     return {};
 }
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<KnownOption>& KnownOptions() {
+    static const std::vector<KnownOption> options = {
         {"--help", false, [](std::string_view, RunOptions& o) { return o.help = true, std::string(); }},
         {"-h", false, [](std::string_view, RunOptions& o) { return o.help = true, std::string(); }},
         {"--version", false, [](std::string_view, RunOptions& o) { return o.version = true, std::string(); }},
@@ -135,12 +135,12 @@ const std::vector<OptionSpec>& Specs() {
         {"--window", true, ParseWindowSize},
         {"--font", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
     };
-    return specs;
+    return options;
 }
 
-const OptionSpec* FindSpec(std::string_view name) {
-    for (const OptionSpec& spec : Specs()) {
-        if (spec.name == name) return &spec;
+const KnownOption* FindOption(std::string_view name) {
+    for (const KnownOption& option : KnownOptions()) {
+        if (option.name == name) return &option;
     }
     return nullptr;
 }
@@ -170,18 +170,18 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             inlineValue = word.substr(equals + 1);
             word = word.substr(0, equals);
         }
-        const OptionSpec* spec = FindSpec(word);
-        if (!spec) {
+        const KnownOption* option = FindOption(word);
+        if (!option) {
             result.error = word.starts_with("-") ? "unknown option '" + std::string(word) + "'"
                                                  : "unexpected argument '" + std::string(word) + "'";
             return result;
         }
-        if (!spec->takesValue && inlineValue) {
+        if (!option->takesValue && inlineValue) {
             result.error = std::string(word) + " takes no value";
             return result;
         }
         std::string_view value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size()) {
@@ -191,7 +191,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
                 return result;
             }
         }
-        result.error = spec->apply(value, result.options);
+        result.error = option->apply(value, result.options);
         if (!result.ok()) return result;
     }
     result.error = CheckCombination(result.options);
