@@ -9,5 +9,7 @@ struct AudioClip {
     int sampleRate = 44100;
     std::vector<float> samples;
 
-    float LengthSeconds() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+    float LengthSeconds() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f;
+    }
 };
