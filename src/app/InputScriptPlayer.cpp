@@ -1,5 +1,7 @@
 #include "app/InputScriptPlayer.h"
 
+#include <cstdio>
+
 #include "platform/Application.h"
 
 namespace {
@@ -70,8 +72,11 @@ bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event) {
             if (centre) {
                 PressPointer(app, *centre, *centre);
             } else {
-                app.log().Log("Input script line " + std::to_string(event.line) + ": no UI object named '" +
-                              event.objectName + "' to click");
+                // The replay goes on, but whoever wrote the script must hear of the miss.
+                const std::string message = "Input script line " + std::to_string(event.line) +
+                                            ": no UI object named '" + event.objectName + "' to click";
+                std::fprintf(stderr, "%s\n", message.c_str());
+                app.log().Log(message);
             }
             break;
         }
