@@ -69,7 +69,7 @@ void PlayerSquare::FindSceneObjects() {
     };
     textHealth = textOf("TextHealth");
     textDistance = textOf("TextDistance");
-    if (textDistance) textDistance->text = "0";
+    if (textDistance) textDistance->text = std::string("0");
 }
 
 void PlayerSquare::FindStartModule() {
