@@ -51,6 +51,7 @@ constexpr Color kLeafColours[] = {Color::FromBytes(214, 118, 40), Color::FromByt
                                   Color::FromBytes(224, 172, 62), Color::FromBytes(148, 90, 44)};
 constexpr Color kStone = Color::FromBytes(130, 132, 138);
 constexpr Color kDarkStone = Color::FromBytes(92, 94, 102);
+constexpr Color kMoss = Color::FromBytes(78, 112, 58);
 constexpr Color kPitRim = Color::FromBytes(66, 46, 34);
 constexpr Color kPit = Color::FromBytes(14, 11, 10);
 
@@ -135,9 +136,20 @@ Template WorldTemplates::Spire() {
         const float shade = 0.07f * Jitter(n, 60);
         GameObject& spire = scene.CreateObject("Spire");
         AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 0.2f, 0.0f}, {1.2f, 0.6f, 1.2f});
-        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade), {0.0f, 2.5f, 0.0f}, {0.9f, 9.0f, 0.9f});
-        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade + 0.06f), {0.0f, 7.8f, 0.0f}, {0.7f, 1.6f, 0.7f});
-        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 8.7f, 0.0f}, {1.0f, 0.25f, 1.0f});
+        // An old pillar of three drums, each a little narrower, with bands where they meet and
+        // moss creeping up from the ground on one side.
+        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade), {0.0f, 0.25f, 0.0f}, {0.95f, 4.5f, 0.95f});
+        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade + 0.04f), {0.0f, 4.0f, 0.0f},
+                {0.86f, 3.0f, 0.86f});
+        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade - 0.03f), {0.0f, 6.6f, 0.0f},
+                {0.78f, 2.2f, 0.78f});
+        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 2.5f, 0.0f}, {1.05f, 0.22f, 1.05f});
+        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 5.5f, 0.0f}, {0.96f, 0.2f, 0.96f});
+        const float mossSide = Jitter(n, 61) < 0.0f ? -1.0f : 1.0f;
+        AddMesh(spire, MeshKind::Cube, Shade(kMoss, 0.1f * Jitter(n, 62)), {0.3f * mossSide, 0.9f, 0.0f},
+                {0.4f, 1.8f, 0.98f}, false);
+        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade + 0.06f), {0.0f, 8.1f, 0.0f}, {0.7f, 0.8f, 0.7f});
+        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 8.6f, 0.0f}, {1.0f, 0.25f, 1.0f});
         AddMesh(spire, MeshKind::Cone, Shade(kDarkStone, shade - 0.05f), {0.0f, 9.45f, 0.0f},
                 {0.9f, 1.3f, 0.9f});
         return spire;
