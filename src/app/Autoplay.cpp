@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Tags.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -53,8 +54,8 @@ bool Autoplay::Ready(const PlayerSquare& player) {
 Autoplay::Cell Autoplay::Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction) {
     const std::optional<GroundProbe::Hit> hit = GroundProbe::At(physics, at + MoveOffset(direction));
     if (!hit || !hit->object) return Cell::Nothing;
-    if (hit->object->CompareTag("Ground")) return Cell::Ground;
-    if (hit->object->CompareTag("Enemy")) return Cell::Enemy;
+    if (hit->object->CompareTag(Tags::kGround)) return Cell::Ground;
+    if (hit->object->CompareTag(Tags::kEnemy)) return Cell::Enemy;
     return Cell::Other;
 }
 
