@@ -252,7 +252,7 @@ void PlayerSquare::Die() {
         playerDeath->transform().SetRotation(pose.Rotation());
         playerDeath->transform().SetPosition(pose.Position());
     }
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(audio->playerDead);
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayDeadSound();
     gameObject().SetActive(false);
 }
 
