@@ -40,11 +40,16 @@ void Autoplay::Feed(Application& app, double seconds) {
         return;
     }
     Scene* scene = app.activeScene();
-    PlayerSquare* player = scene ? scene->FindObjectOfType<PlayerSquare>() : nullptr;
+    PlayerSquare* player = scene ? FindPlayer(*scene) : nullptr;
     if (!player || PlayerSquare::isDead || app.time().TimeScale() == 0.0f || !Ready(*player)) return;
     if (lastSwipe_ >= 0.0 && seconds - lastSwipe_ < kPatienceSeconds) return;
     const MoveDir move = Choose(scene->physics(), PlayerSquare::targetPosition);
     if (move != MoveDir::None) Swipe(app, move, seconds);
+}
+
+PlayerSquare* Autoplay::FindPlayer(const Scene& scene) {
+    if (!player_) player_ = scene.FindObjectOfType<PlayerSquare>();
+    return player_.Get();
 }
 
 bool Autoplay::Ready(const PlayerSquare& player) {

@@ -4,10 +4,12 @@
 
 #include "core/MoveDir.h"
 #include "core/Types.h"
+#include "platform/Ref.h"
 
 class Application;
 class PhysicsWorld;
 class PlayerSquare;
+class Scene;
 
 // A built-in player for unattended runs: it hops forward while the cell ahead is free ground,
 // sidesteps around what blocks the way and strikes enemies next to it. It plays only through
@@ -26,8 +28,11 @@ private:
     MoveDir Choose(PhysicsWorld& physics, const Vec3& at) const;
     static Cell Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction);
     static bool Ready(const PlayerSquare& player);
+    // Looked up once per scene, not by scanning every object each frame.
+    PlayerSquare* FindPlayer(const Scene& scene);
     void Swipe(Application& app, MoveDir direction, double seconds);
 
+    Ref<PlayerSquare> player_;
     std::optional<Vec2> pendingRelease_;
     double lastSwipe_ = -1.0;
     // The cell the last forward try started from, and how often it was tried.
