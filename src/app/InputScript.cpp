@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -62,6 +63,9 @@ std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
         std::string_view length = TakeWord(rest);
         std::optional<double> pixels = ParseFinite(length);
         if (!pixels || *pixels <= 0.0) return "expected a swipe length in pixels above 0, got " + Got(length);
+        // Kept as a float: a longer swipe would turn into an endless one.
+        if (*pixels > std::numeric_limits<float>::max())
+            return "the swipe length " + Got(length) + " is too large";
         event.pixels = static_cast<float>(*pixels);
     } else if (action == "key") {
         std::string_view name = TakeWord(rest);

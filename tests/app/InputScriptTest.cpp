@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1.0 swipe north", "expected up, down, left or right after 'swipe', got 'north'"},
         BadLine{"1.0 swipe up far", "expected a swipe length in pixels above 0, got 'far'"},
         BadLine{"1.0 swipe up 0", "expected a swipe length in pixels above 0, got '0'"},
+        BadLine{"1.0 swipe up 1e300", "the swipe length '1e300' is too large"},
         BadLine{"1.0 swipe up 50 now", "expected the end of the line, got 'now'"},
         BadLine{"1.0 key", "expected a key name such as w, space or escape after 'key', got nothing"},
         BadLine{"1.0 key hyper", "expected a key name such as w, space or escape after 'key', got 'hyper'"},
