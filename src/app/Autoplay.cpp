@@ -11,22 +11,6 @@
 
 namespace {
 
-Vec2 ScreenDirection(MoveDir direction) {
-    switch (direction) {
-        case MoveDir::Forward:
-            return {0.0f, 1.0f};
-        case MoveDir::Backward:
-            return {0.0f, -1.0f};
-        case MoveDir::Right:
-            return {1.0f, 0.0f};
-        case MoveDir::Left:
-            return {-1.0f, 0.0f};
-        case MoveDir::None:
-            break;
-    }
-    return {0.0f, 0.0f};
-}
-
 // A forward try that keeps ending where it started is blocked: go round it.
 constexpr int kTriesBeforeSidestep = 3;
 
@@ -92,6 +76,6 @@ void Autoplay::Swipe(Application& app, MoveDir direction, double seconds) {
     const Vec2 centre = app.screenSize * 0.5f;
     app.input().SetPointerPosition(centre);
     app.input().PressMouseButton(0);
-    pendingRelease_ = centre + ScreenDirection(direction) * kSwipePixels;
+    pendingRelease_ = centre + SwipeDirection(direction) * kSwipePixels;
     lastSwipe_ = seconds;
 }

@@ -8,22 +8,6 @@ namespace {
 
 constexpr double kSameInstant = 1e-9;
 
-Vec2 SwipeOffset(MoveDir direction, float pixels) {
-    switch (direction) {
-        case MoveDir::Forward:
-            return {0.0f, pixels};
-        case MoveDir::Backward:
-            return {0.0f, -pixels};
-        case MoveDir::Left:
-            return {-pixels, 0.0f};
-        case MoveDir::Right:
-            return {pixels, 0.0f};
-        case MoveDir::None:
-            break;
-    }
-    return {0.0f, 0.0f};
-}
-
 }  // namespace
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, Locator locator)
@@ -61,7 +45,7 @@ bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event) {
     switch (event.kind) {
         case ScriptedEvent::Kind::Swipe: {
             Vec2 centre = app.screenSize * 0.5f;
-            PressPointer(app, centre, centre + SwipeOffset(event.direction, event.pixels));
+            PressPointer(app, centre, centre + SwipeDirection(event.direction) * event.pixels);
             break;
         }
         case ScriptedEvent::Kind::Tap:

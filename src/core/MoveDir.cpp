@@ -16,6 +16,11 @@ Vec3 MoveOffset(MoveDir dir) {
     return {0.0f, 0.0f, 0.0f};
 }
 
+Vec2 SwipeDirection(MoveDir dir) {
+    const Vec3 step = MoveOffset(dir);
+    return {step.x, step.z};
+}
+
 float MoveYaw(MoveDir dir) {
     switch (dir) {
         case MoveDir::Backward:

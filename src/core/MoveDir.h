@@ -7,5 +7,7 @@ enum class MoveDir { None = 0, Forward = 1, Backward = 2, Right = 3, Left = 4 };
 
 // The cell offset a move adds to the player's position.
 Vec3 MoveOffset(MoveDir dir);
+// The direction of the swipe that asks for a move, with screen y pointing up.
+Vec2 SwipeDirection(MoveDir dir);
 // The yaw, in degrees, the character's model faces for a move.
 float MoveYaw(MoveDir dir);
