@@ -1,5 +1,6 @@
 #include "desktop/SceneDrawables.h"
 
+#include "core/Tags.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
@@ -103,7 +104,7 @@ void SceneDrawables::SearchFrom(const Scene& scene, size_t firstObject) {
 
 const Camera* SceneDrawables::MainCamera() const {
     for (const Camera* camera : cameras_.items) {
-        if (Shown(*camera) && camera->gameObject().CompareTag("MainCamera")) return camera;
+        if (Shown(*camera) && camera->gameObject().CompareTag(Tags::kMainCamera)) return camera;
     }
     return nullptr;
 }

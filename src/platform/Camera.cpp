@@ -1,10 +1,11 @@
 #include "platform/Camera.h"
 
+#include "core/Tags.h"
 #include "platform/Scene.h"
 
 Camera* Camera::Main(const Scene& scene) {
     for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+        if (camera->enabled() && camera->gameObject().CompareTag(Tags::kMainCamera)) return camera;
     }
     return nullptr;
 }

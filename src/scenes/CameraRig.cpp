@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/Color.h"
+#include "core/Tags.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -18,7 +19,7 @@ constexpr float kFogFront = -4.3f;
 
 void BuildCamera(Scene& scene, GameObject& rig) {
     GameObject& camera = scene.CreateObject("Main Camera", &rig.transform());
-    camera.tag = "MainCamera";
+    camera.tag = Tags::kMainCamera;
     camera.transform().SetLocalPosition({0.0f, 7.0f, -8.5f});
     camera.transform().LookAt({0.0f, 0.0f, 1.5f});
     Camera& lens = camera.AddComponent<Camera>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Color.h"
+#include "core/Tags.h"
 #include "frontend/ButtonOutlineFX.h"
 #include "frontend/TitleMenu.h"
 #include "platform/Button.h"
@@ -31,7 +32,7 @@ void BuildView(Scene& scene) {
     sun.AddComponent<Light>();
 
     GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = Tags::kMainCamera;
     camera.transform().SetPosition({1.6f, 2.4f, -3.6f});
     camera.transform().LookAt({0.0f, 0.7f, 0.0f});
     Camera& lens = camera.AddComponent<Camera>();
