@@ -41,8 +41,6 @@ public:
     void Place(ProxyId id, const Bounds& bounds);
     void Remove(ProxyId id);
     bool IsPlaced(ProxyId id) const { return id < placements_.size() && placements_[id].placed; }
-    bool IsLarge(ProxyId id) const { return IsPlaced(id) && placements_[id].large; }
-    const ColumnRange& RangeOfProxy(ProxyId id) const { return placements_[id].range; }
 
     // The proxies filed under a column, or null when it holds none.
     const std::vector<ProxyId>* Column(int x, int z) const {
