@@ -94,9 +94,11 @@ const std::vector<KnownOption>& KnownOptions() {
          }},
         {"--dt", true,
          [](std::string_view v, RunOptions& o) {
+             // A shorter frame would round to nothing as a float and no frame would ever run.
+             constexpr double kShortestFrame = 1e-6;
              std::optional<double> seconds = ParsePositiveSeconds(v);
-             if (!seconds || *seconds > 1.0)
-                 return Expected("--dt", "a frame time in seconds, above 0 and at most 1", v);
+             if (!seconds || *seconds < kShortestFrame || *seconds > 1.0)
+                 return Expected("--dt", "a frame time in seconds, from 0.000001 to 1", v);
              o.frameSeconds = static_cast<float>(*seconds);
              return std::string();
          }},

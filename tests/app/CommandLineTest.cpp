@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--seconds", "nan"}, "--seconds expects"},
                     BadCommandLine{{"--dt", "0"}, "--dt expects a frame time"},
                     BadCommandLine{{"--dt", "2"}, "--dt expects a frame time"},
+                    BadCommandLine{{"--dt", "1e-50"}, "from 0.000001 to 1"},
                     BadCommandLine{{"--seed", "-5"}, "--seed expects a whole number"},
                     BadCommandLine{{"--window", "540"}, "--window expects WIDTHxHEIGHT"},
                     BadCommandLine{{"--window", "10x10"}, "from 120 to 8192"},
