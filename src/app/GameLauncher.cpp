@@ -1,5 +1,6 @@
 #include "app/GameLauncher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -51,7 +52,10 @@ bool LoadFirstScene(Application& app, const std::string& scene) {
 long long HeadlessFrameBudget(const RunOptions& options) {
     if (options.frames) return *options.frames;
     const double seconds = options.seconds.value_or(GameLauncher::kDefaultHeadlessSeconds);
-    return static_cast<long long>(std::ceil(seconds / options.FixedFrameSeconds() - 1e-9));
+    // A duration beyond any frame count means running until quit; the cast itself would overflow.
+    constexpr double kMostFrames = 1e18;
+    return static_cast<long long>(
+        std::min(kMostFrames, std::ceil(seconds / options.FixedFrameSeconds() - 1e-9)));
 }
 
 RunResult RunHeadless(Application& app, const RunOptions& options, RunInputs& inputs) {
