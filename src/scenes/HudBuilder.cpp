@@ -13,6 +13,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "scenes/UiKit.h"
 
 namespace {
 
@@ -24,63 +25,24 @@ constexpr Color kButtonFace = Color::FromBytes(58, 66, 92);
 constexpr Color kHeart = Color::FromBytes(226, 64, 74);
 constexpr Color kGold = Color::FromBytes(255, 206, 84);
 
-RectTransform& Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
-                     Vec2 size) {
-    RectTransform& rect = RectTransform::Create(scene, name, &parent);
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-Text& AddText(GameObject& object, const std::string& content, float fontSize, Color color = Color::White()) {
-    Text& text = object.AddComponent<Text>();
-    text.text = content;
-    text.fontSize = fontSize;
-    text.bold = true;
-    text.color = color;
-    return text;
-}
-
-Image& AddImage(GameObject& object, Color color, std::string_view sprite = Image::kSolid) {
-    Image& image = object.AddComponent<Image>();
-    image.color = color;
-    image.sprite = std::string(sprite);
-    return image;
-}
-
-// A rounded button with a centred label; every button punches in and clicks audibly.
-Button& AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position, Vec2 size,
-                  const std::string& label, Color face, Color labelColor) {
-    RectTransform& rect = Place(scene, name, parent, {0.5f, 0.5f}, position, size);
-    AddImage(rect.gameObject(), face, Image::kRounded);
-    Button& button = rect.gameObject().AddComponent<Button>();
-    ButtonOutlineFX& fx = rect.gameObject().AddComponent<ButtonOutlineFX>();
-    button.Bind(fx, &ButtonOutlineFX::PlayAudio);
-    RectTransform& text = RectTransform::Create(scene, name + "Label", &rect.transform());
-    text.StretchToParent();
-    AddText(text.gameObject(), label, 56.0f, labelColor);
-    return button;
-}
-
 Text& Counter(Scene& scene, Transform& canvas, const std::string& name, float y, Color iconColor,
               std::string_view sprite, const std::string& content) {
-    RectTransform& icon = Place(scene, name + "Icon", canvas, kTopLeft, {80.0f, y}, {76.0f, 76.0f});
-    AddImage(icon.gameObject(), iconColor, sprite);
-    RectTransform& label = Place(scene, name, canvas, kTopLeft, {260.0f, y}, {260.0f, 90.0f});
-    Text& text = AddText(label.gameObject(), content, 56.0f);
+    RectTransform& icon = UiKit::Place(scene, name + "Icon", canvas, kTopLeft, {80.0f, y}, {76.0f, 76.0f});
+    UiKit::AddImage(icon.gameObject(), iconColor, sprite);
+    RectTransform& label = UiKit::Place(scene, name, canvas, kTopLeft, {260.0f, y}, {260.0f, 90.0f});
+    Text& text = UiKit::AddText(label.gameObject(), content, 56.0f);
     text.horizontalAlignment = HorizontalAlignment::Left;
     return text;
 }
 
 void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
-    RectTransform& rect = Place(scene, "ButtonPause", canvas, kTopRight, {-90.0f, -90.0f}, {120.0f, 120.0f});
-    AddImage(rect.gameObject(), kButtonFace.WithAlpha(0.85f), Image::kRounded);
+    RectTransform& rect =
+        UiKit::Place(scene, "ButtonPause", canvas, kTopRight, {-90.0f, -90.0f}, {120.0f, 120.0f});
+    UiKit::AddImage(rect.gameObject(), kButtonFace.WithAlpha(0.85f), Image::kRounded);
     for (float x : {-18.0f, 18.0f}) {
         RectTransform& bar =
-            Place(scene, "PauseBar", rect.transform(), {0.5f, 0.5f}, {x, 0.0f}, {20.0f, 60.0f});
-        AddImage(bar.gameObject(), Color::White()).raycastTarget = false;
+            UiKit::Place(scene, "PauseBar", rect.transform(), {0.5f, 0.5f}, {x, 0.0f}, {20.0f, 60.0f});
+        UiKit::AddImage(bar.gameObject(), Color::White()).raycastTarget = false;
     }
     Button& button = rect.gameObject().AddComponent<Button>();
     ButtonOutlineFX& fx = rect.gameObject().AddComponent<ButtonOutlineFX>();
@@ -91,18 +53,18 @@ void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
 GameObject& BuildPausePanel(Scene& scene, Transform& canvas, Pause& pause) {
     RectTransform& panel = RectTransform::Create(scene, "PanelPause", &canvas);
     panel.StretchToParent();
-    AddImage(panel.gameObject(), kPanelShade.WithAlpha(0.6f));
+    UiKit::AddImage(panel.gameObject(), kPanelShade.WithAlpha(0.6f));
     RectTransform& box =
-        Place(scene, "PauseBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 720.0f});
-    AddImage(box.gameObject(), kPanelShade.WithAlpha(0.92f), Image::kRounded);
+        UiKit::Place(scene, "PauseBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 720.0f});
+    UiKit::AddImage(box.gameObject(), kPanelShade.WithAlpha(0.92f), Image::kRounded);
     RectTransform& title =
-        Place(scene, "TextPaused", box.transform(), {0.5f, 0.5f}, {0.0f, 220.0f}, {700.0f, 140.0f});
-    AddText(title.gameObject(), "Paused", 96.0f);
-    Button& resume = AddButton(scene, "ButtonResume", box.transform(), {0.0f, 10.0f}, {560.0f, 140.0f},
-                               "Resume", kGold, kPanelShade);
+        UiKit::Place(scene, "TextPaused", box.transform(), {0.5f, 0.5f}, {0.0f, 220.0f}, {700.0f, 140.0f});
+    UiKit::AddText(title.gameObject(), "Paused", 96.0f);
+    Button& resume = UiKit::AddButton(scene, "ButtonResume", box.transform(), {0.0f, 10.0f}, {560.0f, 140.0f},
+                                      "Resume", kGold, kPanelShade);
     resume.Bind(pause, &Pause::DoUnPause);
-    Button& menu = AddButton(scene, "ButtonPauseMainMenu", box.transform(), {0.0f, -190.0f}, {560.0f, 140.0f},
-                             "Main Menu", kButtonFace, Color::White());
+    Button& menu = UiKit::AddButton(scene, "ButtonPauseMainMenu", box.transform(), {0.0f, -190.0f},
+                                    {560.0f, 140.0f}, "Main Menu", kButtonFace, Color::White());
     menu.Bind(pause, &Pause::DoMainMenu);
     panel.gameObject().SetActive(false);
     return panel.gameObject();
@@ -113,22 +75,23 @@ HudBuilder::GameOver BuildGameOverPanel(Scene& scene, Transform& canvas) {
     HudBuilder::GameOver gameOver;
     RectTransform& panel = RectTransform::Create(scene, "PanelGameOver", &canvas);
     panel.StretchToParent();
-    AddImage(panel.gameObject(), kPanelShade.WithAlpha(0.0f));
+    UiKit::AddImage(panel.gameObject(), kPanelShade.WithAlpha(0.0f));
     gameOver.panel = &panel.gameObject();
 
     Transform& root = panel.transform();
     RectTransform& title =
-        Place(scene, "TextGameOver", root, {0.5f, 0.5f}, {0.0f, 440.0f}, {1000.0f, 180.0f});
-    gameOver.title = &AddText(title.gameObject(), "Game Over", 128.0f, kHeart.WithAlpha(0.0f));
+        UiKit::Place(scene, "TextGameOver", root, {0.5f, 0.5f}, {0.0f, 440.0f}, {1000.0f, 180.0f});
+    gameOver.title = &UiKit::AddText(title.gameObject(), "Game Over", 128.0f, kHeart.WithAlpha(0.0f));
     RectTransform& summary =
-        Place(scene, "TextDescription", root, {0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 420.0f});
-    gameOver.description = &AddText(summary.gameObject(), "", 50.0f, Color::White().WithAlpha(0.0f));
+        UiKit::Place(scene, "TextDescription", root, {0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 420.0f});
+    gameOver.description = &UiKit::AddText(summary.gameObject(), "", 50.0f, Color::White().WithAlpha(0.0f));
     gameOver.description->bold = false;
 
-    gameOver.playAgain = &AddButton(scene, "ButtonPlayAgain", root, {0.0f, -260.0f}, {620.0f, 150.0f},
-                                    "Play Again", kGold.WithAlpha(0.0f), kPanelShade.WithAlpha(0.0f));
-    gameOver.mainMenu = &AddButton(scene, "ButtonMainMenu", root, {0.0f, -450.0f}, {620.0f, 150.0f},
-                                   "Main Menu", kButtonFace.WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
+    gameOver.playAgain = &UiKit::AddButton(scene, "ButtonPlayAgain", root, {0.0f, -260.0f}, {620.0f, 150.0f},
+                                           "Play Again", kGold.WithAlpha(0.0f), kPanelShade.WithAlpha(0.0f));
+    gameOver.mainMenu =
+        &UiKit::AddButton(scene, "ButtonMainMenu", root, {0.0f, -450.0f}, {620.0f, 150.0f}, "Main Menu",
+                          kButtonFace.WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
     gameOver.playAgainImage = gameOver.playAgain->gameObject().GetComponent<Image>();
     gameOver.mainMenuImage = gameOver.mainMenu->gameObject().GetComponent<Image>();
     gameOver.playAgainLabel = gameOver.playAgain->gameObject().GetComponentInChildren<Text>();
@@ -148,8 +111,8 @@ HudBuilder::Hud HudBuilder::Build(Scene& scene) {
     hud.health = &Counter(scene, canvas, "TextHealth", -90.0f, kHeart, Image::kHeart, "");
     hud.gold = &Counter(scene, canvas, "TextGold", -190.0f, kGold, Image::kCoin, "0");
     RectTransform& distance =
-        Place(scene, "TextDistance", canvas, kTopCentre, {0.0f, -100.0f}, {360.0f, 130.0f});
-    hud.distance = &AddText(distance.gameObject(), "0", 96.0f);
+        UiKit::Place(scene, "TextDistance", canvas, kTopCentre, {0.0f, -100.0f}, {360.0f, 130.0f});
+    hud.distance = &UiKit::AddText(distance.gameObject(), "0", 96.0f);
 
     hud.pause = &root.gameObject().AddComponent<Pause>();
     BuildPauseButton(scene, canvas, *hud.pause);

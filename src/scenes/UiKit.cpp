@@ -1,0 +1,46 @@
+#include "scenes/UiKit.h"
+
+#include "frontend/ButtonOutlineFX.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+RectTransform& UiKit::Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                            Vec2 position, Vec2 size) {
+    RectTransform& rect = RectTransform::Create(scene, name, &parent);
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+Text& UiKit::AddText(GameObject& object, const std::string& content, float fontSize, Color color) {
+    Text& text = object.AddComponent<Text>();
+    text.text = content;
+    text.fontSize = fontSize;
+    text.bold = true;
+    text.color = color;
+    return text;
+}
+
+Image& UiKit::AddImage(GameObject& object, Color color, std::string_view sprite) {
+    Image& image = object.AddComponent<Image>();
+    image.color = color;
+    image.sprite = std::string(sprite);
+    return image;
+}
+
+Button& UiKit::AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position, Vec2 size,
+                         const std::string& label, Color face, Color labelColor, float labelSize) {
+    RectTransform& rect = Place(scene, name, parent, {0.5f, 0.5f}, position, size);
+    AddImage(rect.gameObject(), face, Image::kRounded);
+    Button& button = rect.gameObject().AddComponent<Button>();
+    ButtonOutlineFX& fx = rect.gameObject().AddComponent<ButtonOutlineFX>();
+    button.Bind(fx, &ButtonOutlineFX::PlayAudio);
+    RectTransform& text = RectTransform::Create(scene, name + "Label", &rect.transform());
+    text.StretchToParent();
+    AddText(text.gameObject(), label, labelSize, labelColor);
+    return button;
+}

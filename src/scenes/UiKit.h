@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Color.h"
+#include "core/Types.h"
+#include "platform/Image.h"
+
+class Button;
+class GameObject;
+class RectTransform;
+class Scene;
+class Text;
+class Transform;
+
+// The pieces the game's screens are built from, so every screen's texts and buttons look alike.
+class UiKit {
+public:
+    // A UI object pinned at anchor, offset by position, of the given size.
+    static RectTransform& Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                                Vec2 position, Vec2 size);
+    // Bold text.
+    static Text& AddText(GameObject& object, const std::string& content, float fontSize,
+                         Color color = Color::White());
+    static Image& AddImage(GameObject& object, Color color, std::string_view sprite = Image::kSolid);
+    // A rounded button with a centred label; every button punches in and clicks audibly.
+    static Button& AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position,
+                             Vec2 size, const std::string& label, Color face, Color labelColor,
+                             float labelSize = 56.0f);
+};
