@@ -4,7 +4,6 @@
 
 #include "core/Color.h"
 #include "core/Types.h"
-#include "frontend/ButtonOutlineFX.h"
 #include "frontend/Pause.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -44,10 +43,7 @@ void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
             UiKit::Place(scene, "PauseBar", rect.transform(), {0.5f, 0.5f}, {x, 0.0f}, {20.0f, 60.0f});
         UiKit::AddImage(bar.gameObject(), Color::White()).raycastTarget = false;
     }
-    Button& button = rect.gameObject().AddComponent<Button>();
-    ButtonOutlineFX& fx = rect.gameObject().AddComponent<ButtonOutlineFX>();
-    button.Bind(fx, &ButtonOutlineFX::PlayAudio);
-    button.Bind(pause, &Pause::DoPause);
+    UiKit::MakeButton(rect.gameObject()).Bind(pause, &Pause::DoPause);
 }
 
 GameObject& BuildPausePanel(Scene& scene, Transform& canvas, Pause& pause) {

@@ -32,13 +32,18 @@ Image& UiKit::AddImage(GameObject& object, Color color, std::string_view sprite)
     return image;
 }
 
+Button& UiKit::MakeButton(GameObject& object) {
+    Button& button = object.AddComponent<Button>();
+    ButtonOutlineFX& fx = object.AddComponent<ButtonOutlineFX>();
+    button.Bind(fx, &ButtonOutlineFX::PlayAudio);
+    return button;
+}
+
 Button& UiKit::AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position, Vec2 size,
                          const std::string& label, Color face, Color labelColor, float labelSize) {
     RectTransform& rect = Place(scene, name, parent, {0.5f, 0.5f}, position, size);
     AddImage(rect.gameObject(), face, Image::kRounded);
-    Button& button = rect.gameObject().AddComponent<Button>();
-    ButtonOutlineFX& fx = rect.gameObject().AddComponent<ButtonOutlineFX>();
-    button.Bind(fx, &ButtonOutlineFX::PlayAudio);
+    Button& button = MakeButton(rect.gameObject());
     RectTransform& text = RectTransform::Create(scene, name + "Label", &rect.transform());
     text.StretchToParent();
     AddText(text.gameObject(), label, labelSize, labelColor);

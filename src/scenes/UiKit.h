@@ -24,7 +24,9 @@ public:
     static Text& AddText(GameObject& object, const std::string& content, float fontSize,
                          Color color = Color::White());
     static Image& AddImage(GameObject& object, Color color, std::string_view sprite = Image::kSolid);
-    // A rounded button with a centred label; every button punches in and clicks audibly.
+    // Makes object a button; every button punches in and clicks audibly.
+    static Button& MakeButton(GameObject& object);
+    // A rounded button with a centred label.
     static Button& AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position,
                              Vec2 size, const std::string& label, Color face, Color labelColor,
                              float labelSize = 56.0f);
