@@ -4,6 +4,8 @@
 #include "core/Types.h"
 #include "platform/Component.h"
 
+class GameObject;
+
 enum class MeshKind { Cube, Sphere, Cylinder, Cone, Quad };
 
 // Draws one simple mesh with a flat colour at its object's pose. The mesh spans a unit box
@@ -20,4 +22,8 @@ public:
 
     // The mesh's pose in the world: object pose, then offset and size.
     Mat4 WorldMatrix() const;
+
+    // Adds one coloured part to a model: how templates build their looks.
+    static MeshRenderer& Add(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset,
+                             const Vec3& size, bool castShadows = true);
 };

@@ -19,25 +19,17 @@ constexpr Color kCheek = Color::FromBytes(240, 140, 140);
 constexpr Color kBoot = Color::FromBytes(92, 60, 40);
 constexpr Color kSprout = Color::FromBytes(96, 184, 76);
 
-void AddPart(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset, const Vec3& size) {
-    MeshRenderer& part = object.AddComponent<MeshRenderer>();
-    part.mesh = mesh;
-    part.color = color;
-    part.offset = offset;
-    part.size = size;
-}
-
 void AddBodyAndFeet(GameObject& figure) {
-    AddPart(figure, MeshKind::Cube, kBoot, {-0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
-    AddPart(figure, MeshKind::Cube, kBoot, {0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
-    AddPart(figure, MeshKind::Cube, kCoat, {0.0f, 0.34f, 0.0f}, {0.46f, 0.42f, 0.40f});
-    AddPart(figure, MeshKind::Cube, kScarf, {0.0f, 0.56f, 0.0f}, {0.50f, 0.08f, 0.44f});
-    AddPart(figure, MeshKind::Cube, kScarf, {0.14f, 0.46f, -0.23f}, {0.10f, 0.20f, 0.04f});
-    AddPart(figure, MeshKind::Cube, kSkin, {0.0f, 0.80f, 0.0f}, {0.44f, 0.40f, 0.40f});
-    AddPart(figure, MeshKind::Cube, kCheek, {-0.15f, 0.73f, 0.201f}, {0.07f, 0.04f, 0.01f});
-    AddPart(figure, MeshKind::Cube, kCheek, {0.15f, 0.73f, 0.201f}, {0.07f, 0.04f, 0.01f});
-    AddPart(figure, MeshKind::Cube, kSprout, {0.0f, 1.06f, 0.0f}, {0.05f, 0.12f, 0.05f});
-    AddPart(figure, MeshKind::Sphere, kSprout, {0.07f, 1.12f, 0.0f}, {0.14f, 0.05f, 0.09f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kBoot, {-0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kBoot, {0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kCoat, {0.0f, 0.34f, 0.0f}, {0.46f, 0.42f, 0.40f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kScarf, {0.0f, 0.56f, 0.0f}, {0.50f, 0.08f, 0.44f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kScarf, {0.14f, 0.46f, -0.23f}, {0.10f, 0.20f, 0.04f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kSkin, {0.0f, 0.80f, 0.0f}, {0.44f, 0.40f, 0.40f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kCheek, {-0.15f, 0.73f, 0.201f}, {0.07f, 0.04f, 0.01f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kCheek, {0.15f, 0.73f, 0.201f}, {0.07f, 0.04f, 0.01f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kSprout, {0.0f, 1.06f, 0.0f}, {0.05f, 0.12f, 0.05f});
+    MeshRenderer::Add(figure, MeshKind::Sphere, kSprout, {0.07f, 1.12f, 0.0f}, {0.14f, 0.05f, 0.09f});
 }
 
 }  // namespace
@@ -45,8 +37,8 @@ void AddBodyAndFeet(GameObject& figure) {
 GameObject& PlayerTemplates::Model(Scene& scene) {
     GameObject& model = scene.CreateObject("PlayerModel");
     AddBodyAndFeet(model);
-    AddPart(model, MeshKind::Cube, kEye, {-0.10f, 0.83f, 0.201f}, {0.07f, 0.10f, 0.01f});
-    AddPart(model, MeshKind::Cube, kEye, {0.10f, 0.83f, 0.201f}, {0.07f, 0.10f, 0.01f});
+    MeshRenderer::Add(model, MeshKind::Cube, kEye, {-0.10f, 0.83f, 0.201f}, {0.07f, 0.10f, 0.01f});
+    MeshRenderer::Add(model, MeshKind::Cube, kEye, {0.10f, 0.83f, 0.201f}, {0.07f, 0.10f, 0.01f});
     return model;
 }
 
@@ -54,8 +46,8 @@ GameObject& PlayerTemplates::DeathFigure(Scene& scene) {
     GameObject& figure = scene.CreateObject("PlayerDeath");
     AddBodyAndFeet(figure);
     // Shut eyes: thin dark lines.
-    AddPart(figure, MeshKind::Cube, kEye, {-0.10f, 0.82f, 0.201f}, {0.10f, 0.025f, 0.01f});
-    AddPart(figure, MeshKind::Cube, kEye, {0.10f, 0.82f, 0.201f}, {0.10f, 0.025f, 0.01f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kEye, {-0.10f, 0.82f, 0.201f}, {0.10f, 0.025f, 0.01f});
+    MeshRenderer::Add(figure, MeshKind::Cube, kEye, {0.10f, 0.82f, 0.201f}, {0.10f, 0.025f, 0.01f});
     BoxCollider& box = figure.AddComponent<BoxCollider>();
     box.center = {0.0f, 0.55f, 0.0f};
     box.size = {0.46f, 1.0f, 0.42f};

@@ -39,21 +39,14 @@ FirstRow ReadFirstRow(const Scene& scene) {
     return row;
 }
 
-void AddMesh(GameObject& object, const Color& color, const Vec3& offset, const Vec3& size) {
-    MeshRenderer& mesh = object.AddComponent<MeshRenderer>();
-    mesh.color = color;
-    mesh.offset = offset;
-    mesh.size = size;
-}
-
 }  // namespace
 
 Template StartingArea::Paving() {
     return [](Scene& scene) -> GameObject& {
         GameObject& slab = scene.CreateObject("Paving");
         slab.tag = Tags::kGround;
-        AddMesh(slab, kSlabLight, {0.0f, -0.12f, 0.0f}, {0.96f, 0.24f, 0.96f});
-        AddMesh(slab, kFootings, {0.0f, -2.74f, 0.0f}, {1.0f, 5.0f, 1.0f});
+        MeshRenderer::Add(slab, MeshKind::Cube, kSlabLight, {0.0f, -0.12f, 0.0f}, {0.96f, 0.24f, 0.96f});
+        MeshRenderer::Add(slab, MeshKind::Cube, kFootings, {0.0f, -2.74f, 0.0f}, {1.0f, 5.0f, 1.0f});
         BoxCollider& collider = slab.AddComponent<BoxCollider>();
         collider.center = {0.0f, -0.5f, 0.0f};
         collider.size = {1.0f, 1.0f, 1.0f};

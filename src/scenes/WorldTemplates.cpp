@@ -29,16 +29,6 @@ Color Shade(const Color& base, float amount) {
     return {base.r * f, base.g * f, base.b * f, base.a};
 }
 
-void AddMesh(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset, const Vec3& size,
-             bool castShadows = true) {
-    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = color;
-    renderer.offset = offset;
-    renderer.size = size;
-    renderer.castShadows = castShadows;
-}
-
 // Each template counts its copies to vary them.
 using CopyCounter = std::shared_ptr<uint32_t>;
 
@@ -60,11 +50,11 @@ constexpr Color kPit = Color::FromBytes(14, 11, 10);
 constexpr float kTopDepth = 0.2f;
 
 void AddTuft(GameObject& grass, float x, float z, float height, const Color& color) {
-    AddMesh(grass, MeshKind::Cone, color, {x, height * 0.5f, z}, {0.1f, height, 0.1f}, false);
-    AddMesh(grass, MeshKind::Cone, color, {x + 0.06f, height * 0.4f, z + 0.03f},
-            {0.09f, height * 0.8f, 0.09f}, false);
-    AddMesh(grass, MeshKind::Cone, color, {x - 0.05f, height * 0.35f, z - 0.04f},
-            {0.09f, height * 0.7f, 0.09f}, false);
+    MeshRenderer::Add(grass, MeshKind::Cone, color, {x, height * 0.5f, z}, {0.1f, height, 0.1f}, false);
+    MeshRenderer::Add(grass, MeshKind::Cone, color, {x + 0.06f, height * 0.4f, z + 0.03f},
+                      {0.09f, height * 0.8f, 0.09f}, false);
+    MeshRenderer::Add(grass, MeshKind::Cone, color, {x - 0.05f, height * 0.35f, z - 0.04f},
+                      {0.09f, height * 0.7f, 0.09f}, false);
 }
 
 }  // namespace
@@ -76,13 +66,15 @@ Template WorldTemplates::GroundTile() {
         const float shade = 0.05f * Jitter(n, 1);
         GameObject& root = scene.CreateObject("Tile");
         root.tag = Tags::kGround;
-        AddMesh(root, MeshKind::Cube, Shade(kTopSoil, shade), {0.0f, -0.7f, 0.0f}, {1.0f, 1.0f, 1.0f});
-        AddMesh(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f}, {1.0f, 4.0f, 1.0f});
+        MeshRenderer::Add(root, MeshKind::Cube, Shade(kTopSoil, shade), {0.0f, -0.7f, 0.0f},
+                          {1.0f, 1.0f, 1.0f});
+        MeshRenderer::Add(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f},
+                          {1.0f, 4.0f, 1.0f});
 
         GameObject& surface = scene.CreateObject("Surface", &root.transform());
         surface.tag = Tags::kGround;
-        AddMesh(surface, MeshKind::Cube, Shade(kGrassTop, 0.06f * Jitter(n, 2)),
-                {0.0f, -kTopDepth * 0.5f, 0.0f}, {1.0f, kTopDepth, 1.0f});
+        MeshRenderer::Add(surface, MeshKind::Cube, Shade(kGrassTop, 0.06f * Jitter(n, 2)),
+                          {0.0f, -kTopDepth * 0.5f, 0.0f}, {1.0f, kTopDepth, 1.0f});
         BoxCollider& collider = surface.AddComponent<BoxCollider>();
         collider.center = {0.0f, -0.5f, 0.0f};
         collider.size = {1.0f, 1.0f, 1.0f};
@@ -120,10 +112,10 @@ Template WorldTemplates::Leaves() {
             const Color& color = kLeafColours[(n + i) % 4];
             // Some lie along x, some along z, stacked a hair apart so none flicker.
             const Vec3 size = i % 2 == 0 ? Vec3{0.2f, 0.02f, 0.12f} : Vec3{0.12f, 0.02f, 0.2f};
-            AddMesh(leaves, MeshKind::Cube, color,
-                    {0.32f * Jitter(n, salt), 0.011f + 0.004f * static_cast<float>(i),
-                     0.32f * Jitter(n, salt + 1)},
-                    size, false);
+            MeshRenderer::Add(leaves, MeshKind::Cube, color,
+                              {0.32f * Jitter(n, salt), 0.011f + 0.004f * static_cast<float>(i),
+                               0.32f * Jitter(n, salt + 1)},
+                              size, false);
         }
         return leaves;
     };
@@ -135,23 +127,29 @@ Template WorldTemplates::Spire() {
         const uint32_t n = (*copies)++;
         const float shade = 0.07f * Jitter(n, 60);
         GameObject& spire = scene.CreateObject("Spire");
-        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 0.2f, 0.0f}, {1.2f, 0.6f, 1.2f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 0.2f, 0.0f},
+                          {1.2f, 0.6f, 1.2f});
         // An old pillar of three drums, each a little narrower, with bands where they meet and
         // moss creeping up from the ground on one side.
-        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade), {0.0f, 0.25f, 0.0f}, {0.95f, 4.5f, 0.95f});
-        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade + 0.04f), {0.0f, 4.0f, 0.0f},
-                {0.86f, 3.0f, 0.86f});
-        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade - 0.03f), {0.0f, 6.6f, 0.0f},
-                {0.78f, 2.2f, 0.78f});
-        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 2.5f, 0.0f}, {1.05f, 0.22f, 1.05f});
-        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 5.5f, 0.0f}, {0.96f, 0.2f, 0.96f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kStone, shade), {0.0f, 0.25f, 0.0f},
+                          {0.95f, 4.5f, 0.95f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kStone, shade + 0.04f), {0.0f, 4.0f, 0.0f},
+                          {0.86f, 3.0f, 0.86f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kStone, shade - 0.03f), {0.0f, 6.6f, 0.0f},
+                          {0.78f, 2.2f, 0.78f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 2.5f, 0.0f},
+                          {1.05f, 0.22f, 1.05f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 5.5f, 0.0f},
+                          {0.96f, 0.2f, 0.96f});
         const float mossSide = Jitter(n, 61) < 0.0f ? -1.0f : 1.0f;
-        AddMesh(spire, MeshKind::Cube, Shade(kMoss, 0.1f * Jitter(n, 62)), {0.3f * mossSide, 0.9f, 0.0f},
-                {0.4f, 1.8f, 0.98f}, false);
-        AddMesh(spire, MeshKind::Cube, Shade(kStone, shade + 0.06f), {0.0f, 8.1f, 0.0f}, {0.7f, 0.8f, 0.7f});
-        AddMesh(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 8.6f, 0.0f}, {1.0f, 0.25f, 1.0f});
-        AddMesh(spire, MeshKind::Cone, Shade(kDarkStone, shade - 0.05f), {0.0f, 9.45f, 0.0f},
-                {0.9f, 1.3f, 0.9f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kMoss, 0.1f * Jitter(n, 62)),
+                          {0.3f * mossSide, 0.9f, 0.0f}, {0.4f, 1.8f, 0.98f}, false);
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kStone, shade + 0.06f), {0.0f, 8.1f, 0.0f},
+                          {0.7f, 0.8f, 0.7f});
+        MeshRenderer::Add(spire, MeshKind::Cube, Shade(kDarkStone, shade), {0.0f, 8.6f, 0.0f},
+                          {1.0f, 0.25f, 1.0f});
+        MeshRenderer::Add(spire, MeshKind::Cone, Shade(kDarkStone, shade - 0.05f), {0.0f, 9.45f, 0.0f},
+                          {0.9f, 1.3f, 0.9f});
         return spire;
     };
 }
@@ -161,8 +159,10 @@ Template WorldTemplates::Hole() {
         GameObject& hole = scene.CreateObject("Hole");
         hole.AddComponent<TileObject>();
         // Just above the bare soil that shows once the tile's top is hidden.
-        AddMesh(hole, MeshKind::Cube, kPitRim, {0.0f, -kTopDepth, 0.0f}, {1.0f, 0.03f, 1.0f}, false);
-        AddMesh(hole, MeshKind::Cube, kPit, {0.0f, -kTopDepth + 0.01f, 0.0f}, {0.8f, 0.05f, 0.8f}, false);
+        MeshRenderer::Add(hole, MeshKind::Cube, kPitRim, {0.0f, -kTopDepth, 0.0f}, {1.0f, 0.03f, 1.0f},
+                          false);
+        MeshRenderer::Add(hole, MeshKind::Cube, kPit, {0.0f, -kTopDepth + 0.01f, 0.0f}, {0.8f, 0.05f, 0.8f},
+                          false);
         return hole;
     };
 }
