@@ -19,10 +19,8 @@ namespace {
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Color kPanelShade = Color::FromBytes(16, 18, 28);
 constexpr Color kButtonFace = Color::FromBytes(58, 66, 92);
 constexpr Color kHeart = Color::FromBytes(226, 64, 74);
-constexpr Color kGold = Color::FromBytes(255, 206, 84);
 
 Text& Counter(Scene& scene, Transform& canvas, const std::string& name, float y, Color iconColor,
               std::string_view sprite, const std::string& content) {
@@ -49,15 +47,15 @@ void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
 GameObject& BuildPausePanel(Scene& scene, Transform& canvas, Pause& pause) {
     RectTransform& panel = RectTransform::Create(scene, "PanelPause", &canvas);
     panel.StretchToParent();
-    UiKit::AddImage(panel.gameObject(), kPanelShade.WithAlpha(0.6f));
+    UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
     RectTransform& box =
         UiKit::Place(scene, "PauseBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 720.0f});
-    UiKit::AddImage(box.gameObject(), kPanelShade.WithAlpha(0.92f), Image::kRounded);
+    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.92f), Image::kRounded);
     RectTransform& title =
         UiKit::Place(scene, "TextPaused", box.transform(), {0.5f, 0.5f}, {0.0f, 220.0f}, {700.0f, 140.0f});
     UiKit::AddText(title.gameObject(), "Paused", 96.0f);
     Button& resume = UiKit::AddButton(scene, "ButtonResume", box.transform(), {0.0f, 10.0f}, {560.0f, 140.0f},
-                                      "Resume", kGold, kPanelShade);
+                                      "Resume", UiKit::kGold, UiKit::kInk);
     resume.Bind(pause, &Pause::DoUnPause);
     Button& menu = UiKit::AddButton(scene, "ButtonPauseMainMenu", box.transform(), {0.0f, -190.0f},
                                     {560.0f, 140.0f}, "Main Menu", kButtonFace, Color::White());
@@ -71,7 +69,7 @@ HudBuilder::GameOver BuildGameOverPanel(Scene& scene, Transform& canvas) {
     HudBuilder::GameOver gameOver;
     RectTransform& panel = RectTransform::Create(scene, "PanelGameOver", &canvas);
     panel.StretchToParent();
-    UiKit::AddImage(panel.gameObject(), kPanelShade.WithAlpha(0.0f));
+    UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.0f));
     gameOver.panel = &panel.gameObject();
 
     Transform& root = panel.transform();
@@ -83,8 +81,9 @@ HudBuilder::GameOver BuildGameOverPanel(Scene& scene, Transform& canvas) {
     gameOver.description = &UiKit::AddText(summary.gameObject(), "", 50.0f, Color::White().WithAlpha(0.0f));
     gameOver.description->bold = false;
 
-    gameOver.playAgain = &UiKit::AddButton(scene, "ButtonPlayAgain", root, {0.0f, -260.0f}, {620.0f, 150.0f},
-                                           "Play Again", kGold.WithAlpha(0.0f), kPanelShade.WithAlpha(0.0f));
+    gameOver.playAgain =
+        &UiKit::AddButton(scene, "ButtonPlayAgain", root, {0.0f, -260.0f}, {620.0f, 150.0f}, "Play Again",
+                          UiKit::kGold.WithAlpha(0.0f), UiKit::kInk.WithAlpha(0.0f));
     gameOver.mainMenu =
         &UiKit::AddButton(scene, "ButtonMainMenu", root, {0.0f, -450.0f}, {620.0f, 150.0f}, "Main Menu",
                           kButtonFace.WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
@@ -105,7 +104,7 @@ HudBuilder::Hud HudBuilder::Build(Scene& scene) {
     Transform& canvas = root.transform();
 
     hud.health = &Counter(scene, canvas, "TextHealth", -90.0f, kHeart, Image::kHeart, "");
-    hud.gold = &Counter(scene, canvas, "TextGold", -190.0f, kGold, Image::kCoin, "0");
+    hud.gold = &Counter(scene, canvas, "TextGold", -190.0f, UiKit::kGold, Image::kCoin, "0");
     RectTransform& distance =
         UiKit::Place(scene, "TextDistance", canvas, kTopCentre, {0.0f, -100.0f}, {360.0f, 130.0f});
     hud.distance = &UiKit::AddText(distance.gameObject(), "0", 96.0f);

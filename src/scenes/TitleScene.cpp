@@ -19,8 +19,6 @@
 namespace {
 
 constexpr Color kNight = Color::FromBytes(24, 28, 44);
-constexpr Color kGold = Color::FromBytes(255, 206, 84);
-constexpr Color kInk = Color::FromBytes(16, 18, 28);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 void BuildView(Scene& scene) {
@@ -55,13 +53,13 @@ void BuildMenu(Scene& scene, int gameSceneIndex) {
     Transform& canvas = root.transform();
     RectTransform& title =
         UiKit::Place(scene, "TextTitle", canvas, kCentre, {0.0f, 620.0f}, {1000.0f, 220.0f});
-    UiKit::AddText(title.gameObject(), "Fogstep", 180.0f, kGold);
+    UiKit::AddText(title.gameObject(), "Fogstep", 180.0f, UiKit::kGold);
     RectTransform& subtitle =
         UiKit::Place(scene, "TextSubtitle", canvas, kCentre, {0.0f, 470.0f}, {1000.0f, 100.0f});
     UiKit::AddText(subtitle.gameObject(), "Keep hopping ahead of the fog", 54.0f);
 
     Button& play = UiKit::AddButton(scene, "ButtonPlay", canvas, {0.0f, -620.0f}, {620.0f, 170.0f}, "Play",
-                                    kGold, kInk, 80.0f);
+                                    UiKit::kGold, UiKit::kInk, 80.0f);
     play.Bind(menu, &TitleMenu::EnterScene, gameSceneIndex);
 }
 

@@ -17,6 +17,10 @@ class Transform;
 // The pieces the game's screens are built from, so every screen's texts and buttons look alike.
 class UiKit {
 public:
+    // The shared palette: gold for highlights and primary buttons, ink for panels and labels on gold.
+    static constexpr Color kGold = Color::FromBytes(255, 206, 84);
+    static constexpr Color kInk = Color::FromBytes(16, 18, 28);
+
     // A UI object pinned at anchor, offset by position, of the given size.
     static RectTransform& Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                                 Vec2 position, Vec2 size);
