@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "desktop/Frustum.h"
 #include "desktop/MeshBatches.h"
 #include "desktop/SceneDrawables.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {

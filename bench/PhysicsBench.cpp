@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Tags.h"
-#include "platform/Application.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/system/Application.h"
 
 #ifdef FOGSTEP_HAS_BULLET
 #include <btBulletCollisionCommon.h>

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "enemies/EnemyManager.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 
 namespace {
 

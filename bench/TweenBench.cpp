@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/tween/TweenManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "core/Random.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "scenes/WorldRig.h"
 #include "world/TilesGenerator.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/Tags.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/MoveDir.h"
 #include "core/Types.h"
-#include "platform/Ref.h"
+#include "platform/object/Ref.h"
 
 class Application;
 class PhysicsWorld;

@@ -14,8 +14,8 @@
 #include "app/RunReport.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
-#include "platform/Application.h"
-#include "platform/Scene.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
 
 #ifdef FOGSTEP_HAS_DESKTOP

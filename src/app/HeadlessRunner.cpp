@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 HeadlessRunner::HeadlessRunner(Application& app, float frameSeconds)
     : app_(app), frameSeconds_(frameSeconds) {}

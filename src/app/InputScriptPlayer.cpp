@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "player/PlayerSquare.h"
 #include "world/TilesGenerator.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/MoveDir.h"
 #include "core/Types.h"
-#include "platform/KeyCode.h"
+#include "platform/input/KeyCode.h"
 
 // One line of an input script: what happens, and when, in seconds since the start of the run.
 struct ScriptedEvent {

@@ -1,9 +1,9 @@
 #include "app/UiLocator.h"
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/ui/RectTransform.h"
 
 std::optional<Vec2> UiLocator::CentreOf(Application& app, std::string_view objectName) {
     Scene* scene = app.activeScene();

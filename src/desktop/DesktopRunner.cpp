@@ -8,9 +8,9 @@
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
 #include "frontend/Pause.h"
-#include "platform/Application.h"
-#include "platform/HeadlessAudioDevice.h"
-#include "platform/Scene.h"
+#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "desktop/Frustum.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 void MeshBatches::Collect(const std::vector<const MeshRenderer*>& meshes, const Frustum& view,
                           const Frustum* light, const Vec3& cameraPosition, float cullDistance) {

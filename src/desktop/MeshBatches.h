@@ -5,7 +5,7 @@
 
 #include "core/Color.h"
 #include "core/Types.h"
-#include "platform/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
 
 class Frustum;
 

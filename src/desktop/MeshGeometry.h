@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "platform/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
 
 // Triangle lists of the simple meshes, each spanning the unit box around the origin.
 class MeshGeometry {

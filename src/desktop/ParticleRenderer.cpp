@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/GameObject.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/object/Ref.h"
 
 class Camera;
 class GameObject;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioDevice.h"
+#include "platform/audio/AudioDevice.h"
 
 // Plays the game's sounds on the sound card through SDL2_mixer: one-shots overlap on 32
 // channels of their own, and each voice (music, loops) keeps a reserved channel.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/KeyCode.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 
 // Turns SDL's mouse, touch and keyboard events into the engine's input state. The mouse and
 // the first touch both drive "Fire1" and the pointer.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "platform/UiAlignment.h"
+#include "platform/ui/UiAlignment.h"
 
 class FontFace;
 class GlyphAtlas;

@@ -5,13 +5,13 @@
 #include <cstddef>
 
 #include "desktop/TextLayout.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Selectable.h"
-#include "platform/Text.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // An enemy on the strip. Damage lowers its health directly; the enemy notices its own death
 // in its own step.

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "core/Types.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // The game scene's registry on the player's object. It keeps the table of booked cells: a cell
 // that an actor stands on or is hopping to is booked, and no other actor steps into it.

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 // The one entry point for the game's sounds: effects play as overlapping one-shots on audioSrc,
 // the music on musicSrc. Callers reach the manager of the loaded scene through Instance.

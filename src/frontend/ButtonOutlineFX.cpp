@@ -1,8 +1,8 @@
 #include "frontend/ButtonOutlineFX.h"
 
 #include "frontend/AudioManager.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/object/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 void ButtonOutlineFX::OnEnable() {
     // A punch still running ends first, so the button always springs back to its own size.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // A short scale punch for a button whenever it appears, and the button sound when pressed.
 class ButtonOutlineFX : public Component {

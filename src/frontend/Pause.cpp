@@ -1,10 +1,10 @@
 #include "frontend/Pause.h"
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TweenManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
 
 void Pause::DoPause() {
     if (time().TimeScale() == 0.0f) return;

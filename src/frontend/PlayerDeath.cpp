@@ -1,12 +1,12 @@
 #include "frontend/PlayerDeath.h"
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/TweenManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/system/Application.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void PlayerDeath::Awake() {
     RegisterCall("FadeInAll", [this] { FadeInAll(); });

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 class GameObject;
 class Image;

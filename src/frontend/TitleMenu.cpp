@@ -1,6 +1,6 @@
 #include "frontend/TitleMenu.h"
 
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 void TitleMenu::EnterScene(int sceneIndex) {
     app().LoadScene(sceneIndex);

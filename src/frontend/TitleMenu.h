@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // The title screen's play button: it enters the game scene it is given.
 class TitleMenu : public Component {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/object/Scene.h"
+#include "platform/time/Time.h"
 #include "player/PlayerSquare.h"
 
 void CamFollow::Start() {

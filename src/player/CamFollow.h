@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Types.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 class PlayerSquare;
 

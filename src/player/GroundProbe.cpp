@@ -1,7 +1,7 @@
 #include "player/GroundProbe.h"
 
-#include "platform/GameObject.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 
 std::optional<GroundProbe::Hit> GroundProbe::At(PhysicsWorld& physics, const Vec3& point) {
     const Vec3 origin{point.x, point.y + kRayStartHeight, point.z};

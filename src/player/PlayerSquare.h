@@ -2,10 +2,10 @@
 
 #include "core/MoveDir.h"
 #include "core/Types.h"
-#include "platform/Component.h"
-#include "platform/Ease.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Template.h"
+#include "platform/tween/Ease.h"
 
 class BerryBush;
 class Camera;

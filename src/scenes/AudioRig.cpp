@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "frontend/AudioManager.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "scenes/SoundBank.h"
 
 AudioManager& AudioRig::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,

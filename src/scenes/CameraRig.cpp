@@ -4,13 +4,13 @@
 
 #include "core/Color.h"
 #include "core/Tags.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "player/CamFollow.h"
-#include "scenes/FogDrift.h"
+#include "player/FogDrift.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "scenes/GameScene.h"
 
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/render/Light.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/WorldRig.h"
 

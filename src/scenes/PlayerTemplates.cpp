@@ -2,12 +2,12 @@
 
 #include "core/Color.h"
 #include "frontend/PlayerDeath.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Template.h"
+#include "platform/object/Template.h"
 
 class GameObject;
 class Scene;

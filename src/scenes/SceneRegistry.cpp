@@ -1,7 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
-#include "platform/Application.h"
-#include "platform/Scene.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "scenes/GameScene.h"
 #include "scenes/SoundBank.h"
 #include "scenes/TitleScene.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "scenes/SynthEffects.h"
-#include "scenes/SynthMusic.h"
+#include "synth/SynthEffects.h"
+#include "synth/SynthMusic.h"
 
 namespace {
 

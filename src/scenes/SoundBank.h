@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 // Every sound and music track of the game, synthesized once at start-up; nothing is read from
 // files. Clips are shared and immutable, handed out as the audio sources take them.

@@ -1,10 +1,10 @@
 #include "scenes/UiKit.h"
 
 #include "frontend/ButtonOutlineFX.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 RectTransform& UiKit::Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                             Vec2 position, Vec2 size) {

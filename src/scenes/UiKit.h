@@ -5,7 +5,7 @@
 
 #include "core/Color.h"
 #include "core/Types.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 class Button;
 class GameObject;

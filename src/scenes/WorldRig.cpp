@@ -1,8 +1,8 @@
 #include "scenes/WorldRig.h"
 
-#include "platform/Curve.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/math/Curve.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "scenes/WorldTemplates.h"
 #include "world/ObjectPooling.h"
 #include "world/TileFeatureData.h"

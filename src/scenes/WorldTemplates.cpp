@@ -5,10 +5,10 @@
 
 #include "core/Color.h"
 #include "core/Tags.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "world/Tile.h"
 #include "world/TileObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Template.h"
+#include "platform/object/Template.h"
 
 // The strip's templates, built from boxes and simple meshes. Each object's origin is the centre
 // of the tile's top face, so whatever stands on a tile is placed at the tile's own position.

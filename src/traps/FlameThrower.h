@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // A turning flame on the strip. Every fire hit, on the player or on an enemy, deals fireDamage.
 class FlameThrower : public Component {

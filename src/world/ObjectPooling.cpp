@@ -1,6 +1,6 @@
 #include "world/ObjectPooling.h"
 
-#include "platform/Scene.h"
+#include "platform/object/Scene.h"
 #include "world/Math.h"
 
 void ObjectPooling::Init(const Template& prefab, int amount, const std::string& key) {

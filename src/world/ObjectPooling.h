@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Template.h"
+#include "platform/object/Component.h"
+#include "platform/object/Template.h"
 #include "world/PoolData.h"
 
 // A keyed pool of template copies, all made up front. Idle copies wait at Math::Vector3Null;

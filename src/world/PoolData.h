@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 // One pooled copy: the key it was made under, the copy itself and whether it is in use.
 class PoolData {

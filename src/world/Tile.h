@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 class TilesRow;
 

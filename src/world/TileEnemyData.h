@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Types.h"
-#include "platform/Template.h"
+#include "platform/object/Template.h"
 
 // One kind of enemy that may be placed on a new row.
 class TileEnemyData {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Types.h"
-#include "platform/Template.h"
+#include "platform/object/Template.h"
 
 // One kind of object that may stand on a new row's tile: a trap, a pickup, a hole...
 class TileFeatureData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // Marks an object that stands on a tile (grass, leaves, a feature). It has no behaviour.
 class TileObject : public Component {};

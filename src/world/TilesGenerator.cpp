@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/Random.h"
-#include "platform/DebugLog.h"
-#include "platform/GameObject.h"
-#include "platform/Noise.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
-#include "platform/TweenManager.h"
+#include "platform/math/Noise.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/Transform.h"
+#include "platform/system/DebugLog.h"
+#include "platform/tween/TweenManager.h"
 #include "world/Math.h"
 #include "world/Tile.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "platform/Component.h"
-#include "platform/Curve.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/math/Curve.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Template.h"
 #include "world/ObjectPooling.h"
 #include "world/TileEnemyData.h"
 #include "world/TileFeatureData.h"

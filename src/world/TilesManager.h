@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 // Marks the object that holds the strip's generator. It has no behaviour.
 class TilesManager : public Component {};

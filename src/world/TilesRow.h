@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/TweenHandle.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/tween/TweenHandle.h"
 
 class Tile;
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "frontend/AudioManager.h"
-#include "platform/HeadlessAudioDevice.h"
-#include "platform/Scene.h"
+#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/object/Scene.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ButtonOutlineFX.h"
-#include "platform/Application.h"
-#include "platform/HeadlessAudioDevice.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/time/Time.h"
 #include "player/PlayerWorld.h"
 #include "scenes/AudioRig.h"
 #include "support/TestApp.h"

@@ -4,10 +4,10 @@
 
 #include "app/UiLocator.h"
 #include "frontend/Pause.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/system/Application.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "frontend/PlayerDeath.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/system/Application.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 

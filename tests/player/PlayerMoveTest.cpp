@@ -5,8 +5,8 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 

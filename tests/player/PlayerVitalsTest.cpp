@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "platform/Camera.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Text.h"
+#include "platform/render/Camera.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 #include "traps/FlameThrower.h"

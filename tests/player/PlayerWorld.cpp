@@ -2,8 +2,8 @@
 
 #include "core/Tags.h"
 #include "enemies/Enemy.h"
-#include "platform/BoxCollider.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerRig.h"

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/Types.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessAudioDevice.h"
-#include "platform/KeyCode.h"
-#include "platform/Scene.h"
+#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/input/KeyCode.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "scenes/SoundBank.h"
 #include "support/TestApp.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/HeadlessRunner.h"
-#include "platform/Application.h"
-#include "platform/Scene.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 
 // An application with its own throw-away data directory and a headless runner at 60 frames
 // per second. Build a scene with Load, step it with the runner.

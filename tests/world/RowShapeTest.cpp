@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/Random.h"
-#include "platform/Noise.h"
+#include "platform/math/Noise.h"
 #include "support/TestApp.h"
 #include "world/StripFixture.h"
 

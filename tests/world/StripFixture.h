@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Template.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/Template.h"
 #include "world/ObjectPooling.h"
 #include "world/Tile.h"
 #include "world/TilesGenerator.h"

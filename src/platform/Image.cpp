@@ -1,8 +1,0 @@
-#include "platform/Image.h"
-
-#include <algorithm>
-#include <cmath>
-
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
-}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/object/Object.h"
+#include "platform/time/Coroutine.h"
+
+class Application;
+class Collider;
+class DebugLog;
+class GameObject;
+class Input;
+class KeyValueStore;
+class PhysicsWorld;
+class Scene;
+class Scheduler;
+class Time;
+class Transform;
+class TweenManager;
+
+using CoroutineId = unsigned long long;
+
+// The per-frame hooks, as bits.
+enum FrameHook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
+// A behaviour attached to a scene object. The scene calls the lifecycle hooks in the engine's
+// frame order; public fields are the per-object settings a scene assigns after AddComponent.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Application& app() const;
+    Time& time() const;
+    Input& input() const;
+    DebugLog& log() const;
+    PhysicsWorld& physics() const;
+    TweenManager& tweens() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // The base versions mark the component so the scene stops calling that hook; overrides
+    // never call them.
+    virtual void FixedUpdate() { idleHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { idleHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { idleHooks_ |= kLateUpdateHook; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Calls by name: the component registers its operations with RegisterCall.
+    void Invoke(const std::string& name, float delay);
+    void InvokeRepeating(const std::string& name, float delay, float repeatRate);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    CoroutineId StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+protected:
+    Component() = default;
+    void RegisterCall(const std::string& name, std::function<void()> call);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    const std::function<void()>* FindCall(const std::string& name) const;
+    Scheduler& scheduler() const;
+
+    GameObject* owner_ = nullptr;
+    std::unordered_map<std::string, std::function<void()>> calls_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledNotified_ = false;
+    bool constructing_ = false;
+    // Per-frame hooks known to do nothing, and the hook lists of the scene this component is on.
+    unsigned char idleHooks_ = 0;
+    unsigned char listedHooks_ = 0;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Types.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Template.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiEventSystem.h"
+
+class Application;
+
+// The objects of one loaded scene and the services that live and die with them.
+class Scene {
+public:
+    Scene(Application& app, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    Application& app() const { return app_; }
+    Scheduler& scheduler() { return scheduler_; }
+    PhysicsWorld& physics() { return *physics_; }
+    TweenManager& tweens() { return *tweens_; }
+    UiEventSystem& ui() { return *ui_; }
+
+    // While a construction is open, components wake (Awake, OnEnable) only when it closes,
+    // after the builder has set their fields and placed their objects.
+    class Construction {
+    public:
+        explicit Construction(Scene& scene);
+        ~Construction();
+        Construction(const Construction&) = delete;
+        Construction& operator=(const Construction&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& source, const Vec3& position,
+                            const Quat& rotation = kIdentityRotation, Transform* parent = nullptr);
+    // Removes the object and its children at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(GameObject& object) { Destroy(&object); }
+
+    // The first active object with this name.
+    GameObject* Find(std::string_view name) const;
+    template <typename T>
+    T* FindObjectOfType() const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+    // Frame phases, in the order the application calls them.
+    void ProcessUi();
+    void RunStarts();
+    void FixedStep(float deltaTime);
+    void Update();
+    void LateUpdate();
+    void RunScheduled(float deltaTime, float unscaledDeltaTime);
+    void FlushDestroyed();
+
+    // Objects that track their pose and moved since the last call.
+    std::vector<GameObject*> TakeMovedObjects();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Attached(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void ObjectActivated(GameObject& object);
+    void ObjectDeactivated(GameObject& object);
+    void QueueMoved(GameObject& object);
+    void CloseConstruction();
+    void DestroyNow(GameObject& object);
+    void DestroyAll();
+    void ListForFrameHooks(Component& component);
+    // Runs one per-frame hook of every listed component, dropping those that no longer need it.
+    template <typename Call>
+    void RunHook(std::vector<Component*>& listed, FrameHook hook, Call call);
+    void DropFinalizedFromHookLists();
+
+    Application& app_;
+    std::string name_;
+    int buildIndex_;
+    Scheduler scheduler_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<UiEventSystem> ui_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> pendingStarts_;
+    // Enabled components whose hook may do something, in the order they were enabled: the
+    // frame walks these instead of every object.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> awaitingConstruction_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> moved_;
+    int constructionDepth_ = 0;
+};
+
+template <typename T>
+T* Scene::FindObjectOfType() const {
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
+        for (T* match : object->GetComponents<T>()) found.push_back(match);
+    }
+    return found;
+}

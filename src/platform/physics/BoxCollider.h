@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Types.h"
+#include "platform/physics/Collider.h"
+
+// A box centred at `center` in its object's space, `size` across, turned and scaled with its object.
+class BoxCollider : public Collider {
+public:
+    Vec3 center{0.0f};
+    Vec3 size{1.0f};
+
+    ColliderShape WorldShape() const override;
+    Settings CurrentSettings() const override { return {center, size, isTrigger}; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Types.h"
+#include "platform/physics/Collider.h"
+
+// A sphere centred at `center` in its object's space; its radius grows with the object's largest scale.
+class SphereCollider : public Collider {
+public:
+    Vec3 center{0.0f};
+    float radius = 0.5f;
+
+    ColliderShape WorldShape() const override;
+    Settings CurrentSettings() const override { return {center, Vec3(radius), isTrigger}; }
+};

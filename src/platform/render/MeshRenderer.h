@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/Types.h"
+#include "platform/object/Component.h"
+
+class GameObject;
+
+enum class MeshKind { Cube, Sphere, Cylinder, Cone, Quad };
+
+// Draws one simple mesh with a flat colour at its object's pose. The mesh spans a unit box
+// centred on `offset`, stretched by `size`, both in the object's local space.
+class MeshRenderer : public Component {
+public:
+    MeshKind mesh = MeshKind::Cube;
+    Color color = Color::White();
+    Vec3 offset{0.0f};
+    Vec3 size{1.0f};
+    bool castShadows = true;
+    // 0 is lit normally; 1 glows at its full colour whatever the light.
+    float emission = 0.0f;
+
+    // The mesh's pose in the world: object pose, then offset and size.
+    Mat4 WorldMatrix() const;
+
+    // Adds one coloured part to a model: how templates build their looks.
+    static MeshRenderer& Add(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset,
+                             const Vec3& size, bool castShadows = true);
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/input/Input.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/DebugLog.h"
+#include "platform/time/Time.h"
+
+class Scene;
+
+// Fills a freshly created scene with its objects.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The process-wide engine: clocks, input, log, store, audio, the registered scenes and the
+// one loaded scene, and the frame loop that drives it.
+class Application {
+public:
+    struct Options {
+        std::string dataDirectory;  // empty: the default location of the store
+        bool developmentRun = true;
+        bool mobile = false;
+        bool echoLog = false;
+    };
+
+    explicit Application(const Options& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    DebugLog& log() { return log_; }
+    KeyValueStore& store() { return store_; }
+    AudioMixer& mixer() { return mixer_; }
+    AudioDevice& audio() { return *audio_; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    int SceneCount() const { return static_cast<int>(scenes_.size()); }
+    std::optional<int> SceneIndexByName(const std::string& name) const;
+    // The current scene is replaced at the end of the frame (at once when none is loaded yet).
+    bool LoadScene(int buildIndex);
+    bool LoadScene(const std::string& name);
+    Scene* activeScene() { return scene_.get(); }
+    std::string ActiveSceneName() const;
+
+    // One frame of the engine, which took realSeconds of real time.
+    void Frame(float realSeconds);
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // -1 runs as fast as the front end can.
+    int targetFrameRate = -1;
+    // The window (or the simulated screen of a headless run) in pixels.
+    Vec2 screenSize{540.0f, 960.0f};
+    static const std::vector<std::string>& QualityNames();
+    int QualityLevel() const { return qualityLevel_; }
+    void SetQualityLevel(int level);
+
+private:
+    struct SceneEntry {
+        int buildIndex;
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    const SceneEntry* FindScene(int buildIndex) const;
+    void SwapScene();
+
+    DebugLog log_;
+    Time time_;
+    Input input_;
+    KeyValueStore store_;
+    AudioMixer mixer_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::vector<SceneEntry> scenes_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<int> pendingScene_;
+    int qualityLevel_ = 1;
+    bool quitRequested_ = false;
+};

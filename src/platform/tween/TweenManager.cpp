@@ -1,0 +1,276 @@
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/Transform.h"
+#include "platform/system/Application.h"
+#include "platform/ui/TextFormat.h"
+
+TweenManager::TweenManager(Scene& scene) : scene_(scene) {}
+
+TweenManager::~TweenManager() = default;
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    const long long frame = scene_.app().time().FrameCount();
+    ++busy_;
+    // Tweens started by completion steps wait for the next frame: their time starts now.
+    const size_t count = order_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween& tween = At(order_[i]);
+        if (!tween.IsRunning() || tween.createdFrame_ == frame) continue;
+        if (!tween.TargetAlive()) {
+            End(tween);
+            continue;
+        }
+        const float step = tween.unscaled_ ? unscaledDeltaTime : deltaTime;
+        if (step > 0.0f && tween.Advance(step)) Finish(tween);
+    }
+    --busy_;
+    ReleaseEnded();
+}
+
+Tween& TweenManager::Hop(Transform& target, const Vec3& end, float height, int arcs, float duration) {
+    if (arcs < 1) {
+        ReportError("A hop needs at least one arc, not " + TextFormat::FormatInt(arcs) + "; it makes one");
+        arcs = 1;
+    }
+    return Create(target.gameObject(), duration, TweenHopTrack(target, end, height, arcs));
+}
+
+Tween& TweenManager::Move(Transform& target, const Vec3& end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::Position, TweenVectorTrack::kAllAxes, end,
+                        duration);
+}
+
+Tween& TweenManager::MoveLocal(Transform& target, const Vec3& end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, TweenVectorTrack::kAllAxes, end,
+                        duration);
+}
+
+Tween& TweenManager::MoveX(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::Position, 0, Vec3(end, 0.0f, 0.0f), duration);
+}
+
+Tween& TweenManager::MoveY(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::Position, 1, Vec3(0.0f, end, 0.0f), duration);
+}
+
+Tween& TweenManager::MoveZ(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::Position, 2, Vec3(0.0f, 0.0f, end), duration);
+}
+
+Tween& TweenManager::MoveLocalX(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, 0, Vec3(end, 0.0f, 0.0f),
+                        duration);
+}
+
+Tween& TweenManager::MoveLocalY(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, 1, Vec3(0.0f, end, 0.0f),
+                        duration);
+}
+
+Tween& TweenManager::MoveLocalZ(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, 2, Vec3(0.0f, 0.0f, end),
+                        duration);
+}
+
+Tween& TweenManager::Scale(Transform& target, const Vec3& end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::LocalScale, TweenVectorTrack::kAllAxes, end,
+                        duration);
+}
+
+Tween& TweenManager::ScaleX(Transform& target, float end, float duration) {
+    return CreateVector(target, TweenVectorTrack::Property::LocalScale, 0, Vec3(end, 0.0f, 0.0f), duration);
+}
+
+Tween& TweenManager::Rotate(Transform& target, const Vec3& worldEulerDegrees, float duration) {
+    return Create(target.gameObject(), duration,
+                  TweenRotationTrack(target, TweenRotationTrack::Mode::ToTarget, worldEulerDegrees));
+}
+
+Tween& TweenManager::RotateBy(Transform& target, const Vec3& eulerDegrees, float duration) {
+    return Create(target.gameObject(), duration,
+                  TweenRotationTrack(target, TweenRotationTrack::Mode::ByTurn, eulerDegrees));
+}
+
+Tween& TweenManager::PunchPosition(Transform& target, const Vec3& strength, float duration, int vibrato,
+                                   float elasticity) {
+    return CreatePunch(target, TweenPunchTrack::Property::LocalPosition, strength, duration, vibrato,
+                       elasticity);
+}
+
+Tween& TweenManager::PunchRotation(Transform& target, const Vec3& strength, float duration, int vibrato,
+                                   float elasticity) {
+    return CreatePunch(target, TweenPunchTrack::Property::LocalRotation, strength, duration, vibrato,
+                       elasticity);
+}
+
+Tween& TweenManager::PunchScale(Transform& target, const Vec3& strength, float duration, int vibrato,
+                                float elasticity) {
+    return CreatePunch(target, TweenPunchTrack::Property::LocalScale, strength, duration, vibrato,
+                       elasticity);
+}
+
+Tween& TweenManager::ShakePosition(Transform& target, float duration, const Vec3& strength, int vibrato,
+                                   float randomness, bool fadeOut) {
+    return Create(target.gameObject(), duration,
+                  TweenShakeTrack(target, strength, vibrato, randomness, fadeOut));
+}
+
+Tween& TweenManager::ShakePosition(Transform& target, float duration, float strength, int vibrato,
+                                   float randomness, bool fadeOut) {
+    return ShakePosition(target, duration, Vec3(strength), vibrato, randomness, fadeOut);
+}
+
+Tween& TweenManager::To(Object& target, std::function<float()> getter, std::function<void(float)> setter,
+                        float end, float duration) {
+    return Create(target, duration, TweenFloatTrack(std::move(getter), std::move(setter), end));
+}
+
+Tween& TweenManager::To(Object& target, std::function<Color()> getter, std::function<void(Color)> setter,
+                        const Color& end, float duration) {
+    return Create(target, duration, TweenColorTrack(std::move(getter), std::move(setter), end));
+}
+
+void TweenManager::Kill(const Object& target, bool complete) {
+    ++busy_;
+    // Tweens that completion steps start on the same target are new and live on.
+    const size_t count = order_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween& tween = At(order_[i]);
+        if (tween.IsRunning() && tween.key_ == &target) Stop(tween, complete);
+    }
+    --busy_;
+    ReleaseEnded();
+}
+
+void TweenManager::Kill(const Transform& target, bool complete) {
+    Kill(target.gameObject(), complete);
+}
+
+void TweenManager::KillAll(bool complete) {
+    ++busy_;
+    const size_t count = order_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween& tween = At(order_[i]);
+        if (tween.IsRunning()) Stop(tween, complete);
+    }
+    --busy_;
+    ReleaseEnded();
+}
+
+bool TweenManager::IsTweening(const Object& target) const {
+    return std::any_of(order_.begin(), order_.end(), [&](uint32_t slot) {
+        const Tween& tween = At(slot);
+        return tween.IsRunning() && tween.key_ == &target && tween.TargetAlive();
+    });
+}
+
+bool TweenManager::IsTweening(const Transform& target) const {
+    return IsTweening(target.gameObject());
+}
+
+Tween& TweenManager::Create(const Object& key, float duration, Tween::Track track) {
+    const uint32_t slot = AcquireSlot();
+    Tween& tween = At(slot);
+    tween.manager_ = this;
+    tween.slot_ = slot;
+    tween.generation_ = generations_[slot];
+    tween.state_ = Tween::State::Running;
+    tween.createdFrame_ = scene_.app().time().FrameCount();
+    tween.key_ = &key;
+    tween.life_ = key.Lifetime();
+    tween.track_ = std::move(track);
+    tween.duration_ = CheckedSeconds(duration, "duration");
+    order_.push_back(slot);
+    ++running_;
+    return tween;
+}
+
+Tween& TweenManager::CreateVector(Transform& target, TweenVectorTrack::Property property, int axis,
+                                  const Vec3& end, float duration) {
+    return Create(target.gameObject(), duration, TweenVectorTrack(target, property, axis, end));
+}
+
+Tween& TweenManager::CreatePunch(Transform& target, TweenPunchTrack::Property property, const Vec3& strength,
+                                 float duration, int vibrato, float elasticity) {
+    return Create(target.gameObject(), duration,
+                  TweenPunchTrack(target, property, strength, vibrato, elasticity));
+}
+
+uint32_t TweenManager::AcquireSlot() {
+    if (freeSlots_.empty()) {
+        const auto firstNew = static_cast<uint32_t>(generations_.size());
+        chunks_.push_back(std::make_unique<Tween[]>(kChunkSize));
+        generations_.resize(generations_.size() + kChunkSize, 0);
+        // Handed out lowest first, so a fresh chunk fills in memory order.
+        for (uint32_t slot = firstNew + kChunkSize; slot > firstNew; --slot) freeSlots_.push_back(slot - 1);
+    }
+    const uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+}
+
+Tween* TweenManager::Find(uint32_t slot, uint32_t generation) const {
+    if (slot >= generations_.size() || generations_[slot] != generation) return nullptr;
+    Tween& tween = At(slot);
+    return tween.IsRunning() && tween.TargetAlive() ? &tween : nullptr;
+}
+
+void TweenManager::Stop(Tween& tween, bool complete) {
+    ++busy_;
+    if (complete && tween.TargetAlive()) {
+        tween.JumpToEnd();
+        Finish(tween);
+    } else {
+        End(tween);
+    }
+    --busy_;
+    ReleaseEnded();
+}
+
+void TweenManager::Finish(Tween& tween) {
+    // Ended before its step runs, so the step may kill or complete its own target safely.
+    End(tween);
+    std::function<void()> step = std::move(tween.onComplete_);
+    if (step) step();
+}
+
+void TweenManager::End(Tween& tween) {
+    tween.state_ = Tween::State::Ended;
+    --running_;
+}
+
+void TweenManager::ReleaseEnded() {
+    if (busy_ > 0) return;
+    std::erase_if(order_, [this](uint32_t slot) {
+        Tween& tween = At(slot);
+        if (tween.state_ != Tween::State::Ended) return false;
+        tween = Tween{};
+        ++generations_[slot];
+        freeSlots_.push_back(slot);
+        return true;
+    });
+}
+
+float TweenManager::CheckedSeconds(float seconds, const char* what) {
+    if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
+    ReportError(std::string("A tween ") + what + " must be a finite number of seconds, at least 0, not " +
+                TextFormat::FormatFloat(seconds) + "; it is taken as 0");
+    return 0.0f;
+}
+
+float TweenManager::DurationAtSpeed(float distance, float speed) {
+    if (speed > 0.0f && std::isfinite(speed)) return distance / speed;
+    ReportError("A speed-based tween needs a speed above 0, not " + TextFormat::FormatFloat(speed) +
+                "; it ends at once");
+    return 0.0f;
+}
+
+void TweenManager::ReportError(const std::string& message) {
+    scene_.app().log().Log(message);
+}

@@ -1,0 +1,119 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// A window or reference size below one pixel would make the scale meaningless.
+Vec2 AtLeastOnePixel(const Vec2& size) {
+    return glm::max(size, Vec2(1.0f));
+}
+
+// A child without a RectTransform keeps its own transform and spans its parent's rectangle.
+UiRect ShiftedInto(const UiRect& parentRect, const Transform& child) {
+    const Vec2 offset(child.LocalPosition());
+    return {parentRect.min - offset, parentRect.max - offset};
+}
+
+void LayOutChildren(Transform& node, const UiRect& nodeRect, Canvas& canvas) {
+    if (LayoutGroup* group = node.gameObject().GetComponent<LayoutGroup>(); group && group->enabled()) {
+        group->PlaceChildren(nodeRect);
+    }
+    for (Transform* child : node.Children()) {
+        RectTransform* rect = child->gameObject().GetComponent<RectTransform>();
+        LayOutChildren(*child, rect ? rect->Apply(nodeRect, canvas) : ShiftedInto(nodeRect, *child), canvas);
+    }
+}
+
+void CollectActive(const Transform& node, std::vector<GameObject*>& out) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+    out.push_back(&object);
+    for (const Transform* child : node.Children()) CollectActive(*child, out);
+}
+
+}  // namespace
+
+Vec2 Canvas::ScreenSize() const {
+    return AtLeastOnePixel(app().screenSize);
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 ratio = ScreenSize() / AtLeastOnePixel(referenceResolution);
+    const float match = std::clamp(std::isnan(matchWidthOrHeight) ? 0.0f : matchWidthOrHeight, 0.0f, 1.0f);
+    const float logWidth = std::log2(ratio.x);
+    const float logHeight = std::log2(ratio.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Vec2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
+
+void Canvas::RefreshLayout() {
+    Canvas* root = RootOf(transform());
+    if (root != this) {
+        root->RefreshLayout();
+        return;
+    }
+    const Vec2 half = Size() * 0.5f;
+    const UiRect canvasRect{-half, half};
+    if (RectTransform* own = gameObject().GetComponent<RectTransform>())
+        own->DriveAsCanvas(canvasRect, *this);
+    LayOutChildren(transform(), canvasRect, *this);
+}
+
+Mat4 Canvas::WorldToCanvas() const {
+    return glm::inverse(transform().LocalToWorld());
+}
+
+Mat4 Canvas::WorldToScreen() const {
+    const Vec2 centre = ScreenSize() * 0.5f;
+    const float scale = ScaleFactor();
+    const Mat4 canvasToScreen =
+        glm::scale(glm::translate(Mat4(1.0f), Vec3(centre, 0.0f)), Vec3(scale, scale, 1.0f));
+    return canvasToScreen * WorldToCanvas();
+}
+
+Vec2 Canvas::CanvasToScreen(const Vec2& canvasPoint) const {
+    return ScreenSize() * 0.5f + canvasPoint * ScaleFactor();
+}
+
+Vec2 Canvas::ScreenToCanvas(const Vec2& screenPoint) const {
+    return (screenPoint - ScreenSize() * 0.5f) / ScaleFactor();
+}
+
+std::vector<GameObject*> Canvas::ObjectsInDrawOrder() const {
+    std::vector<GameObject*> objects;
+    CollectActive(transform(), objects);
+    return objects;
+}
+
+Canvas* Canvas::RootOf(const Transform& transform) {
+    Canvas* outermost = nullptr;
+    for (const Transform* node = &transform; node; node = node->Parent()) {
+        if (Canvas* canvas = node->gameObject().GetComponent<Canvas>()) outermost = canvas;
+    }
+    return outermost;
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(Scene& scene) {
+    return scene.ui().RootCanvasesInDrawOrder();
+}
+
+void Canvas::OnEnable() {
+    scene().ui().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    scene().ui().RemoveCanvas(*this);
+}

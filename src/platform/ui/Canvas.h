@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Types.h"
+#include "platform/object/Component.h"
+#include "platform/ui/UiRect.h"
+
+class GameObject;
+class Scene;
+class Transform;
+
+// The root of a user interface: a portrait reference resolution scaled to the window.
+// The scale follows the window's width, its height, or a blend (matchWidthOrHeight: 0 width,
+// 1 height, geometric blend between). The canvas's own local space is in reference pixels with
+// its origin at the window's centre; its object's transform may be anything, UI positions are
+// read relative to it. Canvases draw in sortingOrder (then in scene order), each its objects in
+// hierarchy order, later on top. A canvas below another canvas lays out as part of that one.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Screen pixels per reference pixel.
+    float ScaleFactor() const;
+    // The window in reference pixels.
+    Vec2 Size() const;
+    Vec2 ScreenSize() const;
+
+    // Places every object of the canvas: layout groups first, then each rectangle, top down.
+    // Runs every frame in the canvas's LateUpdate, before drawing, and on demand.
+    void RefreshLayout();
+    void OnEnable() override;
+    void LateUpdate() override { RefreshLayout(); }
+    void OnDisable() override;
+
+    Mat4 WorldToCanvas() const;
+    // World positions of the canvas's objects to screen pixels (z is not used).
+    Mat4 WorldToScreen() const;
+    Vec2 CanvasToScreen(const Vec2& canvasPoint) const;
+    Vec2 ScreenToCanvas(const Vec2& screenPoint) const;
+
+    // Active objects of the canvas, the canvas first, in drawing order.
+    std::vector<GameObject*> ObjectsInDrawOrder() const;
+
+    // The outermost canvas at or above this transform, or null.
+    static Canvas* RootOf(const Transform& transform);
+    // Active, enabled canvases with no canvas above them, first drawn first.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder(Scene& scene);
+};

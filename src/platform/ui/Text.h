@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiAlignment.h"
+
+// A label drawn in its rectangle: UTF-8, "\n" breaks lines, long lines wrap at word boundaries
+// when wordWrap is on. Sizes are in reference pixels. Unlike images, texts let the pointer
+// through unless made raycast targets.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 40.0f;
+    bool bold = false;
+    bool wordWrap = true;
+    HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+};

@@ -1,6 +1,0 @@
-#include "scenes/SynthOnePole.h"
-
-#include <cmath>
-
-SynthOnePole::SynthOnePole(float cutoffHz, float sampleRate)
-    : coefficient_(1.0f - std::exp(-6.2831853f * cutoffHz / sampleRate)) {}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "core/Random.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/WorldRig.h"
+#include "support/TestApp.h"
+#include "world/Tile.h"
+#include "world/TilesGenerator.h"
+
+namespace {
+
+// The ground probe of the player and the enemies: from 10 above straight down for 20.
+std::optional<RaycastHit> Probe(Scene& scene, const Vec3& cell) {
+    return scene.physics().Raycast(cell + Vec3{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 20.0f);
+}
+
+std::map<std::string, int> CopiesByKey(const ObjectPooling& pool) {
+    std::map<std::string, int> copies;
+    for (const PoolData& record : pool.PooledDatas()) ++copies[record.Key];
+    return copies;
+}
+
+TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripAndItsPool) {
+    TestApp t;
+    SceneRegistry::RegisterAll(t.app());
+    ASSERT_EQ(t.app().SceneIndexByName("Game"), 1);
+    ASSERT_TRUE(t.app().LoadScene(1));
+    Scene& scene = t.scene();
+    const TilesGenerator* generator = scene.FindObjectOfType<TilesGenerator>();
+    ASSERT_NE(generator, nullptr);
+
+    EXPECT_EQ(generator->GetTilesRows().size(), 1000u);
+    for (const auto& row : generator->GetTilesRows()) {
+        EXPECT_TRUE(row->Tiles.size() == 2 || row->Tiles.size() == 4);
+        // Rows of 4 tiles or fewer have no room for features.
+        EXPECT_EQ(row->NumOfFeatures, 0);
+    }
+    const std::map<std::string, int> expected{
+        {"TILE", 4000}, {"HOLE", 1000}, {"GRASS", 3010}, {"LEAVES", 1000}, {"SPIRE", 2000}};
+    EXPECT_EQ(CopiesByKey(*generator->_objectPooling), expected);
+}
+
+class GameStripTest : public ::testing::Test {
+protected:
+    // The game's strip, widened so that holes have room, and short enough to stream quickly.
+    void SetUp() override {
+        Random::Seed(8);
+        t.Load([this](Scene& scene) {
+            generator = &WorldRig::Build(scene);
+            generator->_amountZ = 120;
+            generator->_minWidth = 8;
+            generator->_maxWidth = 12;
+            TileFeatureData& hole = generator->_featureDatas.at(0);
+            hole.MinimumZ = 0;
+            hole.RequiresClearance = false;
+            hole.SpawnChanceRange = {1.0f, 1.0f};
+        });
+        // Long enough for every punch to settle.
+        t.StepSeconds(1.1);
+    }
+
+    TestApp t;
+    TilesGenerator* generator = nullptr;
+};
+
+TEST_F(GameStripTest, TheProbeFindsEachTilesTopThroughDecorationAndNothingOverAHole) {
+    int holes = 0;
+    int decorated = 0;
+    for (const auto& row : generator->GetTilesRows()) {
+        for (const auto& tile : row->Tiles) {
+            const Vec3 cell = tile->transform().Position();
+            const std::optional<RaycastHit> hit = Probe(t.scene(), cell);
+            if (tile->TileObject && tile->TileObject->name == "Hole") {
+                EXPECT_FALSE(hit) << "hole at " << cell.x << ", " << cell.z;
+                ++holes;
+                continue;
+            }
+            decorated += tile->TileObject ? 1 : 0;
+            ASSERT_TRUE(hit) << cell.x << ", " << cell.z;
+            EXPECT_EQ(hit->tag(), "Ground");
+            EXPECT_FLOAT_EQ(hit->transform().Position().x, cell.x);
+            EXPECT_FLOAT_EQ(hit->transform().Position().z, cell.z);
+            EXPECT_NEAR(hit->point.y, cell.y, 1e-4f);
+        }
+    }
+    EXPECT_GT(holes, 0);
+    EXPECT_GT(decorated, 0);
+}
+
+TEST(GameScene, StreamingKeepsTheNumberOfTileAndPooledObjects) {
+    TestApp t;
+    TilesGenerator* generator = nullptr;
+    t.Load([&](Scene& scene) {
+        generator = &WorldRig::Build(scene);
+        generator->_amountZ = 120;
+    });
+    const auto liveTiles = [&] { return t.scene().FindObjectsOfType<Tile>().size(); };
+    const size_t tiles = liveTiles();
+    const size_t objects = t.scene().ObjectCount();
+    const auto copies = CopiesByKey(*generator->_objectPooling);
+    // Eight rows a frame: rows go while their tiles still bounce.
+    for (int frame = 0; frame < 250; ++frame) {
+        for (int i = 0; i < 8; ++i) {
+            generator->RemoveRowRear();
+            generator->AddRowFront();
+        }
+        t.Step();
+    }
+    EXPECT_EQ(liveTiles(), tiles);
+    EXPECT_EQ(t.scene().ObjectCount(), objects);
+    EXPECT_EQ(CopiesByKey(*generator->_objectPooling), copies);
+    EXPECT_EQ(generator->GetZ(), 2120);
+    t.StepSeconds(1.1);
+    for (const PoolData& record : generator->_objectPooling->PooledDatas()) {
+        if (record.IsBorrowed) continue;
+        EXPECT_EQ(record.GameObject->transform().Position(), Vec3(-10000.0f));
+    }
+}
+
+}  // namespace
