@@ -133,6 +133,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     appOptions.echoLog = options.developmentRun;
     Application app(appOptions);
     app.screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
+    app.automatedRun = options.autoplay || options.bench;
     if (options.seed) Random::Seed(*options.seed);
     if (options.quality) app.SetQualityLevel(*options.quality);
     SceneRegistry::RegisterAll(app);

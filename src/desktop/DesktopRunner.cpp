@@ -7,7 +7,6 @@
 #include "desktop/QualityProfile.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
-#include "frontend/Pause.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -125,7 +124,8 @@ void DesktopRunner::PollEvents() {
                 app_.Quit();
                 break;
             case SDL_WINDOWEVENT:
-                HandleWindowEvent(event.window);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.SetFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.SetFocus(true);
                 break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
@@ -136,16 +136,6 @@ void DesktopRunner::PollEvents() {
         }
         input_.Handle(event, app_.input(), screen);
     }
-}
-
-void DesktopRunner::HandleWindowEvent(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseGame();
-}
-
-// A game left in the background stops, through the same pause its own button opens.
-void DesktopRunner::PauseGame() {
-    Scene* scene = app_.activeScene();
-    if (Pause* pause = scene ? scene->FindObjectOfType<Pause>() : nullptr) pause->DoPause();
 }
 
 void DesktopRunner::RenderFrame(double frameSeconds) {

@@ -41,13 +41,11 @@ private:
     void OpenAudio();
     Outcome Loop(const InputFeed& feed);
     void PollEvents();
-    void HandleWindowEvent(const SDL_WindowEvent& event);
     void RenderFrame(double frameSeconds);
     void SaveScreenshots(double seconds);
     void SaveScreenshot(const std::string& path);
     void WaitForNextFrame(Clock::time_point frameStart);
     bool LimitReached(long long frames, double seconds) const;
-    void PauseGame();
 
     // Shuts SDL down after every member that holds GL or SDL objects is gone.
     struct SdlLifetime {

@@ -18,6 +18,11 @@ void Pause::DoPause() {
     time().SetTimeScale(0.0f);
 }
 
+void Pause::OnApplicationFocus(bool hasFocus) {
+    // An automated run has nobody to come back and resume it.
+    if (!hasFocus && !app().automatedRun) DoPause();
+}
+
 void Pause::DoUnPause() {
     if (panelPause) panelPause->SetActive(false);
     time().SetTimeScale(1.0f);

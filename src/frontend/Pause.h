@@ -16,5 +16,8 @@ public:
     void DoUnPause();
     void DoMainMenu();
 
+    // A game left in the background stops, through the same pause its own button opens.
+    void OnApplicationFocus(bool hasFocus) override;
+
     static constexpr int kMainMenuBuildIndex = 0;
 };

@@ -70,6 +70,22 @@ TEST(Pause, PauseIsRefusedWhileTheGameIsAlreadyFrozen) {
     EXPECT_FALSE(p.PanelShown());
 }
 
+TEST(Pause, LosingFocusPausesAPlayedGameButNotAnAutomatedRun) {
+    for (const bool automated : {false, true}) {
+        SCOPED_TRACE(automated ? "automated run" : "played by a person");
+        PauseWorld p;
+        p.w.t.app().automatedRun = automated;
+        p.w.t.app().SetFocus(false);
+        p.w.t.Step();
+        EXPECT_EQ(p.TimeScale(), automated ? 1.0f : 0.0f);
+        EXPECT_EQ(p.PanelShown(), !automated);
+
+        p.w.t.app().SetFocus(true);  // coming back leaves the choice to resume with the player
+        p.w.t.Step();
+        EXPECT_EQ(p.TimeScale(), automated ? 1.0f : 0.0f);
+    }
+}
+
 TEST(Pause, MainMenuRestoresTimeBeforeLeaving) {
     PauseWorld p;
     p.Click("ButtonPause");

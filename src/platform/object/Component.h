@@ -57,6 +57,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // The window lost or regained the keyboard and pointer.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
     // Calls by name: the component registers its operations with RegisterCall.
     void Invoke(const std::string& name, float delay);

@@ -190,6 +190,22 @@ void Scene::RunScheduled(float deltaTime, float unscaledDeltaTime) {
     tweens_->Update(deltaTime, unscaledDeltaTime);
 }
 
+void Scene::SendApplicationFocus(bool hasFocus) {
+    std::vector<Component*> listening;
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy() || object->destroyed_) continue;
+        for (const auto& component : object->components_) {
+            if (component->enabledNotified_) listening.push_back(component.get());
+        }
+    }
+    // A handler may switch other objects off or create new ones; only those still enabled hear it.
+    for (Component* component : listening) {
+        if (component->enabledNotified_ && !component->gameObject().destroyed_) {
+            component->OnApplicationFocus(hasFocus);
+        }
+    }
+}
+
 void Scene::DestroyNow(GameObject& object) {
     if (object.finalized_) return;
     object.finalized_ = true;

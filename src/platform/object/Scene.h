@@ -69,6 +69,9 @@ public:
     void RunScheduled(float deltaTime, float unscaledDeltaTime);
     void FlushDestroyed();
 
+    // Tells every active, enabled component that the application lost or regained focus.
+    void SendApplicationFocus(bool hasFocus);
+
     // Objects that track their pose and moved since the last call.
     std::vector<GameObject*> TakeMovedObjects();
 

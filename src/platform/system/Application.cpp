@@ -86,6 +86,12 @@ void Application::Frame(float realSeconds) {
     if (pendingScene_) SwapScene();
 }
 
+void Application::SetFocus(bool hasFocus) {
+    if (hasFocus == hasFocus_) return;
+    hasFocus_ = hasFocus;
+    if (scene_) scene_->SendApplicationFocus(hasFocus);
+}
+
 const std::vector<std::string>& Application::QualityNames() {
     static const std::vector<std::string> names = {"Low", "Medium", "High"};
     return names;

@@ -55,11 +55,18 @@ public:
     // One frame of the engine, which took realSeconds of real time.
     void Frame(float realSeconds);
 
+    // The front end reports the window losing or regaining focus; the loaded scene's components
+    // hear of each change through OnApplicationFocus.
+    void SetFocus(bool hasFocus);
+    bool HasFocus() const { return hasFocus_; }
+
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
     // -1 runs as fast as the front end can.
     int targetFrameRate = -1;
+    // Driven by the autoplay bot or a benchmark: nobody is at the window to answer it.
+    bool automatedRun = false;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();
@@ -87,4 +94,5 @@ private:
     std::optional<int> pendingScene_;
     int qualityLevel_ = 1;
     bool quitRequested_ = false;
+    bool hasFocus_ = true;
 };

@@ -22,6 +22,7 @@ public:
     void Update() override { ++updates; }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "FocusGained" : "FocusLost"); }
 
 private:
     void Note(const std::string& what) {
@@ -83,6 +84,29 @@ TEST(Lifecycle, InactiveObjectWakesOnlyWhenFirstSwitchedOn) {
     object->SetActive(true);
     t.Step();
     EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start"}));
+}
+
+TEST(Lifecycle, FocusChangesReachOnlyActiveEnabledComponentsOncePerChange) {
+    Journal journal;  // outlives the scene, whose teardown still writes to it
+    TestApp t;
+    t.Load([&](Scene& scene) {
+        const auto add = [&](const char* label) -> Recorder& {
+            Recorder& recorder = scene.CreateObject(label).AddComponent<Recorder>();
+            recorder.journal = &journal;
+            recorder.label = label;
+            return recorder;
+        };
+        add("awake");
+        add("off").gameObject().SetActive(false);
+        add("disabled").SetEnabled(false);
+    });
+    t.Step();
+    journal.clear();
+    t.app().SetFocus(false);
+    t.app().SetFocus(false);
+    t.app().SetFocus(true);
+    EXPECT_EQ(journal, (Journal{"awake.FocusLost", "awake.FocusGained"}));
+    EXPECT_TRUE(t.app().HasFocus());
 }
 
 TEST(Lifecycle, DestroyHappensAtEndOfFrameWithChildrenAndKillsReferences) {
