@@ -74,10 +74,29 @@ RunResult RunHeadless(Application& app, const RunOptions& options, RunInputs& in
     return {0, runner.Frames(), runner.Seconds()};
 }
 
+#ifdef FOGSTEP_HAS_DESKTOP
+DesktopSettings DesktopSettingsFor(const RunOptions& options) {
+    DesktopSettings settings;
+    settings.windowWidth = options.windowWidth;
+    settings.windowHeight = options.windowHeight;
+    settings.fontFile = options.fontFile;
+    settings.fixedFrameSeconds = options.frameSeconds;
+    settings.frames = options.frames;
+    settings.seconds = options.seconds;
+    settings.bench = options.bench;
+    settings.stats = options.stats;
+    settings.screenshotFile = options.screenshotFile;
+    settings.screenshotAt = options.screenshotAt;
+    settings.quitAfterScreenshot = options.quitAfterScreenshot;
+    return settings;
+}
+#endif
+
 RunResult RunWindowed(Application& app, const RunOptions& options, RunInputs& inputs) {
 #ifdef FOGSTEP_HAS_DESKTOP
-    DesktopRunner::Outcome outcome = DesktopRunner::Run(
-        app, options, [&](Application& running, double seconds) { inputs.Feed(running, seconds); });
+    DesktopRunner::Outcome outcome =
+        DesktopRunner::Run(app, DesktopSettingsFor(options),
+                           [&](Application& running, double seconds) { inputs.Feed(running, seconds); });
     return {outcome.exitStatus, outcome.frames, outcome.seconds};
 #else
     (void)app;

@@ -5,8 +5,12 @@
 #include <thread>
 
 #include "desktop/QualityProfile.h"
+#include "desktop/SceneRenderer.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
+#include "desktop/SdlInput.h"
+#include "desktop/UiRenderer.h"
+#include "desktop/Window.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -18,11 +22,23 @@ constexpr double kDefaultBenchSeconds = 10.0;
 
 }  // namespace
 
-DesktopRunner::DesktopRunner(Application& app, const RunOptions& options) : app_(app), options_(options) {}
+DesktopRunner::SdlLifetime::~SdlLifetime() {
+    if (started) SDL_Quit();
+}
 
-DesktopRunner::Outcome DesktopRunner::Run(Application& app, const RunOptions& options,
+DesktopRunner::DesktopRunner(Application& app, const DesktopSettings& settings)
+    : app_(app),
+      settings_(settings),
+      window_(std::make_unique<Window>()),
+      sceneRenderer_(std::make_unique<SceneRenderer>()),
+      uiRenderer_(std::make_unique<UiRenderer>()),
+      input_(std::make_unique<SdlInput>()) {}
+
+DesktopRunner::~DesktopRunner() = default;
+
+DesktopRunner::Outcome DesktopRunner::Run(Application& app, const DesktopSettings& settings,
                                           const InputFeed& feed) {
-    DesktopRunner runner(app, options);
+    DesktopRunner runner(app, settings);
     std::string error;
     if (!runner.Open(error)) {
         std::fprintf(stderr, "fogstep: %s; run with --headless to play without a window\n", error.c_str());
@@ -50,14 +66,15 @@ bool DesktopRunner::Open(std::string& error) {
         error = "no display to open a window on";
         return false;
     }
-    if (!window_.Open("Fogstep", options_.windowWidth, options_.windowHeight, error)) return false;
+    if (!window_->Open("Fogstep", settings_.windowWidth, settings_.windowHeight, error)) return false;
     std::string fontWarning;
-    if (!sceneRenderer_.Initialize(error) || !uiRenderer_.Initialize(options_.fontFile, error, fontWarning)) {
+    if (!sceneRenderer_->Initialize(error) ||
+        !uiRenderer_->Initialize(settings_.fontFile, error, fontWarning)) {
         error = "the renderer could not start: " + error;
         return false;
     }
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
-    if (options_.bench) window_.SetVsync(false);
+    if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
     return true;
 }
@@ -75,7 +92,7 @@ void DesktopRunner::OpenAudio() {
 DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start;
-    const bool fixedStep = options_.frameSeconds.has_value();
+    const bool fixedStep = settings_.fixedFrameSeconds.has_value();
     long long frames = 0;
     double seconds = 0.0;
     while (!app_.QuitRequested() && !LimitReached(frames, seconds)) {
@@ -83,40 +100,40 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         const double realFrame = std::chrono::duration<double>(frameStart - previous).count();
         previous = frameStart;
         PollEvents();
-        input_.BeginFrame(app_.input());
+        input_->BeginFrame(app_.input());
         app_.screenSize =
-            Vec2(static_cast<float>(window_.PixelWidth()), static_cast<float>(window_.PixelHeight()));
-        seconds = fixedStep ? static_cast<double>(frames) * options_.FixedFrameSeconds()
+            Vec2(static_cast<float>(window_->PixelWidth()), static_cast<float>(window_->PixelHeight()));
+        seconds = fixedStep ? static_cast<double>(frames) * *settings_.fixedFrameSeconds
                             : std::chrono::duration<double>(frameStart - start).count();
         if (feed) feed(app_, seconds);
-        app_.Frame(fixedStep ? options_.FixedFrameSeconds()
+        app_.Frame(fixedStep ? *settings_.fixedFrameSeconds
                              : static_cast<float>(frames == 0 ? 0.0 : realFrame));
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
-        window_.Present();
+        window_->Present();
         if (frames > 0) timings_.Add(realFrame, stats_.drawCalls);
         ++frames;
         WaitForNextFrame(frameStart);
     }
     // The sound card closes with SDL when the runner ends; whatever runs after plays nothing.
     app_.SetAudioDevice(std::make_unique<HeadlessAudioDevice>(app_.time()));
-    if (options_.bench || options_.stats) {
+    if (settings_.bench || settings_.stats) {
         const std::string& quality = Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())];
-        std::printf("%s, %dx%d: %s\n", quality.c_str(), window_.PixelWidth(), window_.PixelHeight(),
+        std::printf("%s, %dx%d: %s\n", quality.c_str(), window_->PixelWidth(), window_->PixelHeight(),
                     timings_.Summary().c_str());
     }
     return {failed_ ? kRunFailed : 0, frames, seconds};
 }
 
 bool DesktopRunner::LimitReached(long long frames, double seconds) const {
-    if (options_.frames) return frames >= *options_.frames;
-    if (options_.seconds) return seconds >= *options_.seconds;
-    if (options_.bench) return seconds >= kDefaultBenchSeconds;
+    if (settings_.frames) return frames >= *settings_.frames;
+    if (settings_.seconds) return seconds >= *settings_.seconds;
+    if (settings_.bench) return seconds >= kDefaultBenchSeconds;
     return false;
 }
 
 void DesktopRunner::PollEvents() {
-    const SdlInput::Screen screen{window_.PixelWidth(), window_.PixelHeight(), window_.PixelsPerPoint()};
+    const SdlInput::Screen screen{window_->PixelWidth(), window_->PixelHeight(), window_->PixelsPerPoint()};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -128,24 +145,24 @@ void DesktopRunner::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.SetFocus(true);
                 break;
             case SDL_KEYDOWN:
-                if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
+                if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
                 if (!event.key.repeat && event.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
                 break;
             default:
                 break;
         }
-        input_.Handle(event, app_.input(), screen);
+        input_->Handle(event, app_.input(), screen);
     }
 }
 
 void DesktopRunner::RenderFrame(double frameSeconds) {
     stats_.Reset();
-    const int width = window_.PixelWidth();
-    const int height = window_.PixelHeight();
+    const int width = window_->PixelWidth();
+    const int height = window_->PixelHeight();
     const QualityProfile quality = QualityProfile::ForLevel(app_.QualityLevel());
     Scene* scene = app_.activeScene();
     if (scene) {
-        sceneRenderer_.Render(*scene, width, height, quality, stats_);
+        sceneRenderer_->Render(*scene, width, height, quality, stats_);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -153,21 +170,21 @@ void DesktopRunner::RenderFrame(double frameSeconds) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    uiRenderer_.Begin(width, height);
-    if (scene) uiRenderer_.AddScene(*scene);
-    if (options_.stats) {
+    uiRenderer_->Begin(width, height);
+    if (scene) uiRenderer_->AddScene(*scene);
+    if (settings_.stats) {
         statsOverlay_.Record(frameSeconds, stats_, scene ? scene->ObjectCount() : 0);
-        statsOverlay_.Draw(uiRenderer_, height);
+        statsOverlay_.Draw(*uiRenderer_, height);
     }
-    uiRenderer_.Finish(stats_);
+    uiRenderer_->Finish(stats_);
 }
 
 void DesktopRunner::SaveScreenshots(double seconds) {
-    if (!options_.screenshotFile.empty() && !screenshotTaken_ &&
-        seconds >= options_.screenshotAt.value_or(0.0)) {
+    if (!settings_.screenshotFile.empty() && !screenshotTaken_ &&
+        seconds >= settings_.screenshotAt.value_or(0.0)) {
         screenshotTaken_ = true;
-        SaveScreenshot(options_.screenshotFile);
-        if (options_.quitAfterScreenshot) app_.Quit();
+        SaveScreenshot(settings_.screenshotFile);
+        if (settings_.quitAfterScreenshot) app_.Quit();
     }
     if (screenshotRequested_) {
         screenshotRequested_ = false;
@@ -177,7 +194,7 @@ void DesktopRunner::SaveScreenshots(double seconds) {
 
 void DesktopRunner::SaveScreenshot(const std::string& path) {
     std::string error;
-    if (Screenshot::Save(path, window_.PixelWidth(), window_.PixelHeight(), error)) {
+    if (Screenshot::Save(path, window_->PixelWidth(), window_->PixelHeight(), error)) {
         app_.log().Log("Screenshot saved to " + path);
     } else {
         std::fprintf(stderr, "fogstep: %s\n", error.c_str());
@@ -186,13 +203,13 @@ void DesktopRunner::SaveScreenshot(const std::string& path) {
 }
 
 void DesktopRunner::WaitForNextFrame(Clock::time_point frameStart) {
-    if (options_.bench) return;
+    if (settings_.bench) return;
     const int target = app_.targetFrameRate;
     if (target != pacedTarget_) {
         // Vsync paces the frames when the display is fast enough for the target; else we sleep.
         pacedTarget_ = target;
-        const bool wantVsync = target <= 0 || window_.RefreshRate() >= target;
-        vsync_ = window_.SetVsync(wantVsync) && wantVsync;
+        const bool wantVsync = target <= 0 || window_->RefreshRate() >= target;
+        vsync_ = window_->SetVsync(wantVsync) && wantVsync;
     }
     const int pace = target > 0 ? target : (vsync_ ? 0 : 60);
     if (pace <= 0) return;

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "app/RunOptions.h"
+#include "desktop/DesktopSettings.h"
 #include "desktop/FrameTimings.h"
 #include "desktop/RenderStats.h"
-#include "desktop/SceneRenderer.h"
-#include "desktop/SdlInput.h"
 #include "desktop/StatsOverlay.h"
-#include "desktop/UiRenderer.h"
-#include "desktop/Window.h"
 
 class Application;
+class SceneRenderer;
+class SdlInput;
+class UiRenderer;
+class Window;
 
 // Runs the application in a window: events in, frames stepped, the world and its UI drawn,
 // sounds played, until the game quits, the window closes or the run's limit is reached.
@@ -28,11 +28,12 @@ public:
     // Called before each frame with the seconds since the start of the run.
     using InputFeed = std::function<void(Application& app, double seconds)>;
 
-    DesktopRunner(Application& app, const RunOptions& options);
+    DesktopRunner(Application& app, const DesktopSettings& settings);
+    ~DesktopRunner();
     DesktopRunner(const DesktopRunner&) = delete;
     DesktopRunner& operator=(const DesktopRunner&) = delete;
 
-    static Outcome Run(Application& app, const RunOptions& options, const InputFeed& feed);
+    static Outcome Run(Application& app, const DesktopSettings& settings, const InputFeed& feed);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -50,19 +51,18 @@ private:
     // Shuts SDL down after every member that holds GL or SDL objects is gone.
     struct SdlLifetime {
         bool started = false;
-        ~SdlLifetime() {
-            if (started) SDL_Quit();
-        }
+        ~SdlLifetime();
     };
 
     SdlLifetime sdl_;
     Application& app_;
-    const RunOptions& options_;
-    Window window_;
-    SceneRenderer sceneRenderer_;
-    UiRenderer uiRenderer_;
+    const DesktopSettings& settings_;
+    // Held by pointer so that SDL and GL stay out of this header.
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<UiRenderer> uiRenderer_;
     StatsOverlay statsOverlay_;
-    SdlInput input_;
+    std::unique_ptr<SdlInput> input_;
     RenderStats stats_;
     FrameTimings timings_;
     bool vsync_ = false;
