@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Fails when a source file under src/ includes a header from a layer it must not see.
+# Layers, lowest first: core, platform, the game folders (which may include each other) with
+# synth beside them, scenes, app. The desktop and web front ends see core and platform only,
+# and they alone include the window, sound and GL libraries. tests/ and bench/ may include
+# anything. A new folder under src/ gets its place in allowed_for below.
+# Usage: scripts/check-layers.sh [REPOSITORY]   (default: this repository)
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+if [ ! -d src ]; then
+  echo "check-layers: there is no src/ folder in $(pwd)" >&2
+  exit 1
+fi
+
+game="player world enemies survival traps story frontend prototypes"
+front_end_libraries='^(SDL[^/]*\.h|SDL2/|epoxy/|GL/|emscripten)'
+
+# The folders under src/ that a file in folder $1 may include from.
+allowed_for() {
+  case "$1" in
+    core) echo "core" ;;
+    platform) echo "core platform" ;;
+    player | world | enemies | survival | traps | story | frontend | prototypes)
+      echo "core platform $game" ;;
+    synth) echo "core platform synth" ;;
+    desktop) echo "core platform desktop" ;;
+    web) echo "core platform web" ;;
+    scenes) echo "core platform $game synth scenes" ;;
+    app) echo "core platform $game synth scenes desktop web app" ;;
+    *) return 1 ;;
+  esac
+}
+
+contains() {
+  local word
+  for word in $1; do [ "$word" = "$2" ] && return 0; done
+  return 1
+}
+
+failures=0
+fail() {
+  echo "$*" >&2
+  failures=$((failures + 1))
+}
+
+while IFS= read -r -d '' file; do
+  relative=${file#src/}
+  folder=${relative%%/*}
+  if [ "$folder" = "$relative" ] || ! allowed=$(allowed_for "$folder"); then
+    fail "$file: src/$folder has no place in the layer order; give it one in scripts/check-layers.sh"
+    continue
+  fi
+  while IFS=: read -r line text; do
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^/\"]+)/ ]]; then
+      target=${BASH_REMATCH[1]}
+      if allowed_for "$target" >/dev/null && ! contains "$allowed" "$target"; then
+        fail "$file:$line: ${text#"${text%%[![:space:]]*}"} crosses a layer:" \
+          "src/$folder may include only ${allowed// /, }"
+      fi
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+      header=${BASH_REMATCH[1]}
+      if [[ $header =~ $front_end_libraries ]] && ! contains "desktop web" "$folder"; then
+        fail "$file:$line: <$header> is a front-end library; only src/desktop and src/web include it"
+      fi
+    fi
+  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
+done < <(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cpp' -o -name '*.inl' \) -print0 | sort -z)
+
+if [ "$failures" -gt 0 ]; then
+  echo "check-layers: $failures place(s) where src/ breaks the layer order" >&2
+  exit 1
+fi
+echo "check-layers: every include in src/ keeps to its layer"
