@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "scenes/TemplateRegistry.h"
 #include "scenes/WorldRig.h"
 #include "world/TilesGenerator.h"
 
@@ -27,7 +28,7 @@ TilesGenerator& LoadIdleStrip(Application& app) {
 
 void RegisterStrip(Application& app, bool startIdle) {
     app.RegisterScene(0, "Strip", [startIdle](Scene& scene) {
-        TilesGenerator& generator = WorldRig::Build(scene);
+        TilesGenerator& generator = WorldRig::Build(scene, TemplateRegistry::Game());
         if (startIdle) generator.SetEnabled(false);
     });
 }

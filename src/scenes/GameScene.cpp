@@ -1,24 +1,31 @@
 #include "scenes/GameScene.h"
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Scene.h"
-#include "platform/render/Light.h"
+#include "scenes/AudioRig.h"
+#include "scenes/CameraRig.h"
+#include "scenes/GameOverPanelBuilder.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/PausePanelBuilder.h"
 #include "scenes/PlayerRig.h"
+#include "scenes/StartAreaRig.h"
+#include "scenes/SunRig.h"
+#include "scenes/TemplateRegistry.h"
 #include "scenes/WorldRig.h"
 
-namespace {
-
-// Low and from the side, so the steps between tiles and the spires cast long shadows.
-void BuildSun(Scene& scene) {
-    GameObject& sun = scene.CreateObject("Directional Light");
-    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun.AddComponent<Light>();
+void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
+    WorldRig::Build(scene, templates);
+    const Cast cast = BuildCast(scene, sounds, templates);
+    StartAreaRig::Build(scene, cast.player, cast.cameraRig);
 }
 
-}  // namespace
-
-void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
-    BuildSun(scene);
-    WorldRig::Build(scene);
-    PlayerRig::Build(scene, sounds);
+GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
+                                     const TemplateRegistry& templates) {
+    AudioRig::Build(scene, sounds, "musicGame");
+    const HudBuilder::Hud hud = HudBuilder::Build(scene);
+    PausePanelBuilder::Build(scene, hud);
+    const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
+    PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
+    CamFollow& cameraRig = CameraRig::Build(scene);
+    return {player, cameraRig};
 }

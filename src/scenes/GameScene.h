@@ -2,14 +2,31 @@
 
 #include <memory>
 
+class CamFollow;
+class PlayerSquare;
 class Scene;
 class SoundBank;
+class TemplateRegistry;
 
-// The game: the strip under a sun, and everything that plays on it.
+// The game: the strip under a sun, the player on the starting area, and everything that plays
+// around it. The one place that assembles the scene from its builders.
 class GameScene {
 public:
     static constexpr int kBuildIndex = 1;
     static constexpr const char* kName = "Game";
 
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
+
+    // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
+    // the player, and the camera rig with the fog. The player and the rig start at the origin.
+    struct Cast {
+        PlayerSquare& player;
+        CamFollow& cameraRig;
+    };
+    static Cast BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
+                          const TemplateRegistry& templates);
+
+    // Low and from the side, so the steps between tiles and the spires cast long shadows.
+    static constexpr float kSunPitch = 50.0f;
+    static constexpr float kSunYaw = -30.0f;
 };

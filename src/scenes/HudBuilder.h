@@ -1,33 +1,21 @@
 #pragma once
 
-class Button;
 class GameObject;
-class Image;
-class Pause;
 class Scene;
 class Text;
+class Transform;
 
-// The game scene's screen: health, distance and gold at the top, the pause button with its
-// panel, and the game-over panel, which starts switched off and fully transparent.
+// The game scene's screen: a canvas with health and gold at the top left and the distance at the
+// top centre. The panels over it have builders of their own and go on its canvas.
 class HudBuilder {
 public:
-    struct GameOver {
-        GameObject* panel = nullptr;
-        Text* title = nullptr;
-        Text* description = nullptr;
-        Text* playAgainLabel = nullptr;
-        Text* mainMenuLabel = nullptr;
-        Image* playAgainImage = nullptr;
-        Image* mainMenuImage = nullptr;
-        Button* playAgain = nullptr;
-        Button* mainMenu = nullptr;
-    };
     struct Hud {
+        // The canvas object, "HUD"; the panels' components live on it too.
+        GameObject* root = nullptr;
+        Transform* canvas = nullptr;
         Text* health = nullptr;
         Text* distance = nullptr;
         Text* gold = nullptr;
-        Pause* pause = nullptr;
-        GameOver gameOver;
     };
 
     static Hud Build(Scene& scene);

@@ -12,17 +12,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
-#include "scenes/AudioRig.h"
-#include "scenes/CameraRig.h"
-#include "scenes/HudBuilder.h"
 #include "scenes/PlayerTemplates.h"
-#include "world/StartingArea.h"
+#include "scenes/TemplateRegistry.h"
 
 namespace {
 
-// The game-over panel's buttons carry the names of the scenes they lead to.
+// The game-over panel's buttons carry the names of the scenes they lead to; none is this one.
 constexpr const char* kPlayAgain = "";
 constexpr const char* kMainMenuScene = "MainMenu";
 
@@ -40,12 +36,12 @@ GameObject& BuildPlayerObject(Scene& scene) {
     return player;
 }
 
-GameObject& BuildDeathFigure(Scene& scene, Transform& player, const HudBuilder::Hud& hud) {
-    GameObject& figure = PlayerTemplates::DeathFigure(scene);
-    figure.transform().SetParent(&player, false);
+GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, Transform& player,
+                             const HudBuilder::Hud& hud, const GameOverPanelBuilder::Panel& panel) {
+    GameObject& figure = scene.Instantiate(templates.Require(PlayerTemplates::kDeathFigure),
+                                           player.Position(), kIdentityRotation, &player);
     PlayerDeath& death = *figure.GetComponent<PlayerDeath>();
     death.expForce = PlayerRig::kDeathBlast;
-    const HudBuilder::GameOver& panel = hud.gameOver;
     death.panelGameOver = panel.panel;
     death.textGameOver = panel.title;
     death.textDescription = panel.description;
@@ -63,23 +59,17 @@ GameObject& BuildDeathFigure(Scene& scene, Transform& player, const HudBuilder::
 
 }  // namespace
 
-PlayerSquare& PlayerRig::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
-    AudioRig::Build(scene, sounds, "musicGame");
-    const HudBuilder::Hud hud = HudBuilder::Build(scene);
-
+PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, const HudBuilder::Hud& hud,
+                               const GameOverPanelBuilder::Panel& gameOver) {
     GameObject& player = BuildPlayerObject(scene);
-    GameObject& model = PlayerTemplates::Model(scene);
-    model.transform().SetParent(&player.transform(), false);
+    Transform& body = player.transform();
+    GameObject& model = scene.Instantiate(templates.Require(PlayerTemplates::kModel), body.Position(),
+                                          kIdentityRotation, &body);
     PlayerSquare& square = player.AddComponent<PlayerSquare>();
     square.playerModel = &model;
     square.health = kStartingHealth;
-    square.hitFX = PlayerTemplates::HitFX();
+    square.hitFX = templates.Require(PlayerTemplates::kHitFX);
     square.textGold = hud.gold;
-    square.playerDeath = &BuildDeathFigure(scene, player.transform(), hud);
-
-    CamFollow& rig = CameraRig::Build(scene);
-    StartingArea& start = scene.CreateObject("StartingModule").AddComponent<StartingArea>();
-    start.player = &player;
-    start.cameraRig = &rig.gameObject();
+    square.playerDeath = &BuildDeathFigure(scene, templates, body, hud, gameOver);
     return square;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <memory>
+#include "scenes/GameOverPanelBuilder.h"
+#include "scenes/HudBuilder.h"
 
 class PlayerSquare;
 class Scene;
-class SoundBank;
+class TemplateRegistry;
 
-// The player's half of the game scene: the audio manager, the heads-up display with its pause
-// and game-over panels, the player with its model, registry and death figure, the camera rig
-// with the fog, and the starting area the player sets out from. Build it after the strip, so the
-// starting area can join the strip's first row.
+// The player at the origin: its body with the booking registry, its figure, its strike sparks,
+// and the death figure that waits switched off to tell the run's end on the game-over panel.
+// The HUD must be built first: the player shows its gold there and finds its other texts by name.
 class PlayerRig {
 public:
-    static PlayerSquare& Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
+    static PlayerSquare& Build(Scene& scene, const TemplateRegistry& templates, const HudBuilder::Hud& hud,
+                               const GameOverPanelBuilder::Panel& gameOver);
 
     static constexpr int kStartingHealth = 100;
     // Enough to lift the death figure off its feet and tip it over.

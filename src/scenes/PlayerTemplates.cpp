@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/TemplateRegistry.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ void AddBodyAndFeet(GameObject& figure) {
 }
 
 }  // namespace
+
+void PlayerTemplates::Register(TemplateRegistry& registry) {
+    registry.Add(kModel, &PlayerTemplates::Model);
+    registry.Add(kDeathFigure, &PlayerTemplates::DeathFigure);
+    registry.Add(kHitFX, HitFX());
+}
 
 GameObject& PlayerTemplates::Model(Scene& scene) {
     GameObject& model = scene.CreateObject("PlayerModel");

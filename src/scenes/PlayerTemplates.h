@@ -4,11 +4,19 @@
 
 class GameObject;
 class Scene;
+class TemplateRegistry;
 
 // The player's character and what it leaves behind, built from boxes. Each origin is the point
 // between the feet, so a figure placed at a tile's position stands on the tile.
 class PlayerTemplates {
 public:
+    static constexpr const char* kModel = "PlayerModel";
+    static constexpr const char* kDeathFigure = "PlayerDeath";
+    static constexpr const char* kHitFX = "HitFX";
+
+    // Registers the three templates below under the names above.
+    static void Register(TemplateRegistry& registry);
+
     // A small blocky traveller facing +z: round-shouldered body, big head with two eyes, a red
     // scarf, a sprout on top and little feet. The visual child of the player.
     static GameObject& Model(Scene& scene);

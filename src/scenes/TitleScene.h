@@ -6,11 +6,15 @@ class Scene;
 class SoundBank;
 
 // Scene 0 until the full main menu arrives: the game's name over a little scene of the traveller
-// on the paving with the fog behind, and a play button into the game.
+// on the paving with the fog behind, and a play button into the game. The one place that
+// assembles it from its builders.
 class TitleScene {
 public:
     static constexpr int kBuildIndex = 0;
     static constexpr const char* kName = "MainMenu";
 
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex);
+
+    static constexpr float kSunPitch = 45.0f;
+    static constexpr float kSunYaw = -35.0f;
 };

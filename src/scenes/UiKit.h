@@ -20,6 +20,9 @@ public:
     // The shared palette: gold for highlights and primary buttons, ink for panels and labels on gold.
     static constexpr Color kGold = Color::FromBytes(255, 206, 84);
     static constexpr Color kInk = Color::FromBytes(16, 18, 28);
+    // Secondary buttons, and the red of health and of the end of a run.
+    static constexpr Color kButtonFace = Color::FromBytes(58, 66, 92);
+    static constexpr Color kHeart = Color::FromBytes(226, 64, 74);
 
     // A UI object pinned at anchor, offset by position, of the given size.
     static RectTransform& Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,

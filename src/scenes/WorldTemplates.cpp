@@ -9,6 +9,8 @@
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/TemplateRegistry.h"
+#include "world/StartingArea.h"
 #include "world/Tile.h"
 #include "world/TileObject.h"
 
@@ -58,6 +60,15 @@ void AddTuft(GameObject& grass, float x, float z, float height, const Color& col
 }
 
 }  // namespace
+
+void WorldTemplates::Register(TemplateRegistry& registry) {
+    registry.Add(kTile, GroundTile());
+    registry.Add(kGrass, Grass());
+    registry.Add(kLeaves, Leaves());
+    registry.Add(kSpire, Spire());
+    registry.Add(kHole, Hole());
+    registry.Add(kPaving, StartingArea::Paving());
+}
 
 Template WorldTemplates::GroundTile() {
     CopyCounter copies = std::make_shared<uint32_t>(0);

@@ -2,10 +2,23 @@
 
 #include "platform/object/Template.h"
 
+class TemplateRegistry;
+
 // The strip's templates, built from boxes and simple meshes. Each object's origin is the centre
 // of the tile's top face, so whatever stands on a tile is placed at the tile's own position.
 class WorldTemplates {
 public:
+    static constexpr const char* kTile = "Tile";
+    static constexpr const char* kGrass = "Grass";
+    static constexpr const char* kLeaves = "Leaves";
+    static constexpr const char* kSpire = "Spire";
+    static constexpr const char* kHole = "Hole";
+    // The starting area's paving slab.
+    static constexpr const char* kPaving = "Paving";
+
+    // Registers every template below, and the paving, under the names above.
+    static void Register(TemplateRegistry& registry);
+
     // A ground block: an earthy body under a grassy top. The top is the tile's visible surface
     // and carries the solid "Ground" collider whose top face the ground probe finds.
     static Template GroundTile();

@@ -6,7 +6,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
-#include "scenes/PlayerRig.h"
+#include "scenes/GameScene.h"
+#include "scenes/StartAreaRig.h"
+#include "scenes/TemplateRegistry.h"
 #include "scenes/WorldTemplates.h"
 
 PlayerWorld::PlayerWorld(const Extra& extra) {
@@ -17,7 +19,9 @@ PlayerWorld::PlayerWorld(const Extra& extra) {
                 for (int x = -2; x <= 2; ++x)
                     Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
             }
-            player = &PlayerRig::Build(scene, Sounds());
+            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game());
+            StartAreaRig::Build(scene, cast.player, cast.cameraRig);
+            player = &cast.player;
             if (extra) extra(scene);
             rig = scene.FindObjectOfType<CamFollow>();
         },

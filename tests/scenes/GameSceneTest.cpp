@@ -8,6 +8,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TemplateRegistry.h"
 #include "scenes/WorldRig.h"
 #include "support/TestApp.h"
 #include "world/Tile.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override {
         Random::Seed(8);
         t.Load([this](Scene& scene) {
-            generator = &WorldRig::Build(scene);
+            generator = &WorldRig::Build(scene, TemplateRegistry::Game());
             generator->_amountZ = 120;
             generator->_minWidth = 8;
             generator->_maxWidth = 12;
@@ -97,7 +98,7 @@ TEST(GameScene, StreamingKeepsTheNumberOfTileAndPooledObjects) {
     TestApp t;
     TilesGenerator* generator = nullptr;
     t.Load([&](Scene& scene) {
-        generator = &WorldRig::Build(scene);
+        generator = &WorldRig::Build(scene, TemplateRegistry::Game());
         generator->_amountZ = 120;
     });
     const auto liveTiles = [&] { return t.scene().FindObjectsOfType<Tile>().size(); };
