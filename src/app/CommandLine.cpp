@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Version.h"
+#include "scenes/LabScene.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ const std::vector<KnownOption>& KnownOptions() {
              return o.seed ? std::string() : Expected("--seed", "a whole number, 0 or more", v);
          }},
         {"--scene", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--scene", v, o.scene); }},
+        {"--layout", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--layout", v, o.layoutFile); }},
         {"--data-dir", true,
          [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
         {"--dev", false,
@@ -158,6 +161,8 @@ std::string CheckCombination(const RunOptions& o) {
     if (o.headless && !o.screenshotFile.empty())
         return "--screenshot needs a window; it cannot be used with --headless";
     if (o.headless && o.bench) return "--bench measures the window; it cannot be used with --headless";
+    if (!o.layoutFile.empty() && !LabScene::IsNamedBy(o.scene))
+        return "--layout FILE builds the Lab; use it with --scene Lab";
     return {};
 }
 
@@ -217,7 +222,10 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
   --frames N            stop after N frames
   --dt S                fixed frame time in seconds (default 1/60)
   --seed N              seed the random generator for a reproducible run
-  --scene NAME|INDEX    start in this scene (default: build index 0)
+  --scene NAME|INDEX    start in this scene (default: build index 0): MainMenu,
+                        Game, or Lab, a test bench built from a layout file
+  --layout FILE         with --scene Lab: the layout to build (default:
+                        assets/layouts/lab.json; the format is in its README.md)
   --data-dir DIR        keep the saved settings and gold in DIR
   --dev                 development run with the log on stderr (W, A, S, D and the
                         arrow keys move in every run that is not --mobile)

@@ -16,6 +16,7 @@
 #include "core/Random.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
 
 #ifdef FOGSTEP_HAS_DESKTOP
@@ -143,6 +144,16 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
 
     if (options.autoplay) inputs.SetAutoplay(std::make_unique<Autoplay>());
 
+    std::shared_ptr<const LabLayout> lab;
+    if (LabScene::IsNamedBy(options.scene)) {
+        LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile);
+        if (!layout.ok()) {
+            PrintError(program, layout.error);
+            return kRunFailed;
+        }
+        lab = layout.layout;
+    }
+
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
     // Every run on this machine that is not started as a mobile one reads the development keys;
@@ -155,7 +166,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     app.automatedRun = options.autoplay || options.bench;
     if (options.seed) Random::Seed(*options.seed);
     if (options.quality) app.SetQualityLevel(*options.quality);
-    SceneRegistry::RegisterAll(app);
+    SceneRegistry::RegisterAll(app, lab);
     if (!LoadFirstScene(app, options.scene)) {
         PrintError(program, "there is no scene named or numbered '" + options.scene + "'");
         return CommandLine::kUsageStatus;

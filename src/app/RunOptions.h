@@ -17,6 +17,8 @@ struct RunOptions {
     std::optional<uint64_t> seed;
     // A scene name or build index; empty starts at build index 0.
     std::string scene;
+    // The Lab's layout file; empty builds the Lab from its default layout.
+    std::string layoutFile;
     std::string dataDirectory;
     bool developmentRun = false;
     bool mobile = false;

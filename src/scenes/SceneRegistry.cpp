@@ -3,16 +3,22 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScene.h"
+#include "scenes/LabScene.h"
 #include "scenes/SoundBank.h"
 #include "scenes/TitleScene.h"
 
-void SceneRegistry::RegisterAll(Application& app) {
-    RegisterAll(app, SoundBank::Build());
+void SceneRegistry::RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab) {
+    RegisterAll(app, SoundBank::Build(), std::move(lab));
 }
 
-void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds) {
+void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
+                                std::shared_ptr<const LabLayout> lab) {
     app.RegisterScene(TitleScene::kBuildIndex, TitleScene::kName,
                       [sounds](Scene& scene) { TitleScene::Build(scene, sounds, GameScene::kBuildIndex); });
     app.RegisterScene(GameScene::kBuildIndex, GameScene::kName,
                       [sounds](Scene& scene) { GameScene::Build(scene, sounds); });
+    if (lab) {
+        app.RegisterScene(LabScene::kBuildIndex, LabScene::kName,
+                          [sounds, lab](Scene& scene) { LabScene::Build(scene, sounds, *lab); });
+    }
 }

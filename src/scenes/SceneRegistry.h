@@ -3,13 +3,16 @@
 #include <memory>
 
 class Application;
+class LabLayout;
 class SoundBank;
 
-// Registers every scene of the game by build index and name.
+// Registers every scene of the game by build index and name. The Lab is registered only when it
+// is given a layout to be built from; every load of it, a play-again too, builds that layout.
 class SceneRegistry {
 public:
     // Synthesizes the game's sounds once, for all the scenes.
-    static void RegisterAll(Application& app);
+    static void RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab = nullptr);
     // With sounds already made, such as one bank shared by many test runs.
-    static void RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds);
+    static void RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
+                            std::shared_ptr<const LabLayout> lab = nullptr);
 };

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--screenshot FILE and --at SECONDS go together"},
                     BadCommandLine{{"--at", "2"}, "--screenshot FILE and --at SECONDS go together"},
                     BadCommandLine{{"--quit-after"}, "--quit-after needs --screenshot"},
-                    BadCommandLine{{"--headless", "--screenshot", "a.png", "--at", "1"}, "needs a window"}));
+                    BadCommandLine{{"--headless", "--screenshot", "a.png", "--at", "1"}, "needs a window"},
+                    BadCommandLine{{"--layout="}, "--layout expects a non-empty value"},
+                    BadCommandLine{{"--scene", "Game", "--layout", "lab.json"},
+                                   "--layout FILE builds the Lab; use it with --scene Lab"}));
 
 TEST(CommandLine, ReadsEveryOptionOfAScriptedRun) {
     const CommandLine::Result result =
@@ -75,6 +78,14 @@ TEST(CommandLine, ReadsEveryOptionOfAScriptedRun) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.reportFile, "-");
     EXPECT_TRUE(o.stats);
+}
+
+TEST(CommandLine, TheLabTakesALayoutWhetherNamedOrNumbered) {
+    for (const char* lab : {"Lab", "2"}) {
+        const CommandLine::Result result = Parse({"--scene", lab, "--layout", "bench.json"});
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.options.layoutFile, "bench.json");
+    }
 }
 
 TEST(CommandLine, WindowedDefaultsArePortraitAndFollowTheClock) {

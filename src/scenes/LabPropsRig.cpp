@@ -1,0 +1,12 @@
+#include "scenes/LabPropsRig.h"
+
+#include "platform/object/Scene.h"
+#include "scenes/LabLayout.h"
+#include "scenes/TemplateRegistry.h"
+
+void LabPropsRig::Build(Scene& scene, const LabLayout& layout, const TemplateRegistry& templates) {
+    for (const LabLayout::Placement& object : layout.objects) {
+        scene.Instantiate(templates.Require(object.templateName),
+                          {static_cast<float>(object.x), 0.0f, static_cast<float>(object.z)});
+    }
+}

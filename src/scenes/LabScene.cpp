@@ -1,0 +1,35 @@
+#include "scenes/LabScene.h"
+
+#include "platform/object/Transform.h"
+#include "player/CamFollow.h"
+#include "player/PlayerSquare.h"
+#include "scenes/GameScene.h"
+#include "scenes/LabGroundRig.h"
+#include "scenes/LabLayout.h"
+#include "scenes/LabPropsRig.h"
+#include "scenes/SunRig.h"
+#include "scenes/TemplateRegistry.h"
+
+void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    LabGroundRig::Build(scene, layout, templates);
+    LabPropsRig::Build(scene, layout, templates);
+    const GameScene::Cast cast = GameScene::BuildCast(scene, sounds, templates);
+    const Vec3 start{static_cast<float>(layout.startX), 0.0f, static_cast<float>(layout.startZ)};
+    cast.player.transform().SetPosition(start);
+    cast.cameraRig.transform().SetPosition(start);
+    cast.cameraRig.killMoveSpeed = layout.fogChases ? layout.fogSpeed : 0.0f;
+}
+
+bool LabScene::IsNamedBy(std::string_view scene) {
+    return scene == kName || scene == std::to_string(kBuildIndex);
+}
+
+LabLayoutReader::Result LabScene::ReadLayout(const std::string& file) {
+    return LabLayoutReader::Read(file.empty() ? DefaultLayoutFile() : file, TemplateRegistry::Game());
+}
+
+std::string LabScene::DefaultLayoutFile() {
+    return std::string(FOGSTEP_ASSET_DIR) + "/layouts/lab.json";
+}
