@@ -111,7 +111,7 @@ void SdlAudioDevice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float vo
     if (channel < 0) return;
     channelVolumes_[static_cast<size_t>(channel)] = volume;
     ApplyVolume(channel);
-    Mix_PlayChannel(channel, chunk, 0);
+    if (Mix_PlayChannel(channel, chunk, 0) >= 0) CountPlay(*clip);
 }
 
 int SdlAudioDevice::ChannelForVoice(int voice) {
@@ -140,7 +140,7 @@ void SdlAudioDevice::PlayVoice(int voice, std::shared_ptr<const AudioClip> clip,
     Mix_HaltChannel(channel);
     channelVolumes_[static_cast<size_t>(channel)] = volume;
     ApplyVolume(channel);
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0) CountPlay(*clip);
 }
 
 void SdlAudioDevice::SetVoiceVolume(int voice, float volume) {

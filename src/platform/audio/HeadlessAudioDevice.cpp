@@ -6,6 +6,7 @@
 
 void HeadlessAudioDevice::Record(const AudioClip& clip, float volume, bool loop) {
     played_.push_back({clip.name, clock_.UnscaledSinceStart(), volume * masterGain_, loop});
+    CountPlay(clip);
 }
 
 void HeadlessAudioDevice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {

@@ -18,6 +18,7 @@ Application::~Application() {
 }
 
 void Application::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    device->CarryOnCountsOf(*audio_);
     audio_ = std::move(device);
 }
 

@@ -116,6 +116,19 @@ TEST_F(AudioFixture, MixerVolumeInDecibelsScalesWhatSourcesSend) {
     EXPECT_EQ(Device(t).Played().back().volume, 0.0f);
 }
 
+TEST_F(AudioFixture, PlayCountsSurviveClearingTheRecordAndAChangeOfDevice) {
+    effects->PlayOneShot(coin);
+    effects->clip = coin;
+    effects->Play();
+    Device(t).Clear();
+    // As when the windowed run hands its sound card back to a recorder at the end.
+    t.app().SetAudioDevice(std::make_unique<HeadlessAudioDevice>(t.app().time()));
+    effects->PlayOneShot(coin);
+    EXPECT_EQ(t.app().audio().Counts().Of("coin"), 3);
+    EXPECT_EQ(t.app().audio().Counts().Of("theme"), 1);
+    EXPECT_EQ(t.app().audio().Counts().Of("never"), 0);
+}
+
 TEST(AudioMixer, ParametersKeepTheirRangeAndRefuseBadInput) {
     AudioMixer mixer;
     float value = 0.0f;
