@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/ui/PanelGroup.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "world/TilesGenerator.h"
 
@@ -30,6 +33,9 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"nextRow", nullptr},
         {"objects", nullptr},
         {"enemies", nullptr},
+        {"sounds", app.audio().Counts().ByClip()},
+        {"texts", nullptr},
+        {"panels", nullptr},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;
@@ -64,6 +70,40 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["nextRow"] = generator->GetZ();
     }
     if (FindEvenSwitchedOff<EnemyManager>(scene)) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
+    report["texts"] = Texts(scene);
+    report["panels"] = Panels(scene);
+}
+
+namespace {
+
+// The first object of each name, switched on or off, unless a later one of that name is on:
+// what shows wins over what waits unseen.
+template <typename T, typename Describe>
+nlohmann::ordered_json ByObjectName(const Scene& scene, Describe describe) {
+    nlohmann::ordered_json byName = nlohmann::ordered_json::object();
+    std::set<std::string> fromActive;
+    for (const auto& object : scene.Objects()) {
+        if (object->IsDestroyed() || object->name.empty()) continue;
+        const T* component = object->GetComponent<T>();
+        if (!component) continue;
+        const bool active = object->activeInHierarchy();
+        if (byName.contains(object->name) && (fromActive.count(object->name) || !active)) continue;
+        byName[object->name] = describe(*object, *component);
+        if (active) fromActive.insert(object->name);
+    }
+    return byName;
+}
+
+}  // namespace
+
+nlohmann::ordered_json RunReport::Texts(const Scene& scene) {
+    return ByObjectName<Text>(scene, [](const GameObject&, const Text& text) { return text.text; });
+}
+
+nlohmann::ordered_json RunReport::Panels(const Scene& scene) {
+    return ByObjectName<PanelGroup>(scene, [](const GameObject& object, const PanelGroup&) {
+        return object.activeInHierarchy() && PanelGroup::ChainAlpha(object) > 0.0f;
+    });
 }
 
 bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& destination,

@@ -6,8 +6,9 @@
 class Application;
 class Scene;
 
-// The summary of a run written at exit: the one place in app/ that reads the game's own
-// components. A value the loaded scene has no source for is null.
+// The summary of a run written at exit (and whenever an input script asks for a snapshot): the
+// one place in app/ that reads the game's own components. A value the loaded scene has no source
+// for is null. "sounds" counts every clip the audio device played in the run, by name.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
@@ -18,4 +19,8 @@ public:
 
 private:
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
+    // Every named text, by object name, with what it reads now.
+    static nlohmann::ordered_json Texts(const Scene& scene);
+    // Every named panel group, by object name: true while it is shown.
+    static nlohmann::ordered_json Panels(const Scene& scene);
 };

@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameLauncher.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/ui/PanelGroup.h"
+#include "platform/ui/Text.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -47,9 +51,10 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {"scene",  "frames",    "seconds", "distance", "gold", "bankedGold",
-                                           "health", "maxHealth", "food",    "level",    "dead", "timeScale",
-                                           "rows",   "nextRow",   "objects", "enemies"};
+    const std::vector<std::string> keys = {"scene",      "frames",    "seconds",   "distance", "gold",
+                                           "bankedGold", "health",    "maxHealth", "food",     "level",
+                                           "dead",       "timeScale", "rows",      "nextRow",  "objects",
+                                           "enemies",    "sounds",    "texts",     "panels"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -66,6 +71,9 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         EXPECT_TRUE(report[number].is_null() || report[number].is_number_integer()) << number;
     }
     EXPECT_TRUE(report["dead"].is_null() || report["dead"].is_boolean());
+    EXPECT_TRUE(report["sounds"].is_object());
+    EXPECT_TRUE(report["texts"].is_object());
+    EXPECT_TRUE(report["panels"].is_object());
     if (report["health"].is_number()) {
         EXPECT_LE(report["health"].get<int>(), report["maxHealth"].get<int>());
     }
@@ -81,6 +89,37 @@ TEST_F(ScriptedRun, KeysMoveThePlayerInEveryRunButAMobileOne) {
     const std::string keys = "0.5 key w\n1.6 key w\n2.7 key up\n";
     EXPECT_EQ(RunAndRead("desktop", 240, keys)["distance"], 3);
     EXPECT_EQ(RunAndRead("mobile", 240, keys, {"--mobile"})["distance"], 0);
+}
+
+TEST(RunReport, PanelsAreShownOnlyWhileActiveAndVisible) {
+    TestApp t;
+    t.Load([](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        auto panel = [&](const char* name, float alpha, bool active) -> GameObject& {
+            GameObject& object = scene.CreateObject(name);
+            object.transform().SetParent(&canvas.transform());
+            object.AddComponent<PanelGroup>().alpha = alpha;
+            object.SetActive(active);
+            return object;
+        };
+        panel("PanelShown", 1.0f, true);
+        panel("PanelFadedOut", 0.0f, true);
+        panel("PanelSwitchedOff", 1.0f, false);
+        GameObject& parentFaded = panel("PanelParentFaded", 0.0f, true);
+        GameObject& inner = scene.CreateObject("PanelInner");
+        inner.transform().SetParent(&parentFaded.transform());
+        inner.AddComponent<PanelGroup>();
+        scene.CreateObject("Label").AddComponent<Text>().text = "Hello";
+        scene.CreateObject("").AddComponent<Text>().text = "unnamed";
+    });
+    t.Step();
+    const nlohmann::ordered_json report = RunReport::Build(t.app(), 1, 1.0 / 60.0);
+    EXPECT_EQ(report["panels"], (nlohmann::ordered_json{{"PanelShown", true},
+                                                        {"PanelFadedOut", false},
+                                                        {"PanelSwitchedOff", false},
+                                                        {"PanelParentFaded", false},
+                                                        {"PanelInner", false}}));
+    EXPECT_EQ(report["texts"], (nlohmann::ordered_json{{"Label", "Hello"}}));
 }
 
 TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
