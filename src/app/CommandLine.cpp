@@ -83,7 +83,9 @@ const std::vector<KnownOption>& KnownOptions() {
         {"--seconds", true,
          [](std::string_view v, RunOptions& o) {
              o.seconds = ParsePositiveSeconds(v);
-             return o.seconds ? std::string() : Expected("--seconds", "a number of seconds above 0", v);
+             if (!o.seconds || *o.seconds < CommandLine::kShortestFrameSeconds)
+                 return Expected("--seconds", "a number of seconds, from 0.000001 up", v);
+             return std::string();
          }},
         {"--frames", true,
          [](std::string_view v, RunOptions& o) {
@@ -95,10 +97,9 @@ const std::vector<KnownOption>& KnownOptions() {
          }},
         {"--dt", true,
          [](std::string_view v, RunOptions& o) {
-             // A shorter frame would round to nothing as a float and no frame would ever run.
-             constexpr double kShortestFrame = 1e-6;
              std::optional<double> seconds = ParsePositiveSeconds(v);
-             if (!seconds || *seconds < kShortestFrame || *seconds > 1.0)
+             if (!seconds || *seconds < CommandLine::kShortestFrameSeconds ||
+                 *seconds > CommandLine::kLongestFrameSeconds)
                  return Expected("--dt", "a frame time in seconds, from 0.000001 to 1", v);
              o.frameSeconds = static_cast<float>(*seconds);
              return std::string();
@@ -207,6 +208,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
 
 std::string CommandLine::VersionText() {
     return std::string("fogstep ") + FOGSTEP_VERSION;
+}
+
+std::string CommandLine::UnknownScene(std::string_view requested,
+                                      const std::vector<std::pair<int, std::string>>& scenes) {
+    std::string list;
+    for (const auto& [index, name] : scenes) {
+        if (!list.empty()) list += ", ";
+        list += name + " (" + std::to_string(index) + ")";
+    }
+    return "unknown scene '" + std::string(requested) + "'; the scenes are: " + list;
 }
 
 std::string CommandLine::Usage(std::string_view program) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/RunOptions.h"
@@ -21,7 +22,13 @@ public:
     static Result Parse(const std::vector<std::string>& arguments);
     static std::string Usage(std::string_view program);
     static std::string VersionText();
+    // The refusal of a --scene that names none of the scenes, listing them as "Name (index)".
+    static std::string UnknownScene(std::string_view requested,
+                                    const std::vector<std::pair<int, std::string>>& scenes);
 
     // Exit status of a run whose command line was not understood.
     static constexpr int kUsageStatus = 2;
+    // A shorter frame (or run) would round to nothing and no frame would ever run.
+    static constexpr double kShortestFrameSeconds = 1e-6;
+    static constexpr double kLongestFrameSeconds = 1.0;
 };

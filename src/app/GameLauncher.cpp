@@ -168,7 +168,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     if (options.quality) app.SetQualityLevel(*options.quality);
     SceneRegistry::RegisterAll(app, lab);
     if (!LoadFirstScene(app, options.scene)) {
-        PrintError(program, "there is no scene named or numbered '" + options.scene + "'");
+        PrintError(program, CommandLine::UnknownScene(options.scene, app.SceneNames()));
         return CommandLine::kUsageStatus;
     }
 

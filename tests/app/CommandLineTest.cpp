@@ -35,8 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--frames", "ten"}, "--frames expects a whole number of frames"},
                     BadCommandLine{{"--frames", "0"}, "--frames expects a whole number of frames"},
                     BadCommandLine{{"--frames", "12x"}, "got '12x'"},
-                    BadCommandLine{{"--seconds", "-1"}, "--seconds expects a number of seconds above 0"},
+                    BadCommandLine{{"--seconds", "-1"}, "--seconds expects a number of seconds"},
                     BadCommandLine{{"--seconds", "nan"}, "--seconds expects"},
+                    BadCommandLine{{"--seconds", "1e-12"}, "from 0.000001 up"},
                     BadCommandLine{{"--dt", "0"}, "--dt expects a frame time"},
                     BadCommandLine{{"--dt", "2"}, "--dt expects a frame time"},
                     BadCommandLine{{"--dt", "1e-50"}, "from 0.000001 to 1"},
@@ -139,10 +140,13 @@ TEST_F(Launcher, HelpAndVersionExitCleanly) {
     EXPECT_EQ(out.rfind("fogstep ", 0), 0u);
 }
 
-TEST_F(Launcher, UnknownSceneIsAUsageError) {
-    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "Moon"}), 2);
-    EXPECT_NE(err.find("there is no scene named or numbered 'Moon'"), std::string::npos) << err;
+TEST_F(Launcher, UnknownSceneIsAUsageErrorThatListsTheScenes) {
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "Gmae"}), 2);
+    EXPECT_NE(err.find("fogstep: unknown scene 'Gmae'; the scenes are: MainMenu (0), Game (1)"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "99"}), 2);
+    EXPECT_NE(err.find("unknown scene '99'; the scenes are: MainMenu (0)"), std::string::npos) << err;
 }
 
 TEST_F(Launcher, BadInputScriptNamesFileAndLineAndRunsNothing) {

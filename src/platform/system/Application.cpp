@@ -26,6 +26,13 @@ void Application::RegisterScene(int buildIndex, std::string name, SceneBuilder b
     scenes_.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
+std::vector<std::pair<int, std::string>> Application::SceneNames() const {
+    std::vector<std::pair<int, std::string>> names;
+    for (const SceneEntry& entry : scenes_) names.emplace_back(entry.buildIndex, entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const Application::SceneEntry* Application::FindScene(int buildIndex) const {
     auto found = std::find_if(scenes_.begin(), scenes_.end(),
                               [&](const SceneEntry& entry) { return entry.buildIndex == buildIndex; });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Types.h"
@@ -46,6 +47,8 @@ public:
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     int SceneCount() const { return static_cast<int>(scenes_.size()); }
     std::optional<int> SceneIndexByName(const std::string& name) const;
+    // The build index and name of every registered scene, by build index.
+    std::vector<std::pair<int, std::string>> SceneNames() const;
     // The current scene is replaced at the end of the frame (at once when none is loaded yet).
     bool LoadScene(int buildIndex);
     bool LoadScene(const std::string& name);
