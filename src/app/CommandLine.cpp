@@ -248,9 +248,14 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
   --bench               measure frames per second and print a summary at exit
   --input FILE          replay scripted input (one event a line, # comments):
                           T swipe up|down|left|right [PIXELS]
+                          T swipe DX DY      (a drag in pixels, y up)
                           T key NAME
                           T tap X Y          (pixels, y up)
                           T click OBJECTNAME
+                          T report FILE|-    (the --report summary as of T)
+                        T is in seconds from the start; an optional first line
+                        "dt S" names the frame time the script was made with,
+                        and a run at another frame time says so on stderr
   --autoplay            a built-in player hops along the strip
   --report FILE|-       write a JSON summary of the run at exit
   --screenshot FILE --at S [--quit-after]

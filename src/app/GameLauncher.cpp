@@ -139,6 +139,11 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
             PrintError(program, script.error);
             return kRunFailed;
         }
+        // A windowed run without --dt follows the real clock.
+        const std::optional<float> runFrameSeconds =
+            options.headless ? std::optional<float>(options.FixedFrameSeconds()) : options.frameSeconds;
+        if (std::string notice = script.script.FrameTimeNotice(runFrameSeconds); !notice.empty())
+            PrintError(program, notice);
         inputs.SetScript(std::make_unique<InputScriptPlayer>(std::move(script.script), UiLocator::CentreOf));
     }
 

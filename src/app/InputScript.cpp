@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <optional>
 #include <sstream>
 
+#include "app/CommandLine.h"
+#include "core/MoveDir.h"
+#include "platform/system/InputFile.h"
+
 namespace {
+
+// Frame times this close together replay alike; a header keeps only so many digits.
+constexpr double kSameFrameTime = 1e-5;
 
 std::string_view Trim(std::string_view text) {
     const char* kBlanks = " \t\r";
@@ -35,6 +40,11 @@ std::optional<double> ParseFinite(std::string_view text) {
     return value;
 }
 
+// Pixels are kept as floats: a larger value would turn into an endless drag.
+bool FitsAFloat(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
 std::optional<MoveDir> ParseDirection(std::string_view word) {
     if (word == "up") return MoveDir::Forward;
     if (word == "down") return MoveDir::Backward;
@@ -44,53 +54,102 @@ std::optional<MoveDir> ParseDirection(std::string_view word) {
 }
 
 std::string Got(std::string_view word) {
-    if (word.empty()) return "nothing";
-    std::string quoted = "'";
-    quoted.append(word).append("'");
-    return quoted;
+    return word.empty() ? "nothing" : InputFile::Quote(word);
+}
+
+std::string FormatSeconds(float seconds) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, seconds);
+    return error == std::errc() ? std::string(text, end) : std::to_string(seconds);
+}
+
+std::string ParseSwipeLength(std::string_view rest, MoveDir direction, ScriptedEvent& event) {
+    float pixels = InputScript::kDefaultSwipePixels;
+    if (!rest.empty()) {
+        std::string_view length = TakeWord(rest);
+        std::optional<double> parsed = ParseFinite(length);
+        if (!parsed || *parsed <= 0.0) return "expected a swipe length in pixels above 0, got " + Got(length);
+        if (!FitsAFloat(*parsed)) return "the swipe length " + Got(length) + " is too large";
+        pixels = static_cast<float>(*parsed);
+        if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    }
+    event.drag = SwipeDirection(direction) * pixels;
+    return {};
+}
+
+std::string ParseSwipeVector(std::string_view xWord, std::string_view rest, ScriptedEvent& event) {
+    std::string_view yWord = TakeWord(rest);
+    std::optional<double> dx = ParseFinite(xWord);
+    std::optional<double> dy = ParseFinite(yWord);
+    if (!dy) return "expected the pixel DY after 'swipe DX', got " + Got(yWord);
+    if (!FitsAFloat(*dx) || !FitsAFloat(*dy))
+        return "the swipe " + Got(std::string(xWord) + " " + std::string(yWord)) + " is too large";
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    event.drag = Vec2(static_cast<float>(*dx), static_cast<float>(*dy));
+    return {};
+}
+
+std::string ParseSwipe(std::string_view rest, ScriptedEvent& event) {
+    event.kind = ScriptedEvent::Kind::Swipe;
+    std::string_view first = TakeWord(rest);
+    if (std::optional<MoveDir> direction = ParseDirection(first))
+        return ParseSwipeLength(rest, *direction, event);
+    if (ParseFinite(first)) return ParseSwipeVector(first, rest, event);
+    return "expected up, down, left, right or a pixel vector DX DY after 'swipe', got " + Got(first);
+}
+
+std::string ParseKey(std::string_view rest, ScriptedEvent& event) {
+    std::string_view name = TakeWord(rest);
+    std::optional<KeyCode> key = ParseKeyCode(name);
+    if (!key) return "expected a key name such as w, space or escape after 'key', got " + Got(name);
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    event.kind = ScriptedEvent::Kind::Key;
+    event.key = *key;
+    return {};
+}
+
+std::string ParseTap(std::string_view rest, ScriptedEvent& event) {
+    std::string_view xWord = TakeWord(rest);
+    std::string_view yWord = TakeWord(rest);
+    std::optional<double> x = ParseFinite(xWord);
+    std::optional<double> y = ParseFinite(yWord);
+    if (!x) return "expected the pixel X after 'tap', got " + Got(xWord);
+    if (!y) return "expected the pixel Y after 'tap X', got " + Got(yWord);
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    event.kind = ScriptedEvent::Kind::Tap;
+    event.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
+    return {};
 }
 
 // Reads the part of a line after its time; returns what was expected when it does not fit.
 std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
     std::string_view action = TakeWord(rest);
-    if (action == "swipe") {
-        std::string_view direction = TakeWord(rest);
-        std::optional<MoveDir> dir = ParseDirection(direction);
-        if (!dir) return "expected up, down, left or right after 'swipe', got " + Got(direction);
-        event.kind = ScriptedEvent::Kind::Swipe;
-        event.direction = *dir;
-        if (rest.empty()) return {};
-        std::string_view length = TakeWord(rest);
-        std::optional<double> pixels = ParseFinite(length);
-        if (!pixels || *pixels <= 0.0) return "expected a swipe length in pixels above 0, got " + Got(length);
-        // Kept as a float: a longer swipe would turn into an endless one.
-        if (*pixels > std::numeric_limits<float>::max())
-            return "the swipe length " + Got(length) + " is too large";
-        event.pixels = static_cast<float>(*pixels);
-    } else if (action == "key") {
-        std::string_view name = TakeWord(rest);
-        std::optional<KeyCode> key = ParseKeyCode(name);
-        if (!key) return "expected a key name such as w, space or escape after 'key', got " + Got(name);
-        event.kind = ScriptedEvent::Kind::Key;
-        event.key = *key;
-    } else if (action == "tap") {
-        std::string_view xWord = TakeWord(rest);
-        std::string_view yWord = TakeWord(rest);
-        std::optional<double> x = ParseFinite(xWord);
-        std::optional<double> y = ParseFinite(yWord);
-        if (!x) return "expected the pixel X after 'tap', got " + Got(xWord);
-        if (!y) return "expected the pixel Y after 'tap X', got " + Got(yWord);
-        event.kind = ScriptedEvent::Kind::Tap;
-        event.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
-    } else if (action == "click") {
+    if (action == "swipe") return ParseSwipe(rest, event);
+    if (action == "key") return ParseKey(rest, event);
+    if (action == "tap") return ParseTap(rest, event);
+    if (action == "click") {
         if (rest.empty()) return "expected the name of a UI object after 'click'";
         event.kind = ScriptedEvent::Kind::Click;
         event.objectName = std::string(rest);
         return {};
-    } else {
-        return "expected swipe, key, tap or click after the time, got " + Got(action);
     }
+    if (action == "report") {
+        if (rest.empty()) return "expected the file to write the report to after 'report'";
+        event.kind = ScriptedEvent::Kind::Report;
+        event.reportFile = std::string(rest);
+        return {};
+    }
+    return "expected swipe, key, tap, click or report after the time, got " + Got(action);
+}
+
+std::string ParseFrameTime(std::string_view rest, std::optional<float>& frameSeconds) {
+    std::string_view word = TakeWord(rest);
+    std::optional<double> seconds = ParseFinite(word);
+    if (!seconds || *seconds < CommandLine::kShortestFrameSeconds ||
+        *seconds > CommandLine::kLongestFrameSeconds)
+        return "expected a frame time in seconds from 0.000001 to 1 after 'dt', got " + Got(word);
     if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    frameSeconds = static_cast<float>(*seconds);
     return {};
 }
 
@@ -98,6 +157,7 @@ std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
 
 InputScript::Result InputScript::Parse(std::string_view text, const std::string& fileName) {
     Result result;
+    result.script.fileName_ = fileName;
     int lineNumber = 0;
     std::istringstream lines{std::string(text)};
     for (std::string raw; std::getline(lines, raw);) {
@@ -109,12 +169,19 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
             result.error = fileName + ":" + std::to_string(lineNumber) + ": " + expected;
             return result;
         };
+        std::string_view first = TakeWord(line);
+        if (first == "dt") {
+            if (!result.script.events_.empty() || result.script.frameSeconds_)
+                return fail("the frame time line 'dt S' comes once, before the first event");
+            if (std::string expected = ParseFrameTime(line, result.script.frameSeconds_); !expected.empty())
+                return fail(expected);
+            continue;
+        }
         ScriptedEvent event;
         event.line = lineNumber;
-        std::string_view timeWord = TakeWord(line);
-        std::optional<double> time = ParseFinite(timeWord);
+        std::optional<double> time = ParseFinite(first);
         if (!time || *time < 0.0)
-            return fail("expected a time in seconds (0 or more) first, got " + Got(timeWord));
+            return fail("expected a time in seconds (0 or more) first, got " + Got(first));
         event.time = *time;
         if (std::string expected = ParseAction(line, event); !expected.empty()) return fail(expected);
         result.script.events_.push_back(std::move(event));
@@ -125,13 +192,19 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
 }
 
 InputScript::Result InputScript::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Result result;
-        result.error = path + ": cannot be read; expected a readable input script";
-        return result;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return Parse(content.str(), path);
+    std::string content;
+    Result unread;
+    if (!InputFile::Read(path, content, unread.error)) return unread;
+    return Parse(content, path);
+}
+
+std::string InputScript::FrameTimeNotice(std::optional<float> runFrameSeconds) const {
+    if (!frameSeconds_) return {};
+    const double recorded = *frameSeconds_;
+    if (runFrameSeconds && std::abs(*runFrameSeconds - recorded) <= kSameFrameTime * recorded) return {};
+    const std::string run = runFrameSeconds ? "steps " + FormatSeconds(*runFrameSeconds) + " s a frame"
+                                            : "follows the real clock";
+    return fileName_ + " was made at " + FormatSeconds(*frameSeconds_) + " s a frame but this run " + run +
+           ", so the replay may play out differently (give --dt " + FormatSeconds(*frameSeconds_) +
+           " to match)";
 }

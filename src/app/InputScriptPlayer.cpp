@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/RunReport.h"
 #include "platform/system/Application.h"
+#include "platform/system/InputFile.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ void InputScriptPlayer::Feed(Application& app, double seconds) {
     FinishPendingPresses(app);
     const std::vector<ScriptedEvent>& events = script_.Events();
     while (next_ < events.size() && events[next_].time <= seconds + kSameInstant) {
-        if (!Start(app, events[next_])) break;
+        if (!Start(app, events[next_], seconds)) break;
         ++next_;
     }
 }
@@ -34,38 +36,25 @@ void InputScriptPlayer::FinishPendingPresses(Application& app) {
     }
 }
 
-bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event) {
+bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, double seconds) {
     if (event.kind == ScriptedEvent::Kind::Key) {
         app.input().PressKey(event.key);
         pendingKeyReleases_.push_back(event.key);
         return true;
     }
+    if (event.kind == ScriptedEvent::Kind::Report) {
+        WriteReport(app, event, seconds);
+        return true;
+    }
     // The pointer does one press at a time: a release due this frame holds the next press back.
     if (pointerBusy_) return false;
-    switch (event.kind) {
-        case ScriptedEvent::Kind::Swipe: {
-            Vec2 centre = app.screenSize * 0.5f;
-            PressPointer(app, centre, centre + SwipeDirection(event.direction) * event.pixels);
-            break;
-        }
-        case ScriptedEvent::Kind::Tap:
-            PressPointer(app, event.point, event.point);
-            break;
-        case ScriptedEvent::Kind::Click: {
-            std::optional<Vec2> centre = locator_ ? locator_(app, event.objectName) : std::nullopt;
-            if (centre) {
-                PressPointer(app, *centre, *centre);
-            } else {
-                // The replay goes on, but whoever wrote the script must hear of the miss.
-                const std::string message = "Input script line " + std::to_string(event.line) +
-                                            ": no UI object named '" + event.objectName + "' to click";
-                std::fprintf(stderr, "%s\n", message.c_str());
-                app.log().Log(message);
-            }
-            break;
-        }
-        case ScriptedEvent::Kind::Key:
-            break;
+    if (event.kind == ScriptedEvent::Kind::Swipe) {
+        const Vec2 centre = app.screenSize * 0.5f;
+        PressPointer(app, centre, centre + event.drag);
+    } else if (event.kind == ScriptedEvent::Kind::Tap) {
+        PressPointer(app, event.point, event.point);
+    } else {
+        Click(app, event);
     }
     return true;
 }
@@ -75,4 +64,27 @@ void InputScriptPlayer::PressPointer(Application& app, const Vec2& at, const Vec
     app.input().PressMouseButton(0);
     pendingRelease_ = releaseAt;
     pointerBusy_ = true;
+}
+
+void InputScriptPlayer::Click(Application& app, const ScriptedEvent& event) {
+    const std::optional<Vec2> centre = locator_ ? locator_(app, event.objectName) : std::nullopt;
+    if (centre) {
+        PressPointer(app, *centre, *centre);
+    } else {
+        Complain(app, event, "no UI object named " + InputFile::Quote(event.objectName) + " to click");
+    }
+}
+
+// The snapshot holds the frames run so far: those before the one about to start at `seconds`.
+void InputScriptPlayer::WriteReport(Application& app, const ScriptedEvent& event, double seconds) {
+    std::string error;
+    if (!RunReport::Write(RunReport::Build(app, app.time().FrameCount(), seconds), event.reportFile, error)) {
+        Complain(app, event, error);
+    }
+}
+
+void InputScriptPlayer::Complain(Application& app, const ScriptedEvent& event, const std::string& problem) {
+    const std::string message = "Input script line " + std::to_string(event.line) + ": " + problem;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    app.log().Log(message);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
 private:
     void FinishPendingPresses(Application& app);
     // False when the event has to wait for a frame with a free pointer.
-    bool Start(Application& app, const ScriptedEvent& event);
+    bool Start(Application& app, const ScriptedEvent& event, double seconds);
     void PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt);
+    void Click(Application& app, const ScriptedEvent& event);
+    static void WriteReport(Application& app, const ScriptedEvent& event, double seconds);
+    // The replay goes on, but whoever wrote the script must hear of the problem.
+    static void Complain(Application& app, const ScriptedEvent& event, const std::string& problem);
 
     InputScript script_;
     Locator locator_;

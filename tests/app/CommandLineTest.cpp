@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/GameLauncher.h"
 #include "support/TestApp.h"
@@ -149,15 +153,49 @@ TEST_F(Launcher, UnknownSceneIsAUsageErrorThatListsTheScenes) {
     EXPECT_NE(err.find("unknown scene '99'; the scenes are: MainMenu (0)"), std::string::npos) << err;
 }
 
+TEST_F(Launcher, ScriptMadeAtAnotherFrameTimeIsToldOnceAndStillPlays) {
+    const std::filesystem::path script = data / "moves.txt";
+    std::ofstream(script) << "# recorded at 50 frames a second\ndt 0.02\n0.5 swipe up\n";
+    const std::vector<std::string> run = {"--headless", "--frames",     "2", "--data-dir", data.string(),
+                                          "--input",    script.string()};
+    EXPECT_EQ(Run(run), 0);
+    EXPECT_EQ(err,
+              "fogstep: " + script.string() +
+                  " was made at 0.02 s a frame but this run steps 0.016666668 s a frame, so the replay may "
+                  "play out differently (give --dt 0.02 to match)\n");
+    std::vector<std::string> matching = run;
+    matching.insert(matching.end(), {"--dt", "0.02"});
+    EXPECT_EQ(Run(matching), 0);
+    EXPECT_EQ(err, "");
+}
+
+// The real binary, so nothing in the test process stands between the script and the open call.
+TEST_F(Launcher, ScriptThatIsAPipeIsRefusedWithoutWaitingForAWriter) {
+    const std::filesystem::path pipe = data / "moves.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path log = data / "log.txt";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 60 " + std::string(FOGSTEP_BINARY) +
+                                " --headless --frames 1 --data-dir " + data.string() + " --input " +
+                                pipe.string() + " >" + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream file(log);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("'" + pipe.string() + "' is a pipe, expected a regular file"), std::string::npos)
+        << text;
+}
+
 TEST_F(Launcher, BadInputScriptNamesFileAndLineAndRunsNothing) {
     const std::filesystem::path script = data / "moves.txt";
     std::ofstream(script) << "# warm up\n0.5 swipe up\n1.0 swipe sideways\n";
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--input", script.string(),
                    "--report", "-"}),
               1);
-    EXPECT_NE(
-        err.find(script.string() + ":3: expected up, down, left or right after 'swipe', got 'sideways'"),
-        std::string::npos)
+    EXPECT_NE(err.find(script.string() +
+                       ":3: expected up, down, left, right or a pixel vector DX DY after 'swipe', "
+                       "got 'sideways'"),
+              std::string::npos)
         << err;
     EXPECT_TRUE(out.empty()) << "no report for a run that never started";
 }

@@ -1,19 +1,27 @@
 #include "app/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/InputScriptPlayer.h"
 #include "app/UiLocator.h"
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/InputFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/PlayerSquare.h"
+#include "player/PlayerWorld.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -21,29 +29,35 @@ namespace {
 TEST(InputScriptParse, ReadsEveryKindOfEventSkippingCommentsAndBlankLines) {
     const InputScript::Result result = InputScript::Parse(
         "# a short run\n"
+        "dt 0.02\n"
         "\n"
         "2.0 key W\n"
         "0.5 swipe up          # the first hop\n"
         "1   swipe left 80\n"
         "1.5 tap 100 200.5\n"
-        "  3 click Button Play Again  \n",
+        "  3 click Button Play Again  \n"
+        "1.2 swipe 30.5 -40\n"
+        "4 report snapshots/after four.json\n",
         "moves.txt");
     ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.script.FrameSeconds(), 0.02f);
     const std::vector<ScriptedEvent>& events = result.script.Events();
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 7u);
     // In time order, whatever the order of the lines.
     EXPECT_EQ(events[0].kind, ScriptedEvent::Kind::Swipe);
-    EXPECT_EQ(events[0].direction, MoveDir::Forward);
-    EXPECT_FLOAT_EQ(events[0].pixels, InputScript::kDefaultSwipePixels);
-    EXPECT_EQ(events[0].line, 4);
-    EXPECT_EQ(events[1].direction, MoveDir::Left);
-    EXPECT_FLOAT_EQ(events[1].pixels, 80.0f);
-    EXPECT_EQ(events[2].kind, ScriptedEvent::Kind::Tap);
-    EXPECT_EQ(events[2].point, Vec2(100.0f, 200.5f));
-    EXPECT_EQ(events[3].kind, ScriptedEvent::Kind::Key);
-    EXPECT_EQ(events[3].key, KeyCode::W);
-    EXPECT_EQ(events[4].kind, ScriptedEvent::Kind::Click);
-    EXPECT_EQ(events[4].objectName, "Button Play Again");
+    EXPECT_EQ(events[0].drag, Vec2(0.0f, InputScript::kDefaultSwipePixels));
+    EXPECT_EQ(events[0].line, 5);
+    EXPECT_EQ(events[1].drag, Vec2(-80.0f, 0.0f));
+    EXPECT_EQ(events[2].kind, ScriptedEvent::Kind::Swipe);
+    EXPECT_EQ(events[2].drag, Vec2(30.5f, -40.0f));
+    EXPECT_EQ(events[3].kind, ScriptedEvent::Kind::Tap);
+    EXPECT_EQ(events[3].point, Vec2(100.0f, 200.5f));
+    EXPECT_EQ(events[4].kind, ScriptedEvent::Kind::Key);
+    EXPECT_EQ(events[4].key, KeyCode::W);
+    EXPECT_EQ(events[5].kind, ScriptedEvent::Kind::Click);
+    EXPECT_EQ(events[5].objectName, "Button Play Again");
+    EXPECT_EQ(events[6].kind, ScriptedEvent::Kind::Report);
+    EXPECT_EQ(events[6].reportFile, "snapshots/after four.json");
 }
 
 struct BadLine {
@@ -53,7 +67,7 @@ struct BadLine {
 
 // Prints a case as its script line, so test listings stay readable.
 void PrintTo(const BadLine& line, std::ostream* out) {
-    *out << '"' << line.text << '"';
+    *out << testing::PrintToString(line.text);
 }
 
 class InputScriptRejects : public testing::TestWithParam<BadLine> {};
@@ -65,30 +79,87 @@ TEST_P(InputScriptRejects, NamesFileLineAndWhatWasExpected) {
     EXPECT_EQ(result.error, "run.txt:3: " + GetParam().error);
 }
 
+const std::string kDirections = "expected up, down, left, right or a pixel vector DX DY after 'swipe', got ";
+
 INSTANTIATE_TEST_SUITE_P(
     BadLines, InputScriptRejects,
     testing::Values(
         BadLine{"soon swipe up", "expected a time in seconds (0 or more) first, got 'soon'"},
         BadLine{"-1 swipe up", "expected a time in seconds (0 or more) first, got '-1'"},
-        BadLine{"1.0", "expected swipe, key, tap or click after the time, got nothing"},
-        BadLine{"1.0 jump", "expected swipe, key, tap or click after the time, got 'jump'"},
-        BadLine{"1.0 swipe", "expected up, down, left or right after 'swipe', got nothing"},
-        BadLine{"1.0 swipe north", "expected up, down, left or right after 'swipe', got 'north'"},
+        BadLine{"1.0", "expected swipe, key, tap, click or report after the time, got nothing"},
+        BadLine{"1.0 jump", "expected swipe, key, tap, click or report after the time, got 'jump'"},
+        BadLine{"1.0 swipe", kDirections + "nothing"}, BadLine{"1.0 swipe north", kDirections + "'north'"},
         BadLine{"1.0 swipe up far", "expected a swipe length in pixels above 0, got 'far'"},
         BadLine{"1.0 swipe up 0", "expected a swipe length in pixels above 0, got '0'"},
         BadLine{"1.0 swipe up 1e300", "the swipe length '1e300' is too large"},
         BadLine{"1.0 swipe up 50 now", "expected the end of the line, got 'now'"},
+        BadLine{"1.0 swipe 40", "expected the pixel DY after 'swipe DX', got nothing"},
+        BadLine{"1.0 swipe 40 up", "expected the pixel DY after 'swipe DX', got 'up'"},
+        BadLine{"1.0 swipe 1e300 0", "the swipe '1e300 0' is too large"},
+        BadLine{"1.0 swipe 40 40 40", "expected the end of the line, got '40'"},
         BadLine{"1.0 key", "expected a key name such as w, space or escape after 'key', got nothing"},
         BadLine{"1.0 key hyper", "expected a key name such as w, space or escape after 'key', got 'hyper'"},
         BadLine{"1.0 tap 10", "expected the pixel Y after 'tap X', got nothing"},
         BadLine{"1.0 tap x 10", "expected the pixel X after 'tap', got 'x'"},
-        BadLine{"1.0 click", "expected the name of a UI object after 'click'"}),
+        BadLine{"1.0 click", "expected the name of a UI object after 'click'"},
+        BadLine{"1.0 report", "expected the file to write the report to after 'report'"},
+        BadLine{"dt 0.02", "the frame time line 'dt S' comes once, before the first event"},
+        BadLine{"1.0 swipe \x1b[2J" + std::string(100, 'z'),
+                kDirections + "'\\x1b[2J" + std::string(56, 'z') + "...'"}),
     [](const testing::TestParamInfo<BadLine>& info) { return "line" + std::to_string(info.index); });
 
-TEST(InputScriptParse, MissingFileSaysSo) {
-    const InputScript::Result result = InputScript::Load("/nonexistent/moves.txt");
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error, "/nonexistent/moves.txt: cannot be read; expected a readable input script");
+TEST(InputScriptParse, FrameTimeHeaderTakesTheRangeOfDtAndComesOnce) {
+    for (const char* bad : {"dt", "dt 0", "dt 2", "dt fast", "dt 0.02 0.03"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(InputScript::Parse(std::string(bad) + "\n1 swipe up\n", "run.txt").ok());
+    }
+    const InputScript::Result twice = InputScript::Parse("dt 0.02\ndt 0.02\n", "run.txt");
+    EXPECT_EQ(twice.error, "run.txt:2: the frame time line 'dt S' comes once, before the first event");
+    EXPECT_FALSE(InputScript::Parse("1 swipe up\n", "run.txt").script.FrameSeconds().has_value());
+}
+
+TEST(InputScriptParse, FrameTimeNoticeOnlyWhenTheRunStepsDifferently) {
+    const InputScript sixty = InputScript::Parse("dt 0.0166667\n", "sixty.txt").script;
+    EXPECT_EQ(sixty.FrameTimeNotice(1.0f / 60.0f), "") << "the header's digits are close enough";
+    EXPECT_EQ(sixty.FrameTimeNotice(0.02f),
+              "sixty.txt was made at 0.0166667 s a frame but this run steps 0.02 s a frame, so the replay "
+              "may play out differently (give --dt 0.0166667 to match)");
+    EXPECT_NE(sixty.FrameTimeNotice(std::nullopt).find("this run follows the real clock"), std::string::npos);
+    const InputScript bare = InputScript::Parse("1 swipe up\n", "bare.txt").script;
+    EXPECT_EQ(bare.FrameTimeNotice(0.02f), "") << "a script that names no frame time fits every run";
+}
+
+// Files that are not plain scripts are refused before anything is read from them, so a pipe
+// cannot hang the run and a device or a huge file cannot fill the memory.
+struct UnreadableScripts : testing::Test {
+    std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-script");
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string RefusalOf(const std::filesystem::path& path) {
+        const InputScript::Result result = InputScript::Load(path.string());
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.script.Events().empty());
+        return result.error;
+    }
+};
+
+TEST_F(UnreadableScripts, MissingFileSaysSo) {
+    EXPECT_EQ(RefusalOf(folder / "moves.txt"),
+              "'" + (folder / "moves.txt").string() + "' cannot be opened: No such file or directory");
+}
+
+TEST_F(UnreadableScripts, PipeDirectoryAndDeviceAreNotRegularFiles) {
+    const std::filesystem::path pipe = folder / "moves.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_NE(RefusalOf(pipe).find("is a pipe, expected a regular file"), std::string::npos);
+    EXPECT_NE(RefusalOf(folder).find("is a directory, expected a regular file"), std::string::npos);
+    EXPECT_NE(RefusalOf("/dev/zero").find("is a device, expected a regular file"), std::string::npos);
+}
+
+TEST_F(UnreadableScripts, FileOverTheCapIsRefused) {
+    const std::filesystem::path huge = folder / "huge.txt";
+    std::ofstream(huge) << "0 swipe up\n";
+    std::filesystem::resize_file(huge, InputFile::kMaxBytes + 1);
+    EXPECT_NE(RefusalOf(huge).find("more than the 16777216 bytes a file may hold"), std::string::npos);
 }
 
 // Records what the game sees of the pointer and the keys, frame by frame.
@@ -147,8 +218,9 @@ struct ScriptPlayback : testing::Test {
 };
 
 TEST_F(ScriptPlayback, SwipePressesAtTheCentreAndReleasesItsLengthAwayOneFrameLater) {
-    Play("0.5 swipe up\n1 swipe left 200\n", 70);
-    ASSERT_EQ(probe->seen.size(), 4u);
+    Play("0.5 swipe up\n1 swipe left 200\n1.1 swipe 30 -45.5\n", 70);
+    ASSERT_EQ(probe->seen.size(), 6u);
+    EXPECT_EQ(probe->seen[5].at, Vec2(300.0f, 434.5f));
     const long long pressFrame = probe->seen[0].frame;
     EXPECT_EQ(probe->seen[0].what, "down");
     EXPECT_EQ(probe->seen[0].at, Vec2(270.0f, 480.0f));
@@ -185,6 +257,55 @@ TEST_F(ScriptPlayback, ClickOnAMissingObjectIsLoggedAndTheRestPlays) {
     EXPECT_TRUE(t.app().log().Contains("Input script line 1: no UI object named 'Nowhere' to click"));
     ASSERT_EQ(probe->seen.size(), 2u);
     EXPECT_EQ(probe->seen[0].at, Vec2(5.0f, 5.0f));
+}
+
+TEST_F(ScriptPlayback, ReportSnapshotsAreWrittenInTurnAndAFailedOneLetsTheRunGoOn) {
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-snapshot");
+    const std::filesystem::path snapshot = folder / "at half.json";
+    const std::string unwritable = (folder / "missing" / "r.json").string();
+    Play("0.5 tap 5 5\n0.5 report " + snapshot.string() + "\n0.6 report " + unwritable + "\n0.7 tap 6 6\n",
+         60);
+    std::ifstream file(snapshot);
+    const nlohmann::json report = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["scene"], "Test");
+    EXPECT_EQ(report["frames"], 30) << "the frames before the one at 0.5 s";
+    EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), 0.5);
+    EXPECT_TRUE(
+        t.app().log().Contains("Input script line 3: the report could not be written to " + unwritable));
+    ASSERT_EQ(probe->seen.size(), 4u);
+    EXPECT_EQ(probe->seen[3].at, Vec2(6.0f, 6.0f));
+    std::filesystem::remove_all(folder);
+}
+
+// Scripted swipes on the game's own player rig follow the player's swipe rules.
+TEST(ScriptedSwipes, DiagonalAndShortDragsMoveAsThePlayerReadsThem) {
+    struct Case {
+        const char* line;
+        Vec3 heading;
+    };
+    const Case cases[] = {
+        {"0.2 swipe 100 60", {1.0f, 0.0f, 0.0f}},   // mostly right
+        {"0.2 swipe -50 90", {0.0f, 0.0f, 1.0f}},   // mostly up
+        {"0.2 swipe 60 -80", {0.0f, 0.0f, -1.0f}},  // mostly down
+        {"0.2 swipe -40 40", {-1.0f, 0.0f, 0.0f}},  // 45 degrees counts as sideways
+        {"0.2 swipe 30 -40", {0.0f, 0.0f, 0.0f}},   // 50 pixels is not longer than the threshold
+        {"0.2 swipe up 50", {0.0f, 0.0f, 0.0f}},   {"0.2 swipe up 51", {0.0f, 0.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        PlayerWorld w;
+        w.HoldTheFog();
+        InputScript::Result parsed = InputScript::Parse(c.line, "swipes.txt");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        auto player = std::make_shared<InputScriptPlayer>(std::move(parsed.script), UiLocator::CentreOf);
+        w.t.runner().SetInputScript(
+            [&w, player](Input&, long long, double seconds) { player->Feed(w.t.app(), seconds); });
+        w.t.StepSeconds(0.25);
+        const Vec3 heading =
+            w.player->isMoving ? PlayerSquare::targetPosition : w.player->transform().Position();
+        EXPECT_EQ(heading, c.heading);
+    }
 }
 
 }  // namespace

@@ -91,6 +91,39 @@ TEST_F(ScriptedRun, KeysMoveThePlayerInEveryRunButAMobileOne) {
     EXPECT_EQ(RunAndRead("mobile", 240, keys, {"--mobile"})["distance"], 0);
 }
 
+int Walks(const nlohmann::ordered_json& report) {
+    int walks = 0;
+    for (const auto& [clip, count] : report["sounds"].items()) {
+        if (clip.starts_with("walk")) walks += count.get<int>();
+    }
+    return walks;
+}
+
+TEST_F(ScriptedRun, SnapshotsMidRunShowTheDistanceTheWalksAndTheHudAsTheyWereThen) {
+    const std::filesystem::path first = folder / "after two.json";
+    const std::filesystem::path second = folder / "after three.json";
+    const nlohmann::ordered_json atExit =
+        RunAndRead("snapshots", 270,
+                   "0.5 key w\n1.6 key w\n2.6 report " + first.string() + "\n2.7 key up\n3.8 report " +
+                       second.string() + "\n");
+    std::ifstream firstFile(first);
+    std::ifstream secondFile(second);
+    const nlohmann::ordered_json before = nlohmann::ordered_json::parse(firstFile, nullptr, false);
+    const nlohmann::ordered_json after = nlohmann::ordered_json::parse(secondFile, nullptr, false);
+    ASSERT_TRUE(before.is_object());
+    ASSERT_TRUE(after.is_object());
+    EXPECT_EQ(before["frames"], 156);
+    EXPECT_EQ(before["distance"], 2);
+    EXPECT_EQ(after["distance"], 3);
+    EXPECT_EQ(Walks(before), 2) << before["sounds"];
+    EXPECT_EQ(Walks(after), 3) << after["sounds"];
+    EXPECT_EQ(before["texts"]["TextDistance"], "2");
+    EXPECT_EQ(after["texts"]["TextDistance"], "3");
+    EXPECT_EQ(after["texts"]["TextGold"], "0");
+    EXPECT_EQ(after["texts"]["TextHealth"], after["health"].dump() + "/" + after["maxHealth"].dump());
+    EXPECT_EQ(atExit["texts"], after["texts"]) << "nothing changed on the HUD after the last hop";
+}
+
 TEST(RunReport, PanelsAreShownOnlyWhileActiveAndVisible) {
     TestApp t;
     t.Load([](Scene& scene) {
