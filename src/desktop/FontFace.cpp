@@ -2,25 +2,37 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/system/InputFile.h"
 
 bool FontFace::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "the font " + path + " cannot be read";
-        return false;
-    }
-    data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(data_.data(), 0);
-    if (data_.empty() || offset < 0 || !stbtt_InitFont(&info_, data_.data(), offset)) {
-        error = path + " is not a TrueType font";
+    loaded_ = false;
+    std::string bytes;
+    if (!InputFile::Read(path, bytes, error)) return false;
+    data_.assign(bytes.begin(), bytes.end());
+    const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info_, data_.data(), offset)) {
+        error = "'" + path + "' is not a TrueType font";
         data_.clear();
         return false;
     }
     stbtt_GetFontVMetrics(&info_, &ascent_, &descent_, &lineGap_);
     loaded_ = true;
     return true;
+}
+
+std::string FontFace::LoadOrFallBack(const std::string& requested, const std::string& fallback,
+                                     std::string& notice, std::string& error) {
+    const std::string wanted = RegularPath(requested);
+    std::string wantedError;
+    if (Load(wanted, wantedError)) return wanted;
+    if (fallback != wanted && Load(fallback, error)) {
+        notice = "the UI font " + wantedError + "; using " + fallback + " instead";
+        return fallback;
+    }
+    error = "no UI font could be loaded (" + (fallback == wanted ? wantedError : wantedError + "; " + error) +
+            "); give one with --font PATH or FOGSTEP_FONT";
+    return {};
 }
 
 float FontFace::ScaleForPixelHeight(float pixels) const {
@@ -40,7 +52,7 @@ std::string FontFace::RegularPath(const std::string& requested) {
     if (const char* fromEnvironment = std::getenv("FOGSTEP_FONT"); fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return kDefaultPath;
 }
 
 std::string FontFace::BoldPathBeside(const std::string& regularPath) {

@@ -8,8 +8,15 @@
 // One TrueType font file in memory.
 class FontFace {
 public:
-    // False, with the reason in `error`, when the file is missing or not a font.
+    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // False, with the reason in `error`, when the file is missing, not a regular file or not a font.
     bool Load(const std::string& path, std::string& error);
+    // Loads the font asked for (see RegularPath), else `fallback`, and returns the path that
+    // loaded; `notice` then says why the one asked for was passed over. Empty, with the reason in
+    // `error`, when no font loads at all.
+    std::string LoadOrFallBack(const std::string& requested, const std::string& fallback, std::string& notice,
+                               std::string& error);
     bool Loaded() const { return loaded_; }
 
     float ScaleForPixelHeight(float pixels) const;

@@ -125,13 +125,12 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::Initialize(const std::string& fontPath, std::string& error, std::string& fontWarning) {
     if (!program_.Build(kUiVertex, kUiFragment, error)) return false;
     atlas_ = std::make_unique<GlyphAtlas>();
-    const std::string regular = FontFace::RegularPath(fontPath);
-    if (!faces_[0].Load(regular, fontWarning)) {
-        fontWarning += "; texts are not drawn (give a font with --font PATH or FOGSTEP_FONT)";
-    } else if (!faces_[1].Load(FontFace::BoldPathBeside(regular), fontWarning)) {
-        faces_[1].Load(regular, fontWarning);
-        fontWarning.clear();
-    }
+    const std::string regular =
+        faces_[0].LoadOrFallBack(fontPath, FontFace::kDefaultPath, fontWarning, error);
+    if (regular.empty()) return false;
+    // A family without a bold face shows bold texts in the regular one.
+    std::string noBold;
+    if (!faces_[1].Load(FontFace::BoldPathBeside(regular), noBold)) faces_[1].Load(regular, noBold);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &buffer_);
@@ -206,7 +205,7 @@ void UiRenderer::AddImage(const Image& image, const Corners& corners, const Vec2
 
 void UiRenderer::AddText(const Text& text, const Corners& corners, const Vec2& localSize) {
     const Color color = text.EffectiveColor();
-    if (color.a <= 0.001f || text.text.empty() || !faces_[0].Loaded()) return;
+    if (color.a <= 0.001f || text.text.empty()) return;
     // Glyphs are rasterised at the height they show on screen; a squashed width (a card
     // turning) squeezes the laid-out line instead.
     const float pixelsPerUnit = glm::length(corners[3] - corners[0]) / localSize.y;
@@ -255,7 +254,6 @@ void UiRenderer::AddScreenBox(const Vec2& min, const Vec2& max, const Color& col
 
 void UiRenderer::AddScreenText(const std::string& text, const Vec2& topLeft, int pixelSize,
                                const Color& color) {
-    if (!faces_[0].Loaded()) return;
     const Vec2 box{screen_.x - topLeft.x, topLeft.y};
     const Corners corners = {Vec2(topLeft.x, 0.0f), Vec2(screen_.x, 0.0f), Vec2(screen_.x, topLeft.y),
                              topLeft};

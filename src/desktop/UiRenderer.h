@@ -29,8 +29,8 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // False, with the reason in `error`, when the shaders do not build. A missing font is not
-    // fatal: texts are then left out and `fontWarning` says why.
+    // False, with the reason in `error`, when the shaders do not build or no font at all loads.
+    // A font asked for that cannot be loaded gives way to the default one, and `fontWarning` says so.
     bool Initialize(const std::string& fontPath, std::string& error, std::string& fontWarning);
 
     void Begin(int width, int height);

@@ -63,6 +63,22 @@ TEST(WindowSmoke, GameSceneDrawsSomethingWorthLookingAt) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(WindowSmoke, MissingFontFallsBackToTheDefaultWithOneNotice) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-font");
+    const std::string missing = (folder / "missing.ttf").string();
+    const std::string arguments =
+        "--window 270x480 --frames 5 --font " + missing + " --data-dir " + (folder / "data").string();
+    ASSERT_EQ(RunWindowed(arguments, folder / "log.txt"), 0) << "see " << (folder / "log.txt");
+    std::ifstream log(folder / "log.txt");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("fogstep: the UI font '" + missing +
+                        "' cannot be opened: No such file or directory; using "),
+              std::string::npos)
+        << text;
+    std::filesystem::remove_all(folder);
+}
+
 TEST(WindowSmoke, NoDisplaySaysSoAndSuggestsHeadless) {
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-nodisplay");
     const std::string command =
