@@ -5,6 +5,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
@@ -13,6 +14,7 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform&
     Panel gameOver;
     RectTransform& panel = RectTransform::Create(scene, "PanelGameOver", &canvas);
     panel.StretchToParent();
+    panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.0f));
     gameOver.panel = &panel.gameObject();
 

@@ -6,6 +6,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/UiKit.h"
 
@@ -26,6 +27,7 @@ void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
 GameObject& BuildPausePanel(Scene& scene, Transform& canvas, Pause& pause) {
     RectTransform& panel = RectTransform::Create(scene, "PanelPause", &canvas);
     panel.StretchToParent();
+    panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
     RectTransform& box =
         UiKit::Place(scene, "PauseBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 720.0f});

@@ -124,6 +124,18 @@ TEST_F(ScriptedRun, SnapshotsMidRunShowTheDistanceTheWalksAndTheHudAsTheyWereThe
     EXPECT_EQ(atExit["texts"], after["texts"]) << "nothing changed on the HUD after the last hop";
 }
 
+TEST_F(ScriptedRun, ThePausePanelShowsInTheReportOnceThePauseButtonIsClicked) {
+    const std::filesystem::path before = folder / "before pause.json";
+    const nlohmann::ordered_json paused =
+        RunAndRead("pausing", 120, "0.5 report " + before.string() + "\n1 click ButtonPause\n");
+    std::ifstream beforeFile(before);
+    const nlohmann::ordered_json running = nlohmann::ordered_json::parse(beforeFile, nullptr, false);
+    ASSERT_TRUE(running.is_object());
+    EXPECT_EQ(running["panels"]["PanelPause"], false);
+    EXPECT_EQ(paused["panels"]["PanelPause"], true);
+    EXPECT_EQ(paused["panels"]["PanelGameOver"], false);
+}
+
 TEST(RunReport, PanelsAreShownOnlyWhileActiveAndVisible) {
     TestApp t;
     t.Load([](Scene& scene) {
