@@ -60,11 +60,12 @@ void PlayerSquare::Start() {
 void PlayerSquare::FindSceneObjects() {
     enemyManager = gameObject().GetComponent<EnemyManager>();
     if (!enemyManager)
-        log().Log("PlayerSquare needs an EnemyManager on its own object; moves book no cells.");
+        diagnostics().Report("needs an EnemyManager on its own object; moves book no cells",
+                             gameObject().name);
     auto textOf = [this](const char* name) -> Text* {
         GameObject* object = scene().Find(name);
         Text* text = object ? object->GetComponent<Text>() : nullptr;
-        if (!text) log().Log(std::string("PlayerSquare found no text object named ") + name + ".");
+        if (!text) diagnostics().Report(std::string("found no text object named ") + name, gameObject().name);
         return text;
     };
     textHealth = textOf("TextHealth");

@@ -7,7 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
-#include "platform/system/DebugLog.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
 #include "world/Math.h"
 #include "world/Tile.h"
@@ -53,11 +53,11 @@ void TilesGenerator::OnEnable() {
 
 void TilesGenerator::GenerateTilesRows() {
     if (!_objectPooling) {
-        log().Log("TilesGenerator: no object pool is set, so no strip is built");
+        diagnostics().Report("no object pool is set, so no strip is built", gameObject().name);
         return;
     }
     if (!_tilePrefab) {
-        log().Log("TilesGenerator: no tile template is set, so no strip is built");
+        diagnostics().Report("no tile template is set, so no strip is built", gameObject().name);
         return;
     }
     seed = Random::Range(-999999, 999999);

@@ -105,11 +105,11 @@ TEST(PlayerDeath, ButtonsPlayAgainOrLoadTheNamedScene) {
 
 TEST(PlayerDeath, UnknownSceneNameIsReportedAndTheGameOverStays) {
     DeadWorld d;
+    d.w.t.ExpectDiagnostic("Application::LoadScene: Scene 'Nowhere' couldn't be loaded.");
     d.w.t.StepSeconds(3.5);
     d.death->ButtonSelected("Nowhere");
     d.w.t.Step();
     EXPECT_EQ(d.w.t.app().ActiveSceneName(), "Game");
-    EXPECT_TRUE(d.w.t.app().log().Contains("Scene 'Nowhere' couldn't be loaded."));
     EXPECT_TRUE(d.PanelShown());
 }
 

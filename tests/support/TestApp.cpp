@@ -1,6 +1,8 @@
 #include "support/TestApp.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 
 std::filesystem::path TestApp::MakeTempDirectory(const std::string& prefix) {
@@ -20,6 +22,7 @@ TestApp::TestApp() : dataDirectory_(MakeTempDirectory("fogstep-test")) {
 
 TestApp::~TestApp() {
     runner_.reset();
+    CheckDiagnostics();
     app_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataDirectory_, ignored);
@@ -29,4 +32,22 @@ Scene& TestApp::Load(SceneBuilder builder, const std::string& name) {
     app_->RegisterScene(app_->SceneCount(), name, std::move(builder));
     app_->LoadScene(name);
     return scene();
+}
+
+void TestApp::CheckDiagnostics() const {
+    const std::vector<Diagnostic>& reported = app_->diagnostics().Entries();
+    std::string unexpected;
+    for (const Diagnostic& diagnostic : reported) {
+        const std::string line = diagnostic.Describe();
+        const bool expected =
+            std::any_of(expectedDiagnostics_.begin(), expectedDiagnostics_.end(),
+                        [&](const std::string& text) { return line.find(text) != line.npos; });
+        if (!expected) unexpected += "\n  " + line;
+    }
+    if (!unexpected.empty())
+        ADD_FAILURE() << "The engine reported misuse this test did not expect:" << unexpected;
+    for (const std::string& text : expectedDiagnostics_) {
+        if (!app_->diagnostics().Contains(text))
+            ADD_FAILURE() << "No diagnostic containing '" << text << "' came up";
+    }
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "platform/object/Scene.h"
@@ -10,6 +11,9 @@
 
 // An application with its own throw-away data directory and a headless runner at 60 frames
 // per second. Build a scene with Load, step it with the runner.
+//
+// A test fails when the engine reports a misuse it did not expect: at teardown, every
+// diagnostic must match one of the expected texts, and every expected text must have come up.
 class TestApp {
 public:
     TestApp();
@@ -25,9 +29,15 @@ public:
     void Step(long long frames = 1) { runner_->Step(frames); }
     void StepSeconds(double seconds) { runner_->StepSeconds(seconds); }
 
+    // A diagnostic containing this text is part of what the test provokes.
+    void ExpectDiagnostic(std::string text) { expectedDiagnostics_.push_back(std::move(text)); }
+
     static std::filesystem::path MakeTempDirectory(const std::string& prefix);
 
 private:
+    void CheckDiagnostics() const;
+
+    std::vector<std::string> expectedDiagnostics_;
     std::filesystem::path dataDirectory_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<HeadlessRunner> runner_;

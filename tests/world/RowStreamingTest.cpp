@@ -157,19 +157,19 @@ TEST_F(StreamingTest, EnablingAgainRepeatsTheWholeInitialBuild) {
 
 TEST(RowStreaming, AStripWithoutAPoolOrTileTemplateSaysSoAndBuildsNothing) {
     TestApp t;
+    t.ExpectDiagnostic("TilesGenerator::GenerateTilesRows on Tiles: no tile template is set");
     strip::Strip built;
     t.Load([&](Scene& scene) {
         built = strip::Build(scene, [](TilesGenerator& g) { g._tilePrefab = nullptr; });
     });
-    EXPECT_TRUE(t.app().log().Contains("TilesGenerator: no tile template is set, so no strip is built"));
     EXPECT_TRUE(built.generator->GetTilesRows().empty());
     EXPECT_TRUE(built.pool->PooledDatas().empty());
 
     TestApp u;
+    u.ExpectDiagnostic("TilesGenerator::GenerateTilesRows on Tiles: no object pool is set");
     u.Load([&](Scene& scene) {
         built = strip::Build(scene, [](TilesGenerator& g) { g._objectPooling = nullptr; });
     });
-    EXPECT_TRUE(u.app().log().Contains("TilesGenerator: no object pool is set, so no strip is built"));
     built.generator->RemoveRowRear();
     built.generator->AddRowFront();
     EXPECT_TRUE(built.generator->GetTilesRows().back()->Tiles.empty());

@@ -22,6 +22,9 @@ Input& Component::input() const {
 DebugLog& Component::log() const {
     return app().log();
 }
+Diagnostics& Component::diagnostics() const {
+    return app().diagnostics();
+}
 PhysicsWorld& Component::physics() const {
     return scene().physics();
 }
@@ -53,7 +56,8 @@ void Component::RegisterCall(const std::string& name, std::function<void()> call
 const std::function<void()>* Component::FindCall(const std::string& name) const {
     auto found = calls_.find(name);
     if (found != calls_.end()) return &found->second;
-    log().Log("Trying to Invoke method: " + gameObject().name + "." + name + " couldn't be called.");
+    diagnostics().Report("no call named '" + name + "' is registered, so nothing is invoked",
+                         gameObject().name);
     return nullptr;
 }
 

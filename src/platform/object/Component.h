@@ -10,6 +10,7 @@
 class Application;
 class Collider;
 class DebugLog;
+class Diagnostics;
 class GameObject;
 class Input;
 class KeyValueStore;
@@ -38,6 +39,7 @@ public:
     Time& time() const;
     Input& input() const;
     DebugLog& log() const;
+    Diagnostics& diagnostics() const;
     PhysicsWorld& physics() const;
     TweenManager& tweens() const;
 

@@ -238,9 +238,10 @@ void PhysicsWorld::Refit(ProxyId id) {
         grid_.Remove(id);
         if (!proxy.warnedNotFinite) {
             proxy.warnedNotFinite = true;
-            scene_.app().log().Log("Collider on " + proxy.collider->gameObject().name +
-                                   " has a position, rotation or scale that is not a number; "
-                                   "it is left out of physics until that is mended.");
+            scene_.app().diagnostics().Report(
+                "a collider's position, rotation or scale is not a number; "
+                "it is left out of physics until that is mended",
+                proxy.collider->gameObject().name);
         }
         return;
     }

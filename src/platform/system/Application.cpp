@@ -7,6 +7,7 @@
 
 Application::Application(const Options& options) : audio_(std::make_unique<HeadlessAudioDevice>(time_)) {
     log_.SetEcho(options.echoLog);
+    diagnostics_.SetEcho(options.echoLog);
     input_.SetRunKind(options.developmentRun, options.mobile);
     const std::string directory =
         options.dataDirectory.empty() ? KeyValueStore::DefaultDirectory() : options.dataDirectory;
@@ -48,7 +49,7 @@ std::optional<int> Application::SceneIndexByName(const std::string& name) const 
 
 bool Application::LoadScene(int buildIndex) {
     if (!FindScene(buildIndex)) {
-        log_.Log("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
+        diagnostics_.Report("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
         return false;
     }
     pendingScene_ = buildIndex;
@@ -59,7 +60,7 @@ bool Application::LoadScene(int buildIndex) {
 bool Application::LoadScene(const std::string& name) {
     std::optional<int> index = SceneIndexByName(name);
     if (!index) {
-        log_.Log("Scene '" + name + "' couldn't be loaded.");
+        diagnostics_.Report("Scene '" + name + "' couldn't be loaded.");
         return false;
     }
     return LoadScene(*index);

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/DebugLog.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
 
 class Scene;
@@ -39,6 +40,7 @@ public:
     Time& time() { return time_; }
     Input& input() { return input_; }
     DebugLog& log() { return log_; }
+    Diagnostics& diagnostics() { return diagnostics_; }
     KeyValueStore& store() { return store_; }
     AudioMixer& mixer() { return mixer_; }
     AudioDevice& audio() { return *audio_; }
@@ -87,6 +89,7 @@ private:
     void SwapScene();
 
     DebugLog log_;
+    Diagnostics diagnostics_;
     Time time_;
     Input input_;
     KeyValueStore store_;

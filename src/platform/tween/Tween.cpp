@@ -33,7 +33,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    delay_ = manager_->CheckedSeconds(seconds, "delay");
+    delay_ = manager_->CheckedSeconds(seconds, "delay", *key_);
     return *this;
 }
 
@@ -137,7 +137,7 @@ void Tween::Begin() {
         if (!startGiven_) track.Capture();
         track.Prepare();
         if constexpr (Measurable<std::decay_t<decltype(track)>>) {
-            if (speedBased_) duration_ = manager_->DurationAtSpeed(track.Distance(), duration_);
+            if (speedBased_) duration_ = manager_->DurationAtSpeed(track.Distance(), duration_, *key_);
         }
     });
 }
@@ -156,7 +156,8 @@ void Tween::Show(float loopTime) {
     VisitTrack([&](auto& track) { track.Apply(t, eased); });
 }
 
-void Tween::Reject(const char* option) const {
-    manager_->ReportError(std::string("Tween option ") + option +
-                          " does not fit this kind of tween; it is ignored");
+void Tween::Reject(const char* option, std::source_location where) const {
+    manager_->ReportError(
+        std::string("Tween option ") + option + " does not fit this kind of tween; it is ignored", *key_,
+        where);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <variant>
 
 #include "core/Color.h"
@@ -89,7 +90,7 @@ private:
     void VisitTrack(Action&& action);
     template <typename Value>
     Tween& SetStart(const Value& start, const char* option);
-    void Reject(const char* option) const;
+    void Reject(const char* option, std::source_location where = std::source_location::current()) const;
 
     TweenManager* manager_ = nullptr;
     uint32_t slot_ = 0;

@@ -10,6 +10,17 @@
 #include "platform/system/Application.h"
 #include "platform/ui/TextFormat.h"
 
+namespace {
+
+// Tweens belong to game objects or to components (texts, images, panel groups).
+std::string_view NameOf(const Object& subject) {
+    if (const auto* object = dynamic_cast<const GameObject*>(&subject)) return object->name;
+    if (const auto* component = dynamic_cast<const Component*>(&subject)) return component->gameObject().name;
+    return {};
+}
+
+}  // namespace
+
 TweenManager::TweenManager(Scene& scene) : scene_(scene) {}
 
 TweenManager::~TweenManager() = default;
@@ -35,7 +46,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 Tween& TweenManager::Hop(Transform& target, const Vec3& end, float height, int arcs, float duration) {
     if (arcs < 1) {
-        ReportError("A hop needs at least one arc, not " + TextFormat::FormatInt(arcs) + "; it makes one");
+        ReportError("A hop needs at least one arc, not " + TextFormat::FormatInt(arcs) + "; it makes one",
+                    target.gameObject());
         arcs = 1;
     }
     return Create(target.gameObject(), duration, TweenHopTrack(target, end, height, arcs));
@@ -185,7 +197,7 @@ Tween& TweenManager::Create(const Object& key, float duration, Tween::Track trac
     tween.key_ = &key;
     tween.life_ = key.Lifetime();
     tween.track_ = std::move(track);
-    tween.duration_ = CheckedSeconds(duration, "duration");
+    tween.duration_ = CheckedSeconds(duration, "duration", key);
     order_.push_back(slot);
     ++running_;
     return tween;
@@ -257,20 +269,24 @@ void TweenManager::ReleaseEnded() {
     });
 }
 
-float TweenManager::CheckedSeconds(float seconds, const char* what) {
+float TweenManager::CheckedSeconds(float seconds, const char* what, const Object& subject,
+                                   std::source_location where) {
     if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
     ReportError(std::string("A tween ") + what + " must be a finite number of seconds, at least 0, not " +
-                TextFormat::FormatFloat(seconds) + "; it is taken as 0");
+                    TextFormat::FormatFloat(seconds) + "; it is taken as 0",
+                subject, where);
     return 0.0f;
 }
 
-float TweenManager::DurationAtSpeed(float distance, float speed) {
+float TweenManager::DurationAtSpeed(float distance, float speed, const Object& subject,
+                                    std::source_location where) {
     if (speed > 0.0f && std::isfinite(speed)) return distance / speed;
     ReportError("A speed-based tween needs a speed above 0, not " + TextFormat::FormatFloat(speed) +
-                "; it ends at once");
+                    "; it ends at once",
+                subject, where);
     return 0.0f;
 }
 
-void TweenManager::ReportError(const std::string& message) {
-    scene_.app().log().Log(message);
+void TweenManager::ReportError(std::string message, const Object& subject, std::source_location where) {
+    scene_.app().diagnostics().Report(std::move(message), NameOf(subject), where);
 }

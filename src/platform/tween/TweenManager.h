@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -118,9 +119,13 @@ private:
     // Frees the slots of ended tweens, unless tweens are being walked or completed right now.
     void ReleaseEnded();
 
-    float CheckedSeconds(float seconds, const char* what);
-    float DurationAtSpeed(float distance, float speed);
-    void ReportError(const std::string& message);
+    // The subject is the object the tween belongs to; where is the engine call that noticed.
+    float CheckedSeconds(float seconds, const char* what, const Object& subject,
+                         std::source_location where = std::source_location::current());
+    float DurationAtSpeed(float distance, float speed, const Object& subject,
+                          std::source_location where = std::source_location::current());
+    void ReportError(std::string message, const Object& subject,
+                     std::source_location where = std::source_location::current());
 
     Scene& scene_;
     // Fixed-size chunks keep tweens in place as more are made, so a Tween& stays valid.

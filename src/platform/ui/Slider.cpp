@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/object/GameObject.h"
-#include "platform/system/DebugLog.h"
+#include "platform/system/Diagnostics.h"
 
 void Slider::SetValue(float value) {
     if (Take(value)) onValueChanged.Invoke(value_);
@@ -16,7 +16,7 @@ void Slider::SetValueWithoutNotify(float value) {
 
 bool Slider::Take(float value) {
     if (std::isnan(value)) {
-        log().Log("Slider " + gameObject().name + " ignored a value that is not a number.");
+        diagnostics().Report("ignored a value that is not a number", gameObject().name);
         return false;
     }
     const float low = std::min(minValue, maxValue);

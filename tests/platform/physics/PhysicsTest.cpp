@@ -229,14 +229,13 @@ TEST(PhysicsOverlap, FollowsMovedParentsScaledObjectsAndLateSettings) {
     box.SetEnabled(true);
     EXPECT_EQ(physics.OverlapSphere(Vec3(10.0f, 0, 0), 1.0f).size(), 1u);
 
-    // A pose that is not a number leaves the collider out, with one line in the log.
+    // A pose that is not a number leaves the collider out, with one diagnostic.
+    t.ExpectDiagnostic(
+        "PhysicsWorld::Refit on Held: a collider's position, rotation or scale is not a number");
     holder.transform().SetPosition(Vec3(std::nanf(""), 0, 0));
     EXPECT_TRUE(physics.OverlapSphere(Vec3(10.0f, 0, 0), 1.0f).empty());
     t.Step(2);
-    const auto& lines = t.app().log().Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.starts_with("Collider on Held"); }),
-              1);
+    EXPECT_EQ(t.app().diagnostics().Entries().size(), 1u);
     holder.transform().SetPosition(Vec3(0.0f));
     EXPECT_EQ(physics.OverlapSphere(Vec3(0.0f), 1.0f).size(), 1u);
 }

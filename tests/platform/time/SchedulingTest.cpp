@@ -54,12 +54,12 @@ TEST(Scheduling, InvokeRepeatingKeepsCadenceUntilCancelled) {
     EXPECT_FALSE(ticker.IsInvoking("Tick"));
 }
 
-TEST(Scheduling, UnknownCallNameIsLoggedNotRun) {
+TEST(Scheduling, UnknownCallNameIsReportedNotRun) {
     TestApp t;
+    t.ExpectDiagnostic("no call named 'Nope' is registered");
     Ticker& ticker = AddTicker(t);
     ticker.Invoke("Nope", 0.0f);
     t.Step();
-    EXPECT_TRUE(t.app().log().Contains("Nope"));
 }
 
 TEST(Scheduling, TimeScaleZeroFreezesScaledClocksButNotRealtime) {
@@ -145,8 +145,12 @@ TEST(Scenes, ReloadStartsEveryComponentAfresh) {
     EXPECT_TRUE(t.app().LoadScene(0));
     t.Step();
     EXPECT_EQ(t.app().ActiveSceneName(), "Menu");
+    t.ExpectDiagnostic("Scene 'Missing' couldn't be loaded.");
+    t.ExpectDiagnostic("Scene with build index 7 couldn't be loaded.");
     EXPECT_FALSE(t.app().LoadScene("Missing"));
     EXPECT_FALSE(t.app().LoadScene(7));
+    t.Step();
+    EXPECT_EQ(t.app().ActiveSceneName(), "Menu");
 }
 
 }  // namespace

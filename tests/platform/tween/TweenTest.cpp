@@ -363,6 +363,14 @@ TEST_F(TweenTest, HandleStaysDeadWhenItsSlotIsReused) {
 }
 
 TEST_F(TweenTest, BadOptionsAreReportedAndLoseNothing) {
+    for (const char* misuse :
+         {"A tween duration must be a finite number of seconds, at least 0, not -2",
+          "Tween::SetDelay on Tweened: A tween delay must be a finite number of seconds, at "
+          "least 0, not -1",
+          "Tween::SetStart on Tweened: Tween option From(Vec3) does not fit this kind of tween",
+          "Tween::SetSpeedBased on Tweened: Tween option SetSpeedBased does not fit",
+          "on Bar: A speed-based tween needs a speed above 0, not 0"})
+        t.ExpectDiagnostic(misuse);
     Transform& mover = MakeObject();
     int completions = 0;
     tweens().MoveX(mover, 1.0f, -2.0f).From(Vec3(5.0f)).SetDelay(-1.0f).OnComplete([&] { ++completions; });
@@ -375,12 +383,6 @@ TEST_F(TweenTest, BadOptionsAreReportedAndLoseNothing) {
         .SetSpeedBased();
     t.Step();
 
-    const DebugLog& log = t.app().log();
-    EXPECT_TRUE(log.Contains("A tween duration must be a finite number of seconds, at least 0, not -2"));
-    EXPECT_TRUE(log.Contains("A tween delay must be a finite number of seconds, at least 0, not -1"));
-    EXPECT_TRUE(log.Contains("Tween option From(Vec3) does not fit this kind of tween"));
-    EXPECT_TRUE(log.Contains("Tween option SetSpeedBased does not fit this kind of tween"));
-    EXPECT_TRUE(log.Contains("A speed-based tween needs a speed above 0, not 0"));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(mover.Position().x, 1.0f);
     EXPECT_EQ(fill, 1.0f);

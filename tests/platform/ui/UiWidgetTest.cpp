@@ -60,12 +60,12 @@ TEST_F(SliderFixture, WholeNumbersRoundAndSilentSetsNotifyNobody) {
     EXPECT_EQ(heard.size(), 1u);
 }
 
-TEST_F(SliderFixture, ValueThatIsNotANumberIsRefusedWithALogLine) {
+TEST_F(SliderFixture, ValueThatIsNotANumberIsRefusedWithADiagnostic) {
+    t.ExpectDiagnostic("Slider::Take on Volume: ignored a value that is not a number");
     slider->SetValue(-20.0f);
     slider->SetValue(std::nanf(""));
     EXPECT_EQ(slider->Value(), -20.0f);
     EXPECT_EQ(heard.size(), 1u);
-    EXPECT_TRUE(t.app().log().Contains("Slider Volume ignored a value that is not a number."));
 }
 
 TEST_F(SliderFixture, FillAndHandleFollowTheValue) {
