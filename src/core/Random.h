@@ -18,5 +18,7 @@ public:
     static void Reseed();
 
 private:
+    // Evenly in [0, span), for a span of at least 1.
+    static uint32_t Below(uint32_t span);
     static std::mt19937_64& Engine();
 };
