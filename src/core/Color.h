@@ -17,7 +17,18 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Channel by channel, for blends and changes of colour; the results may leave 0 to 1.
+constexpr Color operator+(const Color& left, const Color& right) {
+    return {left.r + right.r, left.g + right.g, left.b + right.b, left.a + right.a};
+}
+constexpr Color operator-(const Color& left, const Color& right) {
+    return {left.r - right.r, left.g - right.g, left.b - right.b, left.a - right.a};
+}
+constexpr Color operator*(const Color& color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a * factor};
+}
+
+// Exact at both ends: t = 0 gives from and t = 1 gives to, to the last bit.
 constexpr Color Lerp(const Color& from, const Color& to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
+    return from * (1.0f - t) + to * t;
 }

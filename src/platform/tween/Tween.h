@@ -9,14 +9,12 @@
 #include "core/Color.h"
 #include "core/Types.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TweenColorTrack.h"
-#include "platform/tween/TweenFloatTrack.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenHopTrack.h"
 #include "platform/tween/TweenPunchTrack.h"
 #include "platform/tween/TweenRotationTrack.h"
 #include "platform/tween/TweenShakeTrack.h"
-#include "platform/tween/TweenVectorTrack.h"
+#include "platform/tween/TweenValueTrack.h"
 
 class Object;
 class TweenManager;
@@ -68,8 +66,9 @@ private:
 
     enum class State { Free, Running, Ended };
     // Empty while the slot holds no tween.
-    using Track = std::variant<std::monostate, TweenVectorTrack, TweenHopTrack, TweenRotationTrack,
-                               TweenPunchTrack, TweenShakeTrack, TweenFloatTrack, TweenColorTrack>;
+    using Track =
+        std::variant<std::monostate, TweenValueTrack<float>, TweenValueTrack<Vec3>, TweenValueTrack<Color>,
+                     TweenHopTrack, TweenRotationTrack, TweenPunchTrack, TweenShakeTrack>;
 
     Tween(Tween&&) = default;
     Tween& operator=(Tween&&) = default;

@@ -54,49 +54,43 @@ Tween& TweenManager::Hop(Transform& target, const Vec3& end, float height, int a
 }
 
 Tween& TweenManager::Move(Transform& target, const Vec3& end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::Position, TweenVectorTrack::kAllAxes, end,
-                        duration);
+    return CreateMove(target, TransformVector::Position, end, duration);
 }
 
 Tween& TweenManager::MoveLocal(Transform& target, const Vec3& end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, TweenVectorTrack::kAllAxes, end,
-                        duration);
+    return CreateMove(target, TransformVector::LocalPosition, end, duration);
 }
 
 Tween& TweenManager::MoveX(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::Position, 0, Vec3(end, 0.0f, 0.0f), duration);
+    return CreateAxisMove(target, TransformVector::Position, 0, end, duration);
 }
 
 Tween& TweenManager::MoveY(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::Position, 1, Vec3(0.0f, end, 0.0f), duration);
+    return CreateAxisMove(target, TransformVector::Position, 1, end, duration);
 }
 
 Tween& TweenManager::MoveZ(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::Position, 2, Vec3(0.0f, 0.0f, end), duration);
+    return CreateAxisMove(target, TransformVector::Position, 2, end, duration);
 }
 
 Tween& TweenManager::MoveLocalX(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, 0, Vec3(end, 0.0f, 0.0f),
-                        duration);
+    return CreateAxisMove(target, TransformVector::LocalPosition, 0, end, duration);
 }
 
 Tween& TweenManager::MoveLocalY(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, 1, Vec3(0.0f, end, 0.0f),
-                        duration);
+    return CreateAxisMove(target, TransformVector::LocalPosition, 1, end, duration);
 }
 
 Tween& TweenManager::MoveLocalZ(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::LocalPosition, 2, Vec3(0.0f, 0.0f, end),
-                        duration);
+    return CreateAxisMove(target, TransformVector::LocalPosition, 2, end, duration);
 }
 
 Tween& TweenManager::Scale(Transform& target, const Vec3& end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::LocalScale, TweenVectorTrack::kAllAxes, end,
-                        duration);
+    return CreateMove(target, TransformVector::LocalScale, end, duration);
 }
 
 Tween& TweenManager::ScaleX(Transform& target, float end, float duration) {
-    return CreateVector(target, TweenVectorTrack::Property::LocalScale, 0, Vec3(end, 0.0f, 0.0f), duration);
+    return CreateAxisMove(target, TransformVector::LocalScale, 0, end, duration);
 }
 
 Tween& TweenManager::Rotate(Transform& target, const Vec3& worldEulerDegrees, float duration) {
@@ -140,12 +134,12 @@ Tween& TweenManager::ShakePosition(Transform& target, float duration, float stre
 
 Tween& TweenManager::To(Object& target, std::function<float()> getter, std::function<void(float)> setter,
                         float end, float duration) {
-    return Create(target, duration, TweenFloatTrack(std::move(getter), std::move(setter), end));
+    return Create(target, duration, TweenValueTrack<float>(std::move(getter), std::move(setter), end));
 }
 
 Tween& TweenManager::To(Object& target, std::function<Color()> getter, std::function<void(Color)> setter,
                         const Color& end, float duration) {
-    return Create(target, duration, TweenColorTrack(std::move(getter), std::move(setter), end));
+    return Create(target, duration, TweenValueTrack<Color>(std::move(getter), std::move(setter), end));
 }
 
 void TweenManager::Kill(const Object& target, bool complete) {
@@ -203,9 +197,49 @@ Tween& TweenManager::Create(const Object& key, float duration, Tween::Track trac
     return tween;
 }
 
-Tween& TweenManager::CreateVector(Transform& target, TweenVectorTrack::Property property, int axis,
-                                  const Vec3& end, float duration) {
-    return Create(target.gameObject(), duration, TweenVectorTrack(target, property, axis, end));
+Tween& TweenManager::CreateMove(Transform& target, TransformVector vector, const Vec3& end, float duration) {
+    return Create(
+        target.gameObject(), duration,
+        TweenValueTrack<Vec3>([&target, vector] { return Read(target, vector); },
+                              [&target, vector](Vec3 value) { Write(target, vector, value); }, end));
+}
+
+// The other two axes are read afresh every frame: they belong to whatever else moves the object.
+Tween& TweenManager::CreateAxisMove(Transform& target, TransformVector vector, int axis, float end,
+                                    float duration) {
+    auto along = [&target, vector, axis] { return Read(target, vector)[axis]; };
+    auto setAlong = [&target, vector, axis](float value) {
+        Vec3 whole = Read(target, vector);
+        whole[axis] = value;
+        Write(target, vector, whole);
+    };
+    return Create(target.gameObject(), duration, TweenValueTrack<float>(along, setAlong, end));
+}
+
+Vec3 TweenManager::Read(const Transform& target, TransformVector vector) {
+    switch (vector) {
+        case TransformVector::Position:
+            return target.Position();
+        case TransformVector::LocalPosition:
+            return target.LocalPosition();
+        case TransformVector::LocalScale:
+            break;
+    }
+    return target.LocalScale();
+}
+
+void TweenManager::Write(Transform& target, TransformVector vector, const Vec3& value) {
+    switch (vector) {
+        case TransformVector::Position:
+            target.SetPosition(value);
+            return;
+        case TransformVector::LocalPosition:
+            target.SetLocalPosition(value);
+            return;
+        case TransformVector::LocalScale:
+            target.SetLocalScale(value);
+            return;
+    }
 }
 
 Tween& TweenManager::CreatePunch(Transform& target, TweenPunchTrack::Property property, const Vec3& strength,

@@ -106,8 +106,12 @@ private:
     static constexpr uint32_t kChunkSize = 1u << kChunkShift;
 
     Tween& Create(const Object& key, float duration, Tween::Track track);
-    Tween& CreateVector(Transform& target, TweenVectorTrack::Property property, int axis, const Vec3& end,
-                        float duration);
+    // The transform's vectors that moves and scales tween.
+    enum class TransformVector { Position, LocalPosition, LocalScale };
+    Tween& CreateMove(Transform& target, TransformVector vector, const Vec3& end, float duration);
+    Tween& CreateAxisMove(Transform& target, TransformVector vector, int axis, float end, float duration);
+    static Vec3 Read(const Transform& target, TransformVector vector);
+    static void Write(Transform& target, TransformVector vector, const Vec3& value);
     Tween& CreatePunch(Transform& target, TweenPunchTrack::Property property, const Vec3& strength,
                        float duration, int vibrato, float elasticity);
     uint32_t AcquireSlot();

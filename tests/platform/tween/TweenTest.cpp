@@ -202,6 +202,31 @@ TEST_F(TweenTest, SpeedBasedTweenLastsDistanceOverSpeed) {
     EXPECT_NEAR(shot.Duration(), 5.0f / 3.0f, 1e-6f);
 }
 
+TEST_F(TweenTest, WholeVectorsAndColoursAddUpAndMeasureTheirChangeLikeFloats) {
+    Transform& mover = MakeObject();
+    tweens().Move(mover, {1.0f, 2.0f, 2.0f}, 1.0f).SetEase(Ease::Linear).SetLoops(2, LoopType::Incremental);
+    GameObject& tint = t.scene().CreateObject("Tint");
+    Color color = Color::Clear();
+    tweens()
+        .To(
+            tint, [&] { return color; }, [&](Color value) { color = value; }, Color{0.25f, 0.5f, 0.0f, 1.0f},
+            1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Incremental);
+    StepSeconds(2.0);
+    EXPECT_EQ(mover.Position(), Vec3(2.0f, 4.0f, 4.0f));
+    EXPECT_EQ(color, (Color{0.5f, 1.0f, 0.0f, 2.0f}));
+
+    // Over all four channels: a change of 0.5 at 2 a second lasts a quarter of a second.
+    Tween& fade = tweens()
+                      .To(
+                          tint, [&] { return color; }, [&](Color value) { color = value; },
+                          color + Color{0.3f, 0.0f, 0.0f, 0.4f}, 2.0f)
+                      .SetSpeedBased();
+    t.Step();
+    EXPECT_FLOAT_EQ(fade.Duration(), 0.25f);
+}
+
 TEST_F(TweenTest, KillCompletesOnlyWhenAskedAndRunsEachStepOnce) {
     Transform& arrow = MakeObject();
     int flights = 0;
