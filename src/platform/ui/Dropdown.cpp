@@ -4,6 +4,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,9 @@ void Dropdown::SetValueWithoutNotify(int index) {
 bool Dropdown::Take(int index) {
     const int last = std::max(0, static_cast<int>(options.size()) - 1);
     const int kept = std::clamp(index, 0, last);
+    if (kept != index)
+        diagnostics().Report("no option " + std::to_string(index) + "; it takes " + std::to_string(kept),
+                             gameObject().name);
     if (kept == value_) return false;
     value_ = kept;
     RefreshShownValue();

@@ -276,6 +276,7 @@ TEST_F(UiPointerFixture, DropdownOpensItsListAndSelectsTheClickedOption) {
     EXPECT_EQ(dropdown.Value(), 2);
     EXPECT_EQ(game->downs, 0) << "the open list keeps the press from the game";
 
+    t.ExpectDiagnostic("Dropdown::Take on Quality: no option 7; it takes 2");
     dropdown.SetValue(2);
     dropdown.SetValue(7);  // kept to the last option, which it already shows
     EXPECT_EQ(handler->qualities.size(), 1u);
