@@ -238,8 +238,9 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
   --layout FILE         with --scene Lab: the layout to build (default:
                         assets/layouts/lab.json; the format is in its README.md)
   --data-dir DIR        keep the saved settings and gold in DIR
-  --dev                 development run with the log on stderr (W, A, S, D and the
-                        arrow keys move in every run that is not --mobile)
+  --dev                 development run with the log and the engine's diagnostics on
+                        stderr (W, A, S, D and the arrow keys move in every run that
+                        is not --mobile)
   --mobile              mobile run: swipes only, no keys
   --quality LEVEL       graphics quality: Low, Medium or High
   --window WxH          window size in pixels (default 540x960)

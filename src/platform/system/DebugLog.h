@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// Plain diagnostic lines, kept for tests and optionally echoed to stderr.
+// The game's own plain log lines, kept for tests and optionally echoed to stderr. Misuse of the
+// engine goes to Diagnostics instead.
 class DebugLog {
 public:
     void Log(std::string line);
