@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/HeadlessRunner.h"
 #include "desktop/Frustum.h"
@@ -10,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderList.h"
 #include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
 
@@ -29,46 +29,26 @@ void BM_FrontEnd_CollectVisibleMeshes(benchmark::State& state) {
     HeadlessRunner runner(app);
     runner.Step(30);
     Scene& scene = *app.activeScene();
-    SceneDrawables drawables;
-    drawables.Refresh(scene);
-    const Camera* camera = drawables.MainCamera();
+    RenderList& list = scene.renderList();
+    const Camera* camera = list.MainCamera();
     if (!camera) {
         state.SkipWithError("the game scene has no main camera");
         return;
     }
-    const Transform& pose = camera->transform();
-    const Mat4 view = glm::lookAtLH(pose.Position(), pose.Position() + pose.Forward(), pose.Up());
-    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), 540.0f / 960.0f,
-                                                  camera->nearClip, camera->farClip);
-    const Frustum frustum(projection * view);
+    const float drawDistance = camera->DrawDistance();
+    const Frustum frustum(camera->Projection(540.0f / 960.0f, drawDistance) * camera->ViewMatrix());
+    const Vec3 cameraPosition = camera->transform().Position();
+    SceneDrawables drawables;
     MeshBatches batches;
     for (auto _ : state) {
-        drawables.Refresh(scene);
-        batches.Collect(drawables.Meshes(), frustum, &frustum, pose.Position(), camera->fogEnd);
+        drawables.Collect(list, frustum, &frustum);
+        batches.Collect(drawables.Meshes(), frustum, &frustum, cameraPosition, drawDistance);
         benchmark::DoNotOptimize(batches.Drawn());
     }
-    state.counters["meshes"] = static_cast<double>(drawables.Meshes().size());
+    state.counters["meshes"] = static_cast<double>(list.MeshCount());
+    state.counters["tested"] = static_cast<double>(drawables.Meshes().size());
     state.counters["drawn"] = batches.Drawn();
 }
 BENCHMARK(BM_FrontEnd_CollectVisibleMeshes)->Unit(benchmark::kMillisecond);
-
-// Finding the drawable components again, as when objects come or go.
-void BM_FrontEnd_FindDrawables(benchmark::State& state) {
-    Application::Options options;
-    options.dataDirectory = (std::filesystem::temp_directory_path() / "fogstep-bench-frontend").string();
-    Application app(options);
-    SceneRegistry::RegisterAll(app);
-    if (!app.LoadScene("Game")) {
-        state.SkipWithError("no game scene");
-        return;
-    }
-    Scene& scene = *app.activeScene();
-    for (auto _ : state) {
-        SceneDrawables drawables;
-        drawables.Refresh(scene);
-        benchmark::DoNotOptimize(drawables.Meshes().data());
-    }
-}
-BENCHMARK(BM_FrontEnd_FindDrawables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/Color.h"
@@ -29,8 +30,9 @@ public:
     // How far beyond the view a mesh may stand and still throw a shadow into it.
     static constexpr float kShadowCasterReach = 30.0f;
 
-    // `cullDistance` drops what lies wholly beyond it from the camera (hidden in fog); with
-    // no light frustum nothing casts a shadow.
+    // Tests each of the meshes (all registered, enabled and on active objects) against the
+    // view and the light. `cullDistance` drops what lies wholly beyond it from the camera
+    // (hidden in fog); with no light frustum nothing casts a shadow.
     void Collect(const std::vector<const MeshRenderer*>& meshes, const Frustum& view, const Frustum* light,
                  const Vec3& cameraPosition, float cullDistance);
 
@@ -38,16 +40,23 @@ public:
     const std::vector<Instance>& Casters(MeshKind kind) const { return casters_[Index(kind)]; }
     const std::vector<Translucent>& TranslucentFarFirst() const { return translucent_; }
     int Drawn() const;
-    int Culled() const { return culled_; }
 
     static size_t Index(MeshKind kind) { return static_cast<size_t>(kind); }
 
 private:
+    // An opaque instance waiting to be sorted, by its distance from the camera.
+    struct Ranked {
+        float distanceSquared;
+        uint32_t staged;
+    };
+
+    void SortNearFirst(size_t kind);
     void Add(const MeshRenderer& mesh, const Frustum& view, const Frustum* light, const Vec3& cameraPosition,
              float cullDistance);
 
+    std::array<std::vector<Instance>, kKinds> staged_;
+    std::array<std::vector<Ranked>, kKinds> unsorted_;
     std::array<std::vector<Instance>, kKinds> opaque_;
     std::array<std::vector<Instance>, kKinds> casters_;
     std::vector<Translucent> translucent_;
-    int culled_ = 0;
 };

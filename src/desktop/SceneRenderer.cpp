@@ -1,13 +1,13 @@
 #include "desktop/SceneRenderer.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "desktop/Frustum.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderList.h"
 
 namespace {
 
@@ -155,22 +155,19 @@ bool SceneRenderer::Initialize(std::string& error) {
 }
 
 SceneRenderer::View SceneRenderer::MakeView(const Camera& camera, int width, int height) {
-    const Transform& pose = camera.transform();
     View view;
-    view.position = pose.Position();
+    view.position = camera.transform().Position();
     view.fieldOfView = camera.fieldOfView;
     view.aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    // The world's x runs to the right of a camera looking along +z with y up: a left-handed view.
-    view.view = glm::lookAtLH(view.position, view.position + pose.Forward(), pose.Up());
-    view.projection =
-        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), view.aspect, camera.nearClip, camera.farClip);
+    view.view = camera.ViewMatrix();
+    view.projection = camera.Projection(view.aspect, camera.farClip);
     return view;
 }
 
-void SceneRenderer::Render(const Scene& scene, int width, int height, const QualityProfile& quality,
+void SceneRenderer::Render(Scene& scene, int width, int height, const QualityProfile& quality,
                            RenderStats& stats) {
-    drawables_.Refresh(scene);
-    const Camera* camera = drawables_.MainCamera();
+    RenderList& list = scene.renderList();
+    const Camera* camera = list.MainCamera();
     target_.Configure(width, height, quality.msaaSamples);
     target_.Bind();
     glViewport(0, 0, width, height);
@@ -182,20 +179,22 @@ void SceneRenderer::Render(const Scene& scene, int width, int height, const Qual
         return;
     }
     const View view = MakeView(*camera, width, height);
-    const Frustum viewFrustum(view.projection * view.view);
-    const Light* light = drawables_.Sun();
+    const float drawDistance = camera->DrawDistance();
+    // Culled out to where the fog hides everything, not to the far plane.
+    const Frustum viewFrustum(camera->Projection(view.aspect, drawDistance) * view.view);
+    const Light* light = list.Sun();
     const bool withShadows = quality.shadowMapSize > 0 && light && light->castShadows;
-    const float fogEnd = camera->fogEnd > camera->fogStart ? camera->fogEnd : camera->farClip;
     if (withShadows) {
         shadowMap_.EnsureSize(quality.shadowMapSize);
         shadowMap_.Fit(view.view, view.fieldOfView, view.aspect, camera->nearClip,
-                       std::min({camera->farClip, fogEnd, kShadowReach}), light->transform().Forward());
+                       std::min(drawDistance, kShadowReach), light->transform().Forward());
     }
     const Frustum lightFrustum(shadowMap_.LightViewProjection());
-    batches_.Collect(drawables_.Meshes(), viewFrustum, withShadows ? &lightFrustum : nullptr, view.position,
-                     std::min(camera->farClip, fogEnd));
+    const Frustum* casterFrustum = withShadows ? &lightFrustum : nullptr;
+    drawables_.Collect(list, viewFrustum, casterFrustum);
+    batches_.Collect(drawables_.Meshes(), viewFrustum, casterFrustum, view.position, drawDistance);
     stats.meshesDrawn += batches_.Drawn();
-    stats.meshesCulled += batches_.Culled();
+    stats.meshesCulled += static_cast<int>(list.MeshCount()) - batches_.Drawn();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -209,7 +208,7 @@ void SceneRenderer::Render(const Scene& scene, int width, int height, const Qual
     DrawOpaque(stats);
     DrawBackdrop(*camera, stats);
     DrawTranslucent(stats);
-    particles_.Render(drawables_.Emitters(), view.projection * view.view, view.view,
+    particles_.Render(list.Emitters(), view.projection * view.view, view.view,
                       {camera->fogColor, camera->fogStart, camera->fogEnd}, stats);
     glDisable(GL_DEPTH_TEST);
     target_.Resolve();

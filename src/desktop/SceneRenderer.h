@@ -28,7 +28,7 @@ public:
 
     // False, with the reason in `error`, when the shaders do not build on this GPU.
     bool Initialize(std::string& error);
-    void Render(const Scene& scene, int width, int height, const QualityProfile& quality, RenderStats& stats);
+    void Render(Scene& scene, int width, int height, const QualityProfile& quality, RenderStats& stats);
 
 private:
     struct View {

@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderList.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiEventSystem.h"
@@ -30,6 +31,8 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
     UiEventSystem& ui() { return *ui_; }
+    RenderList& renderList() { return renderList_; }
+    const RenderList& renderList() const { return renderList_; }
 
     // While a construction is open, components wake (Awake, OnEnable) only when it closes,
     // after the builder has set their fields and placed their objects.
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UiEventSystem> ui_;
+    RenderList renderList_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStarts_;
     // Enabled components whose hook may do something, in the order they were enabled: the

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 
 namespace {
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
@@ -176,10 +177,12 @@ void Transform::RemoveChild(Transform* child) {
 }
 
 void Transform::PoseChanged() {
-    // An invalid cache means every descendant is invalid and already reported.
+    // An invalid cache means every descendant is invalid and already reported: whoever files
+    // by the world pose reads it, and so hears of the next change.
     if (!worldCacheValid_) return;
     worldCacheValid_ = false;
     owner_.PoseChanged();
+    if (listedMeshes_ > 0) owner_.scene().renderList().Moved(owner_);
     for (Transform* child : children_) child->PoseChanged();
 }
 

@@ -63,6 +63,8 @@ public:
     static Vec3 QuatToEuler(const Quat& rotation);
 
 private:
+    friend class RenderList;
+
     void PoseChanged();
     void RemoveChild(Transform* child);
 
@@ -74,4 +76,6 @@ private:
     std::vector<Transform*> children_;
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldCacheValid_ = false;
+    // Meshes on this object in the scene's render list, which is told when the world pose changes.
+    int listedMeshes_ = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/Types.h"
 #include "platform/object/Component.h"
 
 class Scene;
 
-// A perspective view from its object's pose, looking along its forward (+z) direction.
+// A perspective view from its object's pose, looking along its forward (+z) direction. While
+// enabled on an active object it is in its scene's render list.
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, in degrees
@@ -16,6 +18,16 @@ public:
     float fogStart = 18.0f;
     float fogEnd = 45.0f;
     Color fogColor = Color::FromBytes(40, 44, 60);
+
+    // World to view space: left-handed, x to the right of the view and y up.
+    Mat4 ViewMatrix() const;
+    // View to clip space for a picture of this width-to-height ratio, the far plane at `farDistance`.
+    Mat4 Projection(float aspect, float farDistance) const;
+    // How far the picture reaches: the far plane, or nearer where the fog hides everything.
+    float DrawDistance() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The first active, enabled camera on an object tagged "MainCamera".
     static Camera* Main(const Scene& scene);

@@ -1,12 +1,33 @@
 #include "platform/render/MeshRenderer.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 
 Mat4 MeshRenderer::WorldMatrix() const {
-    Mat4 local = glm::scale(glm::translate(Mat4(1.0f), offset), size);
-    return transform().LocalToWorld() * local;
+    // The object's pose, then offset and size, written out: what translate and scale would give.
+    const Mat4& toWorld = transform().LocalToWorld();
+    return {toWorld[0] * size.x, toWorld[1] * size.y, toWorld[2] * size.z, toWorld * glm::vec4(offset, 1.0f)};
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return BoundsOf(WorldMatrix());
+}
+
+Bounds MeshRenderer::BoundsOf(const Mat4& worldMatrix) {
+    const Vec3 centre{worldMatrix[3]};
+    // Each axis of the unit mesh adds half its world length.
+    const Vec3 extents =
+        (glm::abs(Vec3(worldMatrix[0])) + glm::abs(Vec3(worldMatrix[1])) + glm::abs(Vec3(worldMatrix[2]))) *
+        0.5f;
+    return {centre - extents, centre + extents};
+}
+
+void MeshRenderer::OnEnable() {
+    scene().renderList().Register(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    scene().renderList().Unregister(*this);
 }
 
 MeshRenderer& MeshRenderer::Add(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset,

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Color.h"
 #include "core/Types.h"
 #include "platform/object/Component.h"
+#include "platform/physics/Bounds.h"
 
 class GameObject;
 
 enum class MeshKind { Cube, Sphere, Cylinder, Cone, Quad };
 
 // Draws one simple mesh with a flat colour at its object's pose. The mesh spans a unit box
-// centred on `offset`, stretched by `size`, both in the object's local space.
+// centred on `offset`, stretched by `size`, both in the object's local space. While enabled on
+// an active object it is in its scene's render list.
 class MeshRenderer : public Component {
 public:
     MeshKind mesh = MeshKind::Cube;
@@ -22,8 +26,20 @@ public:
 
     // The mesh's pose in the world: object pose, then offset and size.
     Mat4 WorldMatrix() const;
+    // The world box around the mesh at its object's present pose.
+    Bounds WorldBounds() const;
+    // The world box around a unit mesh drawn with this matrix.
+    static Bounds BoundsOf(const Mat4& worldMatrix);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Adds one coloured part to a model: how templates build their looks.
     static MeshRenderer& Add(GameObject& object, MeshKind mesh, const Color& color, const Vec3& offset,
                              const Vec3& size, bool castShadows = true);
+
+private:
+    friend class RenderList;
+    static constexpr uint32_t kNotListed = UINT32_MAX;
+    uint32_t listEntry_ = kNotListed;
 };

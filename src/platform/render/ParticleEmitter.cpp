@@ -15,6 +15,7 @@ float ParticleEmitter::DensityForQuality(int qualityLevel) {
 }
 
 void ParticleEmitter::OnEnable() {
+    scene().renderList().Register(*this);
     // Effects draw from their own sequence, so a seeded run's game randomness does not depend
     // on how many particles the quality level asked for.
     if (randomState_ == 0) {
@@ -28,6 +29,10 @@ void ParticleEmitter::OnEnable() {
         constexpr int kWarmSteps = 30;
         for (int i = 0; i < kWarmSteps; ++i) Simulate(lifetime / kWarmSteps);
     }
+}
+
+void ParticleEmitter::OnDisable() {
+    scene().renderList().Unregister(*this);
 }
 
 void ParticleEmitter::Update() {

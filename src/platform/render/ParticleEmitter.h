@@ -12,7 +12,8 @@ enum class ParticleLook { Puff, Spark };
 
 // A small particle effect: a burst when its object is switched on and, optionally, a steady
 // stream. Particles are simulated here, headless; the front end only draws them. The number
-// emitted follows the graphics quality level.
+// emitted follows the graphics quality level. While enabled on an active object it is in its
+// scene's render list.
 class ParticleEmitter : public Component {
 public:
     struct Particle {
@@ -59,6 +60,7 @@ public:
     int maxParticles = 512;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void Emit(int count);
