@@ -14,7 +14,7 @@ class Frustum;
 // camera sees, the shadow casters the light sees, and the translucent ones, farthest first.
 class MeshBatches {
 public:
-    // Laid out as the instance attributes of the mesh shaders expect.
+    // One mesh drawn; MeshShaderInputs tells the shaders where each field lies.
     struct Instance {
         Mat4 model;
         Color color;

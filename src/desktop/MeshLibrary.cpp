@@ -1,25 +1,12 @@
 #include "desktop/MeshLibrary.h"
 
 #include <array>
-#include <cstddef>
 #include <map>
 
 #include "desktop/MeshGeometry.h"
+#include "desktop/MeshShaderInputs.h"
 
 namespace {
-
-constexpr GLuint kPosition = 0;
-constexpr GLuint kNormal = 1;
-constexpr GLuint kModelColumn0 = 2;
-constexpr GLuint kColor = 6;
-constexpr GLuint kEmission = 7;
-
-void InstanceAttribute(GLuint location, GLint size, size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshBatches::Instance),
-                          reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(location, 1);
-}
 
 // Shares each corner among the triangles that meet there, so it is shaded once per instance.
 void Deduplicate(const std::vector<MeshGeometry::Vertex>& triangles,
@@ -53,20 +40,10 @@ MeshLibrary::MeshLibrary() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                      indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex),
-                              reinterpret_cast<const void*>(offsetof(MeshGeometry::Vertex, position)));
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex),
-                              reinterpret_cast<const void*>(offsetof(MeshGeometry::Vertex, normal)));
+        MeshShaderInputs::BindVertexBuffer();
         glGenBuffers(1, &mesh.instances);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        for (GLuint column = 0; column < 4; ++column) {
-            InstanceAttribute(kModelColumn0 + column, 4,
-                              offsetof(MeshBatches::Instance, model) + column * sizeof(glm::vec4));
-        }
-        InstanceAttribute(kColor, 4, offsetof(MeshBatches::Instance, color));
-        InstanceAttribute(kEmission, 1, offsetof(MeshBatches::Instance, emission));
+        MeshShaderInputs::BindInstanceBuffer();
     }
     glBindVertexArray(0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/Frustum.h"
+#include "desktop/MeshShaderInputs.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
@@ -11,15 +12,8 @@
 
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-layout(location = 6) in vec4 iColor;
-layout(location = 7) in float iEmission;
+// The mesh and depth shaders' inputs come from MeshShaderInputs::Prelude.
+const char* kMeshVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -28,13 +22,12 @@ out vec4 vColor;
 out float vEmission;
 out vec4 vLightSpace;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     // Exact for the boxes the world is built from (their face normals stay on their scaled
     // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
     // on a software renderer, where vertices are shaded on the main thread.
-    vNormal = normalize(mat3(model) * aNormal);
+    vNormal = normalize(mat3(iModel) * aNormal);
     vColor = iColor;
     vEmission = iEmission;
     vLightSpace = uLightViewProjection * world;
@@ -114,15 +107,10 @@ out vec4 fragColor;
 void main() { fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0); }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
+const char* kDepthVertex = R"(
 uniform mat4 uLightViewProjection;
 void main() {
-    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0);
 }
 )";
 
@@ -145,8 +133,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Initialize(std::string& error) {
-    if (!lit_.Build(kMeshVertex, kMeshFragment, error)) return false;
-    if (!depthOnly_.Build(kDepthVertex, kDepthFragment, error)) return false;
+    const std::string prelude = MeshShaderInputs::Prelude();
+    if (!lit_.Build((prelude + kMeshVertex).c_str(), kMeshFragment, error)) return false;
+    if (!depthOnly_.Build((prelude + kDepthVertex).c_str(), kDepthFragment, error)) return false;
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
     glGenVertexArrays(1, &emptyVertexArray_);
     if (!particles_.Initialize(error)) return false;

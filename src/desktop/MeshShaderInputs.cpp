@@ -1,0 +1,66 @@
+#include "desktop/MeshShaderInputs.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "desktop/MeshBatches.h"
+#include "desktop/MeshGeometry.h"
+
+namespace {
+
+enum class Rate { PerVertex, PerInstance };
+
+struct ShaderInput {
+    Rate rate;
+    const char* type;
+    const char* name;
+    // A matrix takes one location for each of its columns.
+    GLuint columns;
+    GLint floatsPerColumn;
+    size_t offset;
+};
+
+// In location order, from 0.
+constexpr ShaderInput kInputs[] = {
+    {Rate::PerVertex, "vec3", "aPosition", 1, 3, offsetof(MeshGeometry::Vertex, position)},
+    {Rate::PerVertex, "vec3", "aNormal", 1, 3, offsetof(MeshGeometry::Vertex, normal)},
+    {Rate::PerInstance, "mat4", "iModel", 4, 4, offsetof(MeshBatches::Instance, model)},
+    {Rate::PerInstance, "vec4", "iColor", 1, 4, offsetof(MeshBatches::Instance, color)},
+    {Rate::PerInstance, "float", "iEmission", 1, 1, offsetof(MeshBatches::Instance, emission)},
+};
+
+void Bind(Rate rate, GLsizei stride) {
+    GLuint location = 0;
+    for (const ShaderInput& input : kInputs) {
+        for (GLuint column = 0; column < input.columns; ++column, ++location) {
+            if (input.rate != rate) continue;
+            const size_t offset = input.offset + column * input.floatsPerColumn * sizeof(float);
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, input.floatsPerColumn, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
+            glVertexAttribDivisor(location, rate == Rate::PerInstance ? 1 : 0);
+        }
+    }
+}
+
+}  // namespace
+
+std::string MeshShaderInputs::Prelude() {
+    std::string prelude = "#version 330 core\n";
+    GLuint location = 0;
+    for (const ShaderInput& input : kInputs) {
+        prelude +=
+            "layout(location = " + std::to_string(location) + ") in " + input.type + " " + input.name + ";\n";
+        location += input.columns;
+    }
+    return prelude;
+}
+
+void MeshShaderInputs::BindVertexBuffer() {
+    Bind(Rate::PerVertex, sizeof(MeshGeometry::Vertex));
+}
+
+void MeshShaderInputs::BindInstanceBuffer() {
+    Bind(Rate::PerInstance, sizeof(MeshBatches::Instance));
+}
