@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 #include <vector>
+
+#include "platform/store/DirectoryLock.h"
 
 namespace fs = std::filesystem;
 
@@ -23,47 +25,15 @@ constexpr int kApplicationId = 0x46475354;  // "FGST" in the database header mar
 constexpr const char* kFileName = "settings.db";
 constexpr const char* kIntKind = "int";
 constexpr const char* kFloatKind = "float";
-constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kNotSavedNote = "; settings will not be saved this session.";
+constexpr int kBusyTimeoutMs = 5000;
+// A database without our table this young may be another program's, still being set up.
+constexpr auto kNewFileAge = std::chrono::seconds(5);
 // SQLite keeps these beside the database; they belong to it and travel with it when it is moved.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
-
-// SQLite's description of the last failure, with the operating system's reason when there is one.
-std::string ErrorText(sqlite3* db) {
-    if (db == nullptr) return "out of memory";
-    std::string text = sqlite3_errmsg(db);
-    const int osError = sqlite3_system_errno(db);
-    if (osError != 0) text += " (" + std::generic_category().message(osError) + ")";
-    return text;
-}
-
-// Integrity reports span several lines; the log wants one.
-std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-bool IsDamage(int resultCode) {
-    const int primary = resultCode & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Runs one parameterless statement and hands every row to onRow; returns the SQLite result code.
-int ForEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) onRow(statement);
-    }
-    sqlite3_finalize(statement);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const unsigned char* text = sqlite3_column_text(statement, column);
-    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
-}
+constexpr const char* kColumnsNeeded[] = {"key", "kind", "value"};
+// Rows no read of this version can make sense of; they are set aside, never overwritten.
+constexpr const char* kUnreadableRow =
+    " WHERE typeof(value) IN ('text', 'blob') OR coalesce(kind, '') NOT IN ('int', 'float')";
 
 std::string UtcTimestamp() {
     const std::time_t now = std::time(nullptr);
@@ -87,6 +57,12 @@ bool NameTaken(const std::string& path) {
     return false;
 }
 
+bool IsNew(const std::string& path) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(path, ec);
+    return !ec && fs::file_time_type::clock::now() - written < kNewFileAge;
+}
+
 std::string HomeDirectory() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') return home;
@@ -106,22 +82,19 @@ int TruncateToInt(double value, int fallback) {
     return static_cast<int>(value);
 }
 
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void Finish(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
 }  // namespace
 
-void KeyValueStore::CloseDatabase::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
-
-void KeyValueStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
-KeyValueStore::KeyValueStore() {
+KeyValueStore::KeyValueStore() : problem_("no settings file was opened") {
     OpenInMemory();
-}
-
-KeyValueStore::~KeyValueStore() {
-    Close();
 }
 
 std::string KeyValueStore::DefaultDirectory() {
@@ -133,160 +106,203 @@ std::string KeyValueStore::DefaultDirectory() {
     return (base / "fogstep" / "").string();
 }
 
+const char* KeyValueStore::StateName(State state) {
+    switch (state) {
+        case State::Saving:
+            return "saving";
+        case State::ReadOnly:
+            return "read-only";
+        case State::Memory:
+            break;
+    }
+    return "memory";
+}
+
 bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
     log_ = &log;
-    Close();
+    notices_.clear();
+    problem_.clear();
+    path_ = directory.empty() ? std::string() : (fs::path(directory) / kFileName).string();
+    if (directory.empty()) return KeepInMemory({}, "no data directory was given");
     std::error_code ec;
     fs::create_directories(directory, ec);
-    if (ec || directory.empty()) {
-        const std::string why = directory.empty() ? "no directory given" : ec.message();
-        return FallBackToMemory("Cannot create settings directory '" + directory + "': " + why +
-                                kNotSavedNote);
-    }
+    if (ec) return KeepInMemory({}, "the data directory cannot be created (" + ec.message() + ")");
+
     if (access(directory.c_str(), W_OK | X_OK) != 0) {
         const std::string why = std::error_code(errno, std::generic_category()).message();
-        return FallBackToMemory("Cannot write to settings directory '" + directory + "': " + why +
-                                kNotSavedNote);
+        return KeepInMemory(SettingsFileReader::Read(path_, kBankedGoldKey),
+                            "the data directory is not writable (" + why + ")");
     }
-
-    const std::string path = (fs::path(directory) / kFileName).string();
+    const DirectoryLock lock(directory);
     std::string reason;
-    OpenResult result = OpenFile(path, reason);
-    if (result == OpenResult::Damaged) {
-        Close();
-        std::string movedTo;
-        std::string moveError;
-        if (!MoveAside(path, movedTo, moveError)) {
-            return FallBackToMemory("Settings database '" + path + "' is damaged (" + reason +
-                                    ") and could not be moved aside: " + moveError + kNotSavedNote);
-        }
-        log.Log("Settings database '" + path + "' was damaged (" + reason + "); moved it to '" + movedTo +
-                "' and started with fresh settings.");
-        result = OpenFile(path, reason);
+    switch (OpenForWriting(reason)) {
+        case OpenResult::Ready:
+            state_ = State::Saving;
+            SetAsideUnreadableValues();
+            return true;
+        case OpenResult::Damaged:
+            if (lock.Held()) return StartAfresh(reason);
+            reason = "it looks damaged (" + reason + ") but another instance of the game is opening it";
+            break;
+        case OpenResult::Unusable:
+            break;
     }
-    if (result != OpenResult::Ready) {
-        Close();
-        return FallBackToMemory("Cannot open settings database '" + path + "': " + reason + kNotSavedNote);
-    }
-    path_ = path;
-    return true;
+    return KeepInMemory(SettingsFileReader::Read(path_, kBankedGoldKey), reason);
 }
 
 void KeyValueStore::Close() {
     select_.reset();
     upsert_.reset();
+    add_.reset();
     deleteAll_.reset();
     db_.reset();
-    path_.clear();
 }
 
 void KeyValueStore::OpenInMemory() {
     Close();
+    state_ = State::Memory;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     std::string reason;
-    if (rc != SQLITE_OK || !CreateSchema(reason) || !PrepareStatements(reason)) {
-        ReportFailure("keep settings in memory: " + (reason.empty() ? ErrorText(raw) : reason));
+    if (rc != SQLITE_OK || !CreateTables(reason) || !PrepareStatements(reason)) {
+        ReportFailure("keep settings in memory: " + (reason.empty() ? Sqlite::ErrorText(raw) : reason));
         Close();
     }
 }
 
-KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path, std::string& reason) {
+KeyValueStore::OpenResult KeyValueStore::OpenForWriting(std::string& reason) {
+    Close();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
-        reason = ErrorText(raw);
-        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+        reason = Sqlite::ErrorText(raw);
+        return Sqlite::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     if (sqlite3_db_readonly(raw, "main") == 1) {
-        reason = "the file is read-only";
+        reason = "the settings file is read-only";
         return OpenResult::Unusable;
     }
-
-    OpenResult result = CheckIntegrity(reason);
-    if (result != OpenResult::Ready) return result;
-    bool isEmpty = false;
-    result = CheckSchema(isEmpty, reason);
-    if (result != OpenResult::Ready) return result;
-    if (!UseDurableJournal(reason)) return OpenResult::Unusable;
-    if (isEmpty && !CreateSchema(reason)) return OpenResult::Unusable;
-    return PrepareStatements(reason) ? OpenResult::Ready : OpenResult::Unusable;
+    const OpenResult integrity = CheckIntegrity(reason);
+    if (integrity != OpenResult::Ready) return integrity;
+    // Another instance starting at the same moment waits here until the file is wholly set up,
+    // so every instance sees either an empty file or a finished one.
+    if (!Sqlite::Execute(raw, "PRAGMA synchronous = FULL; BEGIN IMMEDIATE", reason))
+        return OpenResult::Unusable;
+    const OpenResult layout = PrepareLayout(reason);
+    if (layout != OpenResult::Ready || !Sqlite::Execute(raw, "COMMIT", reason)) {
+        std::string ignored;
+        Sqlite::Execute(raw, "ROLLBACK", ignored);
+        return layout == OpenResult::Ready ? OpenResult::Unusable : layout;
+    }
+    // Only once the file is known to be ours. With a write-ahead log and full sync every commit
+    // reaches the disk before the write returns; where the file system cannot hold a write-ahead
+    // log SQLite keeps its rollback journal, which full sync makes just as durable.
+    return Sqlite::Execute(raw, "PRAGMA journal_mode = WAL", reason) ? OpenResult::Ready
+                                                                     : OpenResult::Unusable;
 }
 
 KeyValueStore::OpenResult KeyValueStore::CheckIntegrity(std::string& reason) const {
     std::vector<std::string> findings;
-    const int rc = ForEachRow(db_.get(), "PRAGMA integrity_check(1)",
-                              [&](sqlite3_stmt* row) { findings.push_back(ColumnText(row, 0)); });
+    const int rc = Sqlite::ForEachRow(db_.get(), "PRAGMA integrity_check(1)", [&](sqlite3_stmt* row) {
+        findings.push_back(Sqlite::ColumnText(row, 0));
+    });
     if (rc != SQLITE_OK) {
-        reason = ErrorText(db_.get());
-        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+        reason = Sqlite::ErrorText(db_.get());
+        return Sqlite::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     if (findings.size() != 1 || findings.front() != "ok") {
-        reason =
-            "integrity check: " + (findings.empty() ? std::string("no result") : OneLine(findings.front()));
+        std::string finding = findings.empty() ? std::string("no result") : findings.front();
+        std::replace(finding.begin(), finding.end(), '\n', ' ');  // the log wants one line
+        reason = "integrity check: " + finding;
         return OpenResult::Damaged;
     }
     return OpenResult::Ready;
 }
 
-KeyValueStore::OpenResult KeyValueStore::CheckSchema(bool& isEmpty, std::string& reason) const {
+// Inside the write transaction: creates the tables in an empty file, accepts any settings table
+// with the columns this version reads and writes, and marks the file as ours, which also proves
+// that it can be written.
+KeyValueStore::OpenResult KeyValueStore::PrepareLayout(std::string& reason) {
     int applicationId = 0;
     int objectCount = 0;
-    std::vector<std::string> columns;
-    int rc = ForEachRow(db_.get(), "PRAGMA application_id",
-                        [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int(row, 0); });
+    int rc = Sqlite::ForEachRow(db_.get(), "PRAGMA application_id",
+                                [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int(row, 0); });
     if (rc == SQLITE_OK) {
-        rc = ForEachRow(db_.get(), "SELECT count(*) FROM sqlite_master",
-                        [&](sqlite3_stmt* row) { objectCount = sqlite3_column_int(row, 0); });
-    }
-    if (rc == SQLITE_OK) {
-        rc = ForEachRow(db_.get(), "SELECT name FROM pragma_table_info('settings') ORDER BY cid",
-                        [&](sqlite3_stmt* row) { columns.push_back(ColumnText(row, 0)); });
+        rc = Sqlite::ForEachRow(db_.get(), "SELECT count(*) FROM sqlite_master",
+                                [&](sqlite3_stmt* row) { objectCount = sqlite3_column_int(row, 0); });
     }
     if (rc != SQLITE_OK) {
-        reason = ErrorText(db_.get());
-        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+        reason = Sqlite::ErrorText(db_.get());
+        return Sqlite::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
-
-    isEmpty = applicationId == 0 && objectCount == 0;
-    if (isEmpty) return OpenResult::Ready;
-    if (applicationId != kApplicationId) {
+    if (applicationId != 0 && applicationId != kApplicationId) {
         reason = "not a settings database of this game";
         return OpenResult::Damaged;
     }
-    if (columns != std::vector<std::string>{"key", "kind", "value"}) {
-        reason = "unexpected table layout";
+    if (objectCount > 0) {
+        const OpenResult table = CheckSettingsTable(reason);
+        if (table != OpenResult::Ready) return table;
+    }
+    if (!CreateTables(reason)) return OpenResult::Unusable;
+    if (!PrepareStatements(reason)) {
+        reason = "its settings table cannot be used: " + reason;
+        return OpenResult::Damaged;
+    }
+    const std::string markAsOurs = "PRAGMA application_id = " + std::to_string(kApplicationId);
+    return Sqlite::Execute(db_.get(), markAsOurs, reason) ? OpenResult::Ready : OpenResult::Unusable;
+}
+
+KeyValueStore::OpenResult KeyValueStore::CheckSettingsTable(std::string& reason) const {
+    std::vector<std::string> columns;
+    std::string unfillable;
+    const int rc = Sqlite::ForEachRow(
+        db_.get(), "SELECT name, \"notnull\", dflt_value, pk FROM pragma_table_info('settings')",
+        [&](sqlite3_stmt* row) {
+            columns.push_back(Sqlite::ColumnText(row, 0));
+            const bool mustBeFilled = sqlite3_column_int(row, 1) != 0 &&
+                                      sqlite3_column_type(row, 2) == SQLITE_NULL &&
+                                      sqlite3_column_int(row, 3) == 0;
+            if (mustBeFilled) unfillable = columns.back();
+        });
+    if (rc != SQLITE_OK) {
+        reason = Sqlite::ErrorText(db_.get());
+        return Sqlite::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+    if (columns.empty()) {
+        reason = "it holds no settings table";
+        if (!IsNew(path_)) return OpenResult::Damaged;
+        reason += " and was created moments ago, perhaps by another program; left it alone";
+        return OpenResult::Unusable;
+    }
+    for (const char* needed : kColumnsNeeded) {
+        if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
+            reason = std::string("its settings table has no column '") + needed + "'";
+            return OpenResult::Damaged;
+        }
+    }
+    const bool ours = std::find(std::begin(kColumnsNeeded), std::end(kColumnsNeeded), unfillable) !=
+                      std::end(kColumnsNeeded);
+    if (!unfillable.empty() && !ours) {
+        reason = "its settings table needs a value for column '" + unfillable +
+                 "', which this version does not write";
         return OpenResult::Damaged;
     }
     return OpenResult::Ready;
 }
 
-bool KeyValueStore::UseDurableJournal(std::string& reason) {
-    // With a write-ahead log and full sync every commit reaches the disk before the write returns.
-    // Where the file system cannot hold a write-ahead log SQLite keeps its rollback journal, which
-    // full sync makes just as durable.
-    const int rc = sqlite3_exec(db_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr,
-                                nullptr, nullptr);
-    if (rc != SQLITE_OK) reason = ErrorText(db_.get());
-    return rc == SQLITE_OK;
-}
-
-bool KeyValueStore::CreateSchema(std::string& reason) {
-    const std::string sql =
-        "BEGIN;"
-        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,"
-        " kind TEXT NOT NULL CHECK (kind IN ('int', 'float')), value);"
-        "PRAGMA application_id = " +
-        std::to_string(kApplicationId) + "; COMMIT;";
-    const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) return true;
-    reason = ErrorText(db_.get());
-    sqlite3_exec(db_.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
-    return false;
+bool KeyValueStore::CreateTables(std::string& reason) {
+    // Values carry their own kind; no constraint on it, so that rows carried out of another layout
+    // always fit and those that make no sense are set aside rather than refused.
+    return Sqlite::Execute(
+        db_.get(),
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+        "CREATE TABLE IF NOT EXISTS unreadable_settings"
+        " (key TEXT NOT NULL, kind, value, found_at TEXT NOT NULL);",
+        reason);
 }
 
 bool KeyValueStore::PrepareStatements(std::string& reason) {
@@ -295,75 +311,171 @@ bool KeyValueStore::PrepareStatements(std::string& reason) {
                "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"
                " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                upsert_, reason) &&
+           // A value that is not a number stays as it is: the statement then returns no row.
+           Prepare(
+               "INSERT INTO settings (key, kind, value) VALUES (?1, 'int', ?2)"
+               " ON CONFLICT (key) DO UPDATE SET kind = 'int',"
+               " value = max(-2147483648, min(2147483647, CAST(coalesce(value, 0) AS INTEGER) + ?2))"
+               " WHERE typeof(value) IN ('integer', 'real', 'null')"
+               " RETURNING value",
+               add_, reason) &&
            Prepare("DELETE FROM settings", deleteAll_, reason);
 }
 
-bool KeyValueStore::Prepare(const char* sql, Statement& statement, std::string& reason) {
+bool KeyValueStore::Prepare(const char* sql, Sqlite::Statement& statement, std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     statement.reset(raw);
-    if (rc != SQLITE_OK) reason = ErrorText(db_.get());
+    if (rc != SQLITE_OK) reason = Sqlite::ErrorText(db_.get());
     return rc == SQLITE_OK;
 }
 
-bool KeyValueStore::MoveAside(const std::string& path, std::string& movedTo, std::string& reason) const {
-    const std::string base = path + ".damaged-" + UtcTimestamp();
+bool KeyValueStore::StartAfresh(const std::string& damage) {
+    Close();
+    std::string movedTo;
+    std::string moveError;
+    if (!MoveAside(movedTo, moveError)) {
+        return KeepInMemory(
+            SettingsFileReader::Read(path_, kBankedGoldKey),
+            "it is damaged (" + damage + ") and could not be moved aside (" + moveError + ")");
+    }
+    const SettingsFileReader::Contents old = SettingsFileReader::Read(movedTo, kBankedGoldKey);
+    std::string reason;
+    if (OpenForWriting(reason) != OpenResult::Ready) {
+        return KeepInMemory(old, "its damaged copy was moved to '" + movedTo +
+                                     "' but a fresh one cannot be made (" + reason + ")");
+    }
+    state_ = State::Saving;
+    Carry(old.rows);
+    std::string carried = "nothing in it could be read";
+    if (!old.rows.empty()) {
+        const bool hasGold = old.rows.front().key == kBankedGoldKey;
+        carried = "carried " + std::to_string(old.rows.size()) + " readable settings" +
+                  (hasGold ? " with the banked gold" : "");
+    }
+    if (!old.stoppedBy.empty())
+        carried += (old.rows.empty() ? " (" : ", the rest could not be read (") + old.stoppedBy + ")";
+    Tell("Settings database '" + path_ + "' was damaged (" + damage + "); moved it to '" + movedTo +
+         "' and " + carried + " into a fresh '" + path_ + "'.");
+    SetAsideUnreadableValues();
+    return true;
+}
+
+bool KeyValueStore::KeepInMemory(const SettingsFileReader::Contents& contents, const std::string& reason) {
+    OpenInMemory();
+    Carry(contents.rows);
+    state_ = contents.readable ? State::ReadOnly : State::Memory;
+    problem_ = reason;
+    const std::string kept = contents.readable
+                                 ? "the " + std::to_string(contents.rows.size()) +
+                                       " settings it holds are used, and changes last this session only"
+                                 : "settings are kept in memory this session";
+    Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
+    SetAsideUnreadableValues();
+    return false;
+}
+
+bool KeyValueStore::MoveAside(std::string& movedTo, std::string& reason) const {
+    const std::string base = path_ + ".damaged-" + UtcTimestamp();
     movedTo = base;
     for (int counter = 2; NameTaken(movedTo); ++counter) movedTo = base + "-" + std::to_string(counter);
 
     std::error_code ec;
-    fs::rename(path, movedTo, ec);
+    fs::rename(path_, movedTo, ec);
     for (const char* suffix : kCompanionSuffixes) {
-        if (!ec && Exists(path + suffix)) fs::rename(path + suffix, movedTo + suffix, ec);
+        if (!ec && Exists(path_ + suffix)) fs::rename(path_ + suffix, movedTo + suffix, ec);
     }
     if (ec) reason = ec.message();
     return !ec;
 }
 
-bool KeyValueStore::FallBackToMemory(const std::string& message) {
-    if (log_ != nullptr) log_->Log(message);
-    OpenInMemory();
-    return false;
+void KeyValueStore::Carry(const std::vector<SettingsFileReader::Row>& rows) {
+    if (rows.empty()) return;
+    std::string reason;
+    Sqlite::Execute(db_.get(), "BEGIN IMMEDIATE", reason);
+    for (const SettingsFileReader::Row& row : rows) {
+        Write(row.key, row.kind.c_str(), [&](sqlite3_stmt* s) { sqlite3_bind_value(s, 3, row.value.get()); });
+    }
+    if (!Sqlite::Execute(db_.get(), "COMMIT", reason))
+        ReportFailure("carry settings into '" + path_ + "': " + reason);
+}
+
+// A value of the wrong kind would read as the default and then be overwritten by the next write;
+// it moves to a side table instead, with the time it was found, and the player is told.
+void KeyValueStore::SetAsideUnreadableValues() {
+    std::vector<std::string> found;
+    Sqlite::ForEachRow(
+        db_.get(),
+        std::string("SELECT key, kind, typeof(value), substr(value, 1, 40) FROM settings") + kUnreadableRow,
+        [&](sqlite3_stmt* row) {
+            found.push_back("Setting '" + Sqlite::ColumnText(row, 0) + "' of kind '" +
+                            Sqlite::ColumnText(row, 1) + "' in '" + path_ + "' holds " +
+                            Sqlite::ColumnText(row, 2) + " '" + Sqlite::ColumnText(row, 3) + "'");
+        });
+    if (found.empty()) return;
+    const std::string timestamp = UtcTimestamp();
+    std::string reason;
+    const bool moved =
+        Sqlite::Execute(db_.get(), "BEGIN IMMEDIATE", reason) &&
+        Sqlite::ForEachRow(
+            db_.get(),
+            std::string(
+                "INSERT INTO unreadable_settings (key, kind, value, found_at) SELECT key, kind, value, ?1"
+                " FROM settings") +
+                kUnreadableRow,
+            [](sqlite3_stmt*) {}, [&](sqlite3_stmt* s) { BindText(s, 1, timestamp); }) == SQLITE_OK &&
+        Sqlite::Execute(db_.get(), std::string("DELETE FROM settings") + kUnreadableRow + "; COMMIT;",
+                        reason);
+    if (!moved) {
+        std::string ignored;
+        Sqlite::Execute(db_.get(), "ROLLBACK", ignored);
+    }
+    const std::string outcome = !moved ? "; it reads as absent and could not be set aside (" + reason + ")"
+                                : state_ == State::Saving
+                                    ? "; it now reads as absent, and the old value is kept in the table "
+                                      "unreadable_settings, found at " +
+                                          timestamp
+                                    : "; it reads as absent, and the file keeps it as it is";
+    for (const std::string& line : found) Tell(line + " where a number belongs" + outcome + ".");
+}
+
+void KeyValueStore::Tell(const std::string& line) {
+    notices_.push_back(line);
+    if (log_ != nullptr) log_->Log(line);
 }
 
 KeyValueStore::StoredValue KeyValueStore::Read(const std::string& key) const {
     StoredValue stored;
     sqlite3_stmt* statement = select_.get();
     if (statement == nullptr) return stored;
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    BindText(statement, 1, key);
     const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) {
+    const int type = rc == SQLITE_ROW ? sqlite3_column_type(statement, 1) : SQLITE_NULL;
+    if (rc == SQLITE_ROW && type != SQLITE_TEXT && type != SQLITE_BLOB) {
         stored.found = true;
-        stored.isFloat = ColumnText(statement, 0) == kFloatKind;
+        stored.isFloat = Sqlite::ColumnText(statement, 0) == kFloatKind;
         // SQLite stores a NaN as NULL.
-        stored.floatValue = sqlite3_column_type(statement, 1) == SQLITE_NULL
-                                ? std::nan("")
-                                : sqlite3_column_double(statement, 1);
+        stored.floatValue = type == SQLITE_NULL ? std::nan("") : sqlite3_column_double(statement, 1);
         stored.intValue = sqlite3_column_int64(statement, 1);
-    } else if (rc != SQLITE_DONE) {
-        ReportFailure("read setting '" + key + "': " + ErrorText(db_.get()));
+    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        ReportFailure("read setting '" + key + "' from '" + path_ + "': " + Sqlite::ErrorText(db_.get()));
     }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    Finish(statement);
     return stored;
 }
 
-void KeyValueStore::Write(const std::string& key, bool isFloat, double value) {
+bool KeyValueStore::Write(const std::string& key, const char* kind,
+                          const std::function<void(sqlite3_stmt*)>& bindValue) {
     sqlite3_stmt* statement = upsert_.get();
-    if (statement == nullptr) return;
-    const char* kind = isFloat ? kFloatKind : kIntKind;
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (statement == nullptr) return false;
+    BindText(statement, 1, key);
     sqlite3_bind_text(statement, 2, kind, -1, SQLITE_STATIC);
-    if (isFloat) {
-        sqlite3_bind_double(statement, 3, value);
-    } else {
-        sqlite3_bind_int64(statement, 3, static_cast<sqlite3_int64>(value));
-    }
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        ReportFailure("save setting '" + key + "': " + ErrorText(db_.get()));
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    bindValue(statement);
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    if (!written)
+        ReportFailure("save setting '" + key + "' to '" + path_ + "': " + Sqlite::ErrorText(db_.get()));
+    Finish(statement);
+    return written;
 }
 
 void KeyValueStore::ReportFailure(const std::string& what) const {
@@ -384,11 +496,34 @@ float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const 
 }
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
-    Write(key, false, value);
+    Write(key, kIntKind, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
 }
 
 void KeyValueStore::SetFloat(const std::string& key, float value) {
-    Write(key, true, value);
+    Write(key, kFloatKind, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+std::optional<int> KeyValueStore::AddInt(const std::string& key, int amount) {
+    sqlite3_stmt* statement = add_.get();
+    if (statement == nullptr) return std::nullopt;
+    BindText(statement, 1, key);
+    sqlite3_bind_int(statement, 2, amount);
+    std::optional<int> total;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        total = sqlite3_column_int(statement, 0);
+        rc = sqlite3_step(statement);  // the change is committed when the statement ends
+    }
+    const std::string what =
+        "add " + std::to_string(amount) + " to setting '" + key + "' in '" + path_ + "': ";
+    if (rc != SQLITE_DONE) {
+        total.reset();
+        ReportFailure(what + Sqlite::ErrorText(db_.get()) + "; it keeps its value");
+    } else if (!total) {
+        ReportFailure(what + "it holds something other than a number; it keeps its value");
+    }
+    Finish(statement);
+    return total;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
@@ -398,6 +533,8 @@ bool KeyValueStore::HasKey(const std::string& key) const {
 void KeyValueStore::DeleteAll() {
     sqlite3_stmt* statement = deleteAll_.get();
     if (statement == nullptr) return;
-    if (sqlite3_step(statement) != SQLITE_DONE) ReportFailure("delete settings: " + ErrorText(db_.get()));
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        ReportFailure("delete settings in '" + path_ + "': " + Sqlite::ErrorText(db_.get()));
+    }
     sqlite3_reset(statement);
 }

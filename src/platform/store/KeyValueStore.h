@@ -1,12 +1,13 @@
 #pragma once
 
-#include <memory>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/store/SettingsFileReader.h"
+#include "platform/store/Sqlite.h"
 #include "platform/system/DebugLog.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 // Persistent int and float settings by key, kept in one SQLite table. Every write is committed
 // before it returns, so a value survives the process being killed right after it was set.
@@ -18,8 +19,14 @@ struct sqlite3_stmt;
 // The DebugLog given to Open must outlive the store: later write failures are reported there.
 class KeyValueStore {
 public:
+    // Saving: every write reaches the file. ReadOnly: the file could be read but not written; the
+    // store holds a copy of it in memory. Memory: nothing could be read; the store starts empty.
+    enum class State { Saving, ReadOnly, Memory };
+
+    // The key whose value is carried first out of a file that cannot be used.
+    static constexpr const char* kBankedGoldKey = "gold";
+
     KeyValueStore();
-    ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
@@ -27,8 +34,9 @@ public:
     static std::string DefaultDirectory();
 
     // Opens <directory>/settings.db, creating the directory when needed. A file that is not a
-    // settings database of ours is moved aside and a fresh one started. Returns false, after
-    // logging why, when the directory cannot be used; the store then keeps values in memory only.
+    // usable settings database is moved aside and a fresh one started with every setting that could
+    // still be read from it. Returns false, after logging why, when the file cannot be written; the
+    // store then keeps what the file held, if anything, in memory.
     bool Open(const std::string& directory, DebugLog& log);
 
     int GetInt(const std::string& key, int defaultValue) const;
@@ -37,21 +45,23 @@ public:
     void SetFloat(const std::string& key, float value);
     bool HasKey(const std::string& key) const;
     void DeleteAll();
+    // Adds amount to the int under key (absent counts as 0, the sum saturates at the int range) in
+    // one committed step. Returns the new value; nothing, after logging why, when the value could
+    // not be added to, in which case the stored value is unchanged.
+    std::optional<int> AddInt(const std::string& key, int amount);
 
-    // The database file in use, or an empty string while the store is in memory only.
-    std::string Path() const { return path_; }
-    bool IsPersistent() const { return !path_.empty(); }
+    State state() const { return state_; }
+    static const char* StateName(State state);
+    bool IsPersistent() const { return state_ == State::Saving; }
+    // The settings file in use, or the one that could not be used; empty until Open.
+    const std::string& Path() const { return path_; }
+    // Why progress is not being saved, in a few words; empty while it is.
+    const std::string& Problem() const { return problem_; }
+    // The lines of the last Open that the player should see in every run: progress not being
+    // saved, a damaged file moved aside, a value that could not be read.
+    const std::vector<std::string>& Notices() const { return notices_; }
 
 private:
-    struct CloseDatabase {
-        void operator()(sqlite3* db) const;
-    };
-    struct FinalizeStatement {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Database = std::unique_ptr<sqlite3, CloseDatabase>;
-    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
     enum class OpenResult { Ready, Damaged, Unusable };
 
     struct StoredValue {
@@ -63,26 +73,33 @@ private:
 
     void Close();
     void OpenInMemory();
-    OpenResult OpenFile(const std::string& path, std::string& reason);
+    OpenResult OpenForWriting(std::string& reason);
     OpenResult CheckIntegrity(std::string& reason) const;
-    OpenResult CheckSchema(bool& isEmpty, std::string& reason) const;
-    bool UseDurableJournal(std::string& reason);
-    bool CreateSchema(std::string& reason);
+    OpenResult PrepareLayout(std::string& reason);
+    OpenResult CheckSettingsTable(std::string& reason) const;
+    bool CreateTables(std::string& reason);
     bool PrepareStatements(std::string& reason);
-    bool Prepare(const char* sql, Statement& statement, std::string& reason);
-    bool MoveAside(const std::string& path, std::string& movedTo, std::string& reason) const;
-    bool FallBackToMemory(const std::string& message);
+    bool Prepare(const char* sql, Sqlite::Statement& statement, std::string& reason);
+    bool StartAfresh(const std::string& damage);
+    bool KeepInMemory(const SettingsFileReader::Contents& contents, const std::string& reason);
+    bool MoveAside(std::string& movedTo, std::string& reason) const;
+    void Carry(const std::vector<SettingsFileReader::Row>& rows);
+    void SetAsideUnreadableValues();
+    void Tell(const std::string& line);
 
     StoredValue Read(const std::string& key) const;
-    // A double holds every int exactly, so one write path serves both kinds.
-    void Write(const std::string& key, bool isFloat, double value);
+    bool Write(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue);
     void ReportFailure(const std::string& what) const;
 
     // Declared before the statements so that they are finalized before the database closes.
-    Database db_;
-    Statement select_;
-    Statement upsert_;
-    Statement deleteAll_;
+    Sqlite::Database db_;
+    Sqlite::Statement select_;
+    Sqlite::Statement upsert_;
+    Sqlite::Statement add_;
+    Sqlite::Statement deleteAll_;
+    State state_ = State::Memory;
     std::string path_;
+    std::string problem_;
+    std::vector<std::string> notices_;
     DebugLog* log_ = nullptr;
 };

@@ -1,17 +1,21 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -172,38 +176,67 @@ std::string GarbageBytes() {
     return "this is certainly not a database\n" + std::string(3000, 'x');
 }
 
-std::string ForeignDatabase(const fs::path& scratch) {
+// Runs statements on a database file through a connection of its own, as another program would.
+void ExecuteOn(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
-    sqlite3_open(scratch.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);",
-                 nullptr, nullptr, nullptr);
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// A database file built by the statements given, as it lies on disk.
+std::string DatabaseBytes(const fs::path& scratch, const std::string& sql) {
+    ExecuteOn(scratch, sql);
     return ReadBytes(scratch);
 }
 
-// One of our own files with a page in the middle overwritten.
+// Written long enough ago that no other program can still be setting it up.
+void MakeOld(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+constexpr size_t kPageSize = 4096;
+constexpr char kTableLeafPage = 0x0d;
+
+// One of our own files, gold first, with the last page of table rows overwritten: the gold and the
+// rows before that page can still be read.
 std::string CorruptedStore(const fs::path& scratchDirectory) {
     {
         DebugLog log;
         KeyValueStore store;
         store.Open(scratchDirectory.string(), log);
+        store.SetInt("gold", 52);
         for (int i = 0; i < 300; ++i) store.SetInt("a rather long key to fill pages " + std::to_string(i), i);
     }
     std::string bytes = ReadBytes(scratchDirectory / "settings.db");
-    const size_t pageSize = 4096;
-    bytes.replace(pageSize, pageSize, std::string(pageSize, '\xff'));
+    size_t lastLeaf = 0;
+    for (size_t page = kPageSize; page < bytes.size(); page += kPageSize) {
+        if (bytes[page] == kTableLeafPage) lastLeaf = page;
+    }
+    EXPECT_GT(lastLeaf, 0u);
+    bytes.replace(lastLeaf, kPageSize, std::string(kPageSize, '\xff'));
     return bytes;
 }
 
-TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
     struct Case {
         const char* name;
         std::string bytes;
+        int carriedGold;  // -1: nothing to carry
     };
     const Case cases[] = {
-        {"garbage bytes", GarbageBytes()},
-        {"another program's database", ForeignDatabase(root_ / "foreign.db")},
-        {"corrupted pages", CorruptedStore(root_ / "scratch")},
+        {"garbage bytes", GarbageBytes(), -1},
+        {"another program's database",
+         DatabaseBytes(
+             root_ / "foreign.db",
+             "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"),
+         -1},
+        {"a settings table without a unique key",
+         DatabaseBytes(root_ / "no-key.db",
+                       "CREATE TABLE settings (key TEXT, kind TEXT, value);"
+                       "INSERT INTO settings VALUES ('gold', 'int', 52), ('QualitySetting', 'int', 2);"),
+         52},
+        {"a corrupted page", CorruptedStore(root_ / "scratch"), 52},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,27 +244,298 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         fs::create_directories(directory);
         const fs::path file = directory / "settings.db";
         WriteBytes(file, c.bytes);
+        MakeOld(file);
         DebugLog log;
         {
             KeyValueStore store;
-            ASSERT_TRUE(store.Open(directory.string(), log));
-            EXPECT_TRUE(store.IsPersistent());
-            EXPECT_EQ(store.GetInt("a rather long key to fill pages 1", -1), -1);
-            store.SetInt("gold", 9);
+            ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
+            EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
+            EXPECT_EQ(store.GetInt("gold", -1), c.carriedGold);
+            store.SetInt("MyExposedParam", 9);
         }
 
         const std::vector<fs::path> copies = DamagedCopies(directory);
         ASSERT_EQ(copies.size(), 1u);
-        EXPECT_EQ(ReadBytes(copies[0]), c.bytes);
+        EXPECT_TRUE(ReadBytes(copies[0]) == c.bytes) << "the copy holds what the file held";
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
 
         KeyValueStore reopened;
         ASSERT_TRUE(reopened.Open(directory.string(), log));
-        EXPECT_EQ(reopened.GetInt("gold", 0), 9);
+        EXPECT_EQ(reopened.GetInt("gold", -1), c.carriedGold);
+        EXPECT_EQ(reopened.GetInt("MyExposedParam", 0), 9);
         EXPECT_EQ(log.Lines().size(), 1u);
     }
+}
+
+TEST_F(KeyValueStoreTest, CorruptedPageCostsOnlyTheRowsOnIt) {
+    WriteBytes(root_ / "settings.db", CorruptedStore(root_ / "scratch"));
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    int carried = 0;
+    for (int i = 0; i < 300; ++i)
+        carried += store.HasKey("a rather long key to fill pages " + std::to_string(i));
+    EXPECT_EQ(store.GetInt("a rather long key to fill pages 0", -1), 0);
+    EXPECT_GT(carried, 100);
+    EXPECT_LT(carried, 300);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find("the rest could not be read"), std::string::npos) << log_.Lines()[0];
+}
+
+TEST_F(KeyValueStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
+    const fs::path file = root_ / "settings.db";
+    ExecuteOn(file,
+              "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value,"
+              " note TEXT, changed INTEGER NOT NULL DEFAULT 0);"
+              "INSERT INTO settings VALUES ('gold', 'int', 40, 'from a later version', 7);");
+    MakeOld(file);
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        EXPECT_EQ(store.GetInt("gold", 0), 40);
+        EXPECT_EQ(store.AddInt("gold", 12), 52);
+        store.SetFloat("MyExposedParam", -3.5f);
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(root_.string(), log_));
+    EXPECT_EQ(reopened.GetInt("gold", 0), 52);
+    EXPECT_EQ(reopened.GetFloat("MyExposedParam", 0.0f), -3.5f);
+    EXPECT_TRUE(DamagedCopies(root_).empty());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// Another program's database written a moment ago may still be on its way: it is not ours to move.
+TEST_F(KeyValueStoreTest, NewDatabaseWithoutOurTableIsLeftAlone) {
+    const fs::path file = root_ / "settings.db";
+    const std::string bytes = DatabaseBytes(file, "CREATE TABLE scores (name TEXT, points INTEGER);");
+    KeyValueStore store;
+    EXPECT_FALSE(store.Open(root_.string(), log_));
+    EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
+    EXPECT_TRUE(ReadBytes(file) == bytes) << "the file is left as it was";
+    EXPECT_TRUE(DamagedCopies(root_).empty());
+    EXPECT_NE(store.Problem().find("created moments ago"), std::string::npos) << store.Problem();
+}
+
+TEST_F(KeyValueStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
+    const fs::path file = root_ / "settings.db";
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        store.SetInt("QualitySetting", 2);
+    }
+    ExecuteOn(file, "INSERT INTO settings VALUES ('gold', 'int', 'forty')");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        ASSERT_EQ(store.Notices().size(), 1u);
+        const std::string& line = store.Notices()[0];
+        for (const char* part : {"'gold'", "'forty'", "unreadable_settings", file.c_str()}) {
+            EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+        }
+        EXPECT_EQ(log_.Lines(), store.Notices());
+        EXPECT_EQ(store.GetInt("gold", 0), 0);
+        EXPECT_EQ(store.AddInt("gold", 5), 5);
+        EXPECT_EQ(store.GetInt("QualitySetting", 0), 2);
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(root_.string(), log_));
+    EXPECT_TRUE(reopened.Notices().empty()) << "told once";
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* kept = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM unreadable_settings", -1, &kept, nullptr);
+    ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), "gold");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 1)), "forty");
+    EXPECT_EQ(sqlite3_step(kept), SQLITE_DONE);
+    sqlite3_finalize(kept);
+    sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, AddIntAddsInOneStepAndSaturates) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore&)> stored;
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {"absent", [](KeyValueStore&) {}, 12, 12},
+        {"int", [](KeyValueStore& s) { s.SetInt("gold", 40); }, 12, 52},
+        {"at the top", [](KeyValueStore& s) { s.SetInt("gold", INT_MAX - 1); }, 5, INT_MAX},
+        {"float", [](KeyValueStore& s) { s.SetFloat("gold", 2.9f); }, 1, 3},
+        {"huge float", [](KeyValueStore& s) { s.SetFloat("gold", 1e30f); }, 1, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path directory = root_ / c.name;
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.Open(directory.string(), log_));
+            c.stored(store);
+            EXPECT_EQ(store.AddInt("gold", c.amount), c.expected);
+        }
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.Open(directory.string(), log_));
+        EXPECT_EQ(reopened.GetInt("gold", 0), c.expected);
+    }
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// Another connection takes the table away or puts text in it while the store is open.
+TEST_F(KeyValueStoreTest, FailedAddChangesNothingAndSaysWhy) {
+    const fs::path file = root_ / "settings.db";
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    store.SetInt("gold", 40);
+
+    ExecuteOn(file, "ALTER TABLE settings RENAME TO hidden");
+    EXPECT_EQ(store.AddInt("gold", 12), std::nullopt);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find("Could not add 12 to setting 'gold'"), std::string::npos)
+        << log_.Lines()[0];
+    ExecuteOn(file, "ALTER TABLE hidden RENAME TO settings");
+    EXPECT_EQ(store.GetInt("gold", 0), 40);
+
+    ExecuteOn(file, "UPDATE settings SET value = 'forty' WHERE key = 'gold'");
+    EXPECT_EQ(store.AddInt("gold", 12), std::nullopt);
+    ASSERT_EQ(log_.Lines().size(), 2u);
+    EXPECT_NE(log_.Lines()[1].find("something other than a number"), std::string::npos) << log_.Lines()[1];
+    ExecuteOn(file, "UPDATE settings SET value = 40 WHERE key = 'gold' AND value = 'forty'");
+    EXPECT_EQ(store.GetInt("gold", 0), 40);
+}
+
+// Runs body in a child process after prepare (which may drop privileges or shrink limits) and
+// returns what body returned: the child's own assertions could not reach the test.
+std::string InChild(const std::function<bool()>& prepare, const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string result = prepare() ? body() : "cannot prepare";
+        const ssize_t written = write(pipeEnds[1], result.data(), result.size());
+        _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return result;
+}
+
+// Root writes wherever it likes, so a root test gives up root for the child.
+bool AsUnprivilegedUser() {
+    constexpr uid_t kNobody = 65534;
+    if (getuid() != 0) return true;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+bool WithNoRoomOnDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit noRoom{0, 0};
+    return setrlimit(RLIMIT_FSIZE, &noRoom) == 0;
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
+    struct Case {
+        const char* name;
+        fs::perms directoryPermissions;
+        fs::perms filePermissions;
+        std::function<bool()> prepare;
+        const char* problem;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms listable =
+        readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {
+        {"read-only file", fs::perms::all, readOnly, AsUnprivilegedUser, "the settings file is read-only"},
+        {"read-only directory", listable, readOnly, AsUnprivilegedUser, "the data directory is not writable"},
+        {"full disk", fs::perms::all, fs::perms::owner_read | fs::perms::owner_write, WithNoRoomOnDisk,
+         "disk I/O error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path directory = root_ / c.name;
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.Open(directory.string(), log_));
+            store.SetInt("gold", 40);
+        }
+        const fs::path file = directory / "settings.db";
+        const std::string bytes = ReadBytes(file);
+        fs::permissions(file, c.filePermissions);
+        fs::permissions(directory, c.directoryPermissions);
+
+        const std::string seen = InChild(c.prepare, [&] {
+            DebugLog log;
+            KeyValueStore store;
+            const bool opened = store.Open(directory.string(), log);
+            const std::string before = std::to_string(store.GetInt("gold", 0));
+            store.SetInt("gold", 1000);
+            return std::string(opened ? "saving" : KeyValueStore::StateName(store.state())) + "|" + before +
+                   "|" + std::to_string(store.GetInt("gold", 0)) + "|" +
+                   std::to_string(store.Notices().size()) + "|" + store.Path() + "|" + store.Problem();
+        });
+        fs::permissions(directory, fs::perms::all);
+        if (seen == "cannot prepare") GTEST_SKIP() << "cannot drop root privileges in a child process here";
+
+        const std::string expected = "read-only|40|1000|1|" + file.string() + "|" + c.problem;
+        EXPECT_EQ(seen.substr(0, expected.size()), expected);
+        EXPECT_TRUE(ReadBytes(file) == bytes) << "nothing was written";
+    }
+}
+
+TEST_F(KeyValueStoreTest, TenInstancesStartingTogetherAllSave) {
+    constexpr int kRounds = 5;
+    constexpr int kInstances = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        const fs::path directory = root_ / std::to_string(round);
+        int startingGun[2];
+        ASSERT_EQ(pipe(startingGun), 0);
+        std::vector<pid_t> children;
+        for (int instance = 0; instance < kInstances; ++instance) {
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                close(startingGun[1]);
+                char ignored;
+                while (read(startingGun[0], &ignored, 1) > 0) {
+                }
+                int status = 0;
+                {
+                    DebugLog log;
+                    KeyValueStore store;
+                    if (!store.Open(directory.string(), log)) status = 1;
+                    store.SetInt("instance " + std::to_string(instance), instance);
+                    if (!store.AddInt("gold", 1)) status = 2;
+                    if (!log.Lines().empty()) status = 3;
+                }
+                _exit(status);
+            }
+            children.push_back(child);
+        }
+        close(startingGun[0]);
+        close(startingGun[1]);  // every child starts now
+        for (const pid_t child : children) {
+            int status = -1;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": " << status;
+        }
+
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(directory.string(), log_));
+        EXPECT_EQ(store.GetInt("gold", 0), kInstances) << "round " << round;
+        for (int instance = 0; instance < kInstances; ++instance) {
+            EXPECT_TRUE(store.HasKey("instance " + std::to_string(instance))) << "round " << round;
+        }
+        EXPECT_TRUE(DamagedCopies(directory).empty());
+    }
+    EXPECT_TRUE(log_.Lines().empty());
 }
 
 TEST_F(KeyValueStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
@@ -260,7 +564,7 @@ TEST_F(KeyValueStoreTest, EmptyFileIsTakenAsAFreshStore) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(KeyValueStoreTest, UnusableLocationFallsBackToMemoryWithAClearLine) {
+TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     WriteBytes(root_ / "plain-file", "not a directory");
     fs::create_directories(root_ / "db-is-dir" / "settings.db");
     struct Case {
@@ -269,6 +573,7 @@ TEST_F(KeyValueStoreTest, UnusableLocationFallsBackToMemoryWithAClearLine) {
     };
     const Case cases[] = {
         {root_ / "plain-file" / "fogstep", "Not a directory"},
+        {root_ / "plain-file", "Not a directory"},
         {root_ / "db-is-dir", "Is a directory"},
     };
     for (const Case& c : cases) {
@@ -276,14 +581,16 @@ TEST_F(KeyValueStoreTest, UnusableLocationFallsBackToMemoryWithAClearLine) {
         DebugLog log;
         KeyValueStore store;
         EXPECT_FALSE(store.Open(c.directory.string(), log));
-        EXPECT_FALSE(store.IsPersistent());
-        EXPECT_EQ(store.Path(), "");
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find(c.directory.string()), std::string::npos) << log.Lines()[0];
+        EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
+        EXPECT_EQ(store.Path(), (c.directory / "settings.db").string());
+        EXPECT_NE(store.Problem().find(c.expectedText), std::string::npos) << store.Problem();
+        ASSERT_EQ(store.Notices().size(), 1u);
+        EXPECT_EQ(log.Lines(), store.Notices());
+        EXPECT_NE(log.Lines()[0].find(store.Path()), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(c.expectedText), std::string::npos) << log.Lines()[0];
 
         store.SetInt("gold", 12);
-        EXPECT_EQ(store.GetInt("gold", 0), 12);
+        EXPECT_EQ(store.AddInt("gold", 1), 13);
     }
     EXPECT_TRUE(fs::is_directory(root_ / "db-is-dir" / "settings.db"));
     EXPECT_TRUE(DamagedCopies(root_ / "db-is-dir").empty());
