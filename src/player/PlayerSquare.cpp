@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "core/Tags.h"
 #include "enemies/Enemy.h"
@@ -257,11 +258,11 @@ void PlayerSquare::Die() {
     gameObject().SetActive(false);
 }
 
+// One step in the store: when it fails, the banked gold stays as it was and the store says why.
 void PlayerSquare::SaveGold() {
-    KeyValueStore& store = app().store();
-    const int total = Saturate(static_cast<long long>(store.GetInt("gold", 0)) + gold);
-    log().Log("New gold: " + TextFormat::FormatInt(total));
-    store.SetInt("gold", total);
+    if (const std::optional<int> total = app().store().AddInt("gold", gold)) {
+        log().Log("New gold: " + TextFormat::FormatInt(*total));
+    }
 }
 
 void PlayerSquare::Heal(int p_amt) {

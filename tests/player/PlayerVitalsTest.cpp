@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
+#include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
@@ -100,6 +102,30 @@ TEST(PlayerVitals, DamageEqualToHealthKillsOnceAndBanksTheGoldOnce) {
     EXPECT_EQ(v.w.t.app().log().Count("New gold: 52"), 1);
     EXPECT_EQ(v.Hurts(), 1);
     EXPECT_EQ(v.w.audio().CountOf("death"), 1);
+}
+
+void ExecuteOn(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The stored gold cannot be reached at the moment of death: banking changes nothing and says so,
+// and never claims a new total.
+TEST(PlayerVitals, BankingThatFailsKeepsTheBankedGoldAndSaysWhy) {
+    VitalsWorld v;
+    KeyValueStore& store = v.w.t.app().store();
+    store.SetInt("gold", 40);
+    v.p.AddGold(12);
+    ExecuteOn(store.Path(), "ALTER TABLE settings RENAME TO hidden");
+    v.p.TakeDamage(17);
+
+    EXPECT_TRUE(PlayerSquare::isDead);
+    EXPECT_FALSE(v.w.t.app().log().Contains("New gold: "));
+    EXPECT_TRUE(v.w.t.app().log().Contains("Could not add 12 to setting 'gold'"));
+    ExecuteOn(store.Path(), "ALTER TABLE hidden RENAME TO settings");
+    EXPECT_EQ(store.GetInt("gold", 0), 40);
 }
 
 TEST(PlayerVitals, ExtremeAmountsSaturateInsteadOfWrapping) {
