@@ -167,6 +167,10 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     appOptions.mobile = options.mobile;
     appOptions.echoLog = options.developmentRun;
     Application app(appOptions);
+    // A development run already echoes these with the rest of the log.
+    if (!appOptions.echoLog) {
+        for (const std::string& notice : app.store().Notices()) PrintError(program, notice);
+    }
     app.screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
     app.automatedRun = options.autoplay || options.bench;
     if (options.seed) Random::Seed(*options.seed);

@@ -23,6 +23,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"distance", nullptr},
         {"gold", nullptr},
         {"bankedGold", app.store().GetInt("gold", 0)},
+        {"store", {{"state", KeyValueStore::StateName(app.store().state())}, {"path", app.store().Path()}}},
         {"health", nullptr},
         {"maxHealth", nullptr},
         {"food", nullptr},

@@ -7,6 +7,7 @@
 #include "scenes/PausePanelBuilder.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/StartAreaRig.h"
+#include "scenes/StoreNoticeBuilder.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/WorldRig.h"
@@ -17,6 +18,7 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
     WorldRig::Build(scene, templates);
     const Cast cast = BuildCast(scene, sounds, templates);
     StartAreaRig::Build(scene, cast.player, cast.cameraRig);
+    StoreNoticeBuilder::Build(scene);
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,

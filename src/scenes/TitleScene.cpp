@@ -1,6 +1,7 @@
 #include "scenes/TitleScene.h"
 
 #include "scenes/AudioRig.h"
+#include "scenes/StoreNoticeBuilder.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/TitleMenuBuilder.h"
@@ -12,4 +13,5 @@ void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sou
     SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
     TitleViewRig::Build(scene, templates);
     TitleMenuBuilder::Build(scene, gameSceneIndex);
+    StoreNoticeBuilder::Build(scene);
 }

@@ -51,10 +51,10 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {"scene",      "frames",    "seconds",   "distance", "gold",
-                                           "bankedGold", "health",    "maxHealth", "food",     "level",
-                                           "dead",       "timeScale", "rows",      "nextRow",  "objects",
-                                           "enemies",    "sounds",    "texts",     "panels"};
+    const std::vector<std::string> keys = {"scene",      "frames",  "seconds",   "distance",  "gold",
+                                           "bankedGold", "store",   "health",    "maxHealth", "food",
+                                           "level",      "dead",    "timeScale", "rows",      "nextRow",
+                                           "objects",    "enemies", "sounds",    "texts",     "panels"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -80,8 +80,11 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
 }
 
 TEST_F(ScriptedRun, SameSeedAndScriptRepeatExactly) {
-    const nlohmann::ordered_json first = RunAndRead("first", 200);
-    const nlohmann::ordered_json second = RunAndRead("second", 200);
+    nlohmann::ordered_json first = RunAndRead("first", 200);
+    nlohmann::ordered_json second = RunAndRead("second", 200);
+    // Each run keeps its store in a folder of its own.
+    first["store"].erase("path");
+    second["store"].erase("path");
     EXPECT_EQ(first, second);
 }
 
