@@ -3,7 +3,10 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScene.h"
+#include "scenes/HexScene.h"
 #include "scenes/LabScene.h"
+#include "scenes/ModulesScene.h"
+#include "scenes/PrototypesScene.h"
 #include "scenes/SoundBank.h"
 #include "scenes/TitleScene.h"
 
@@ -21,4 +24,8 @@ void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const So
         app.RegisterScene(LabScene::kBuildIndex, LabScene::kName,
                           [sounds, lab](Scene& scene) { LabScene::Build(scene, sounds, *lab); });
     }
+    app.RegisterScene(ModulesScene::kBuildIndex, ModulesScene::kName,
+                      [sounds](Scene& scene) { ModulesScene::Build(scene, sounds); });
+    app.RegisterScene(HexScene::kBuildIndex, HexScene::kName, HexScene::Build);
+    app.RegisterScene(PrototypesScene::kBuildIndex, PrototypesScene::kName, PrototypesScene::Build);
 }

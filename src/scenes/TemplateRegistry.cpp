@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "platform/system/InputFile.h"
+#include "scenes/HexTemplates.h"
+#include "scenes/ModuleTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/WorldTemplates.h"
 
@@ -20,6 +22,8 @@ TemplateRegistry TemplateRegistry::Game() {
     TemplateRegistry registry;
     WorldTemplates::Register(registry);
     PlayerTemplates::Register(registry);
+    ModuleTemplates::Register(registry);
+    HexTemplates::Register(registry);
     return registry;
 }
 

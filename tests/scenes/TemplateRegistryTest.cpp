@@ -12,8 +12,10 @@ namespace {
 // Layout files name these; renaming one breaks every file that uses it.
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    const std::vector<std::string> expected{"Grass",       "HitFX",       "Hole",  "Leaves", "Paving",
-                                            "PlayerDeath", "PlayerModel", "Spire", "Tile"};
+    const std::vector<std::string> expected{
+        "Grass",     "HitFX",          "Hole",       "Leaves", "ModuleBendLeft", "ModuleBendRight",
+        "ModuleGap", "ModuleStraight", "ModuleYard", "Paving", "PlayerDeath",    "PlayerModel",
+        "RockHex",   "Spire",          "Tile",       "TileHex"};
     ASSERT_EQ(templates.Names(), expected);
     TestApp t;
     t.Load([&](Scene& scene) {

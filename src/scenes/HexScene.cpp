@@ -1,0 +1,17 @@
+#include "scenes/HexScene.h"
+
+#include "scenes/ControlsHintBuilder.h"
+#include "scenes/GameScene.h"
+#include "scenes/HexCharacterRig.h"
+#include "scenes/HexFieldRig.h"
+#include "scenes/PointerLabelBuilder.h"
+#include "scenes/SunRig.h"
+#include "scenes/TemplateRegistry.h"
+
+void HexScene::Build(Scene& scene) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    HexFieldRig::Build(scene, templates);
+    const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
+    HexCharacterRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));
+}

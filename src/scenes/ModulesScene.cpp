@@ -1,0 +1,15 @@
+#include "scenes/ModulesScene.h"
+
+#include "scenes/ControlsHintBuilder.h"
+#include "scenes/GameScene.h"
+#include "scenes/ModulesRig.h"
+#include "scenes/SunRig.h"
+#include "scenes/TemplateRegistry.h"
+
+void ModulesScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    ModulesRig::Build(scene, templates);
+    GameScene::BuildCast(scene, sounds, templates);
+    ControlsHintBuilder::Build(scene, kHowToPlay);
+}

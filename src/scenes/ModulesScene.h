@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+class Scene;
+class SoundBank;
+
+// The game on premade modules instead of the generated strip: the real player, HUD, audio and
+// camera rig with its fog, and a module stitcher laying the way ahead. The one place that
+// assembles it from its builders.
+class ModulesScene {
+public:
+    static constexpr int kBuildIndex = 3;
+    static constexpr const char* kName = "Modules";
+    static constexpr const char* kHowToPlay =
+        "Swipe, or press W A S D, to hop\nfrom module to module ahead of the fog";
+
+    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
+};

@@ -1,0 +1,17 @@
+#include "scenes/PrototypesScene.h"
+
+#include "scenes/ControlsHintBuilder.h"
+#include "scenes/GameScene.h"
+#include "scenes/HexStripRig.h"
+#include "scenes/PointerLabelBuilder.h"
+#include "scenes/PrototypesRig.h"
+#include "scenes/SunRig.h"
+#include "scenes/TemplateRegistry.h"
+
+void PrototypesScene::Build(Scene& scene) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    HexStripRig::Build(scene, templates);
+    const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
+    PrototypesRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));
+}
