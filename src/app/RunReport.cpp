@@ -13,6 +13,9 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
+#include "prototypes/PC2.h"
+#include "prototypes/PlayerController.h"
+#include "world/ModulesStitcher.h"
 #include "world/TilesGenerator.h"
 
 nlohmann::ordered_json RunReport::Build(Application& app, long long frames, double seconds) {
@@ -37,6 +40,8 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"sounds", app.audio().Counts().ByClip()},
         {"texts", nullptr},
         {"panels", nullptr},
+        {"stitcher", nullptr},
+        {"controlled", nullptr},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;
@@ -73,6 +78,19 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
     if (FindEvenSwitchedOff<EnemyManager>(scene)) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
     report["texts"] = Texts(scene);
     report["panels"] = Panels(scene);
+    if (const ModulesStitcher* stitcher = scene.FindObjectOfType<ModulesStitcher>()) {
+        report["stitcher"] = {{"loads", stitcher->Loads()}, {"active", stitcher->CurrentActive()}};
+    }
+    report["controlled"] = ControlledPosition(scene);
+}
+
+nlohmann::ordered_json RunReport::ControlledPosition(const Scene& scene) {
+    const Component* controller = scene.FindObjectOfType<PC2>();
+    if (!controller) controller = scene.FindObjectOfType<PlayerController>();
+    if (!controller) return nullptr;
+    const Vec3 at = controller->transform().Position();
+    auto rounded = [](float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; };
+    return {rounded(at.x), rounded(at.y), rounded(at.z)};
 }
 
 namespace {

@@ -8,7 +8,9 @@ class Scene;
 
 // The summary of a run written at exit (and whenever an input script asks for a snapshot): the
 // one place in app/ that reads the game's own components. A value the loaded scene has no source
-// for is null. "sounds" counts every clip the audio device played in the run, by name.
+// for is null. "sounds" counts every clip the audio device played in the run, by name;
+// "stitcher" tells the module stitcher's loads and the indices of its active modules;
+// "controlled" is where a prototype controller's object stands, as [x, y, z].
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
@@ -23,4 +25,6 @@ private:
     static nlohmann::ordered_json Texts(const Scene& scene);
     // Every named panel group, by object name: true while it is shown.
     static nlohmann::ordered_json Panels(const Scene& scene);
+    // The object of the scene's prototype controller, PC2 or PlayerController, if it has one.
+    static nlohmann::ordered_json ControlledPosition(const Scene& scene);
 };

@@ -1,6 +1,7 @@
 #include "scenes/TitleScene.h"
 
 #include "scenes/AudioRig.h"
+#include "scenes/SceneListBuilder.h"
 #include "scenes/StoreNoticeBuilder.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
@@ -14,4 +15,5 @@ void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sou
     TitleViewRig::Build(scene, templates);
     TitleMenuBuilder::Build(scene, gameSceneIndex);
     StoreNoticeBuilder::Build(scene);
+    SceneListBuilder::Build(scene, gameSceneIndex);
 }

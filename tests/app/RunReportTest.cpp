@@ -51,10 +51,10 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {"scene",      "frames",  "seconds",   "distance",  "gold",
-                                           "bankedGold", "store",   "health",    "maxHealth", "food",
-                                           "level",      "dead",    "timeScale", "rows",      "nextRow",
-                                           "objects",    "enemies", "sounds",    "texts",     "panels"};
+    const std::vector<std::string> keys = {
+        "scene",     "frames", "seconds", "distance", "gold",      "bankedGold", "store",   "health",
+        "maxHealth", "food",   "level",   "dead",     "timeScale", "rows",       "nextRow", "objects",
+        "enemies",   "sounds", "texts",   "panels",   "stitcher",  "controlled"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

@@ -1,0 +1,50 @@
+#include "scenes/SceneListBuilder.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frontend/TitleMenu.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+// Above the game's name, clear of the notices at the foot of the screen.
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
+constexpr Vec2 kButtonSize{230.0f, 90.0f};
+
+}  // namespace
+
+void SceneListBuilder::Build(Scene& scene, int gameSceneIndex) {
+    Application& app = scene.app();
+    if (!app.input().IsDevelopmentRun()) return;
+    std::vector<std::pair<int, std::string>> others;
+    for (const auto& [index, name] : app.SceneNames()) {
+        if (index != scene.buildIndex() && index != gameSceneIndex) others.emplace_back(index, name);
+    }
+    if (others.empty()) return;
+
+    RectTransform& root = RectTransform::Create(scene, "SceneListCanvas");
+    root.gameObject().AddComponent<Canvas>();
+    TitleMenu& menu = root.gameObject().AddComponent<TitleMenu>();
+    RectTransform& row =
+        UiKit::Place(scene, "SceneList", root.transform(), kTopCentre, {0.0f, -85.0f}, {1040.0f, 100.0f});
+    LayoutGroup& layout = row.gameObject().AddComponent<LayoutGroup>();
+    layout.direction = LayoutGroup::Direction::Horizontal;
+    layout.spacing = 20.0f;
+    layout.childAlignmentX = HorizontalAlignment::Center;
+    layout.childAlignmentY = VerticalAlignment::Middle;
+    for (const auto& [index, name] : others) {
+        Button& button = UiKit::AddButton(scene, "ButtonScene" + name, row.transform(), {0.0f, 0.0f},
+                                          kButtonSize, name, UiKit::kButtonFace, Color::White(), 40.0f);
+        button.Bind(menu, &TitleMenu::EnterScene, index);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class Scene;
+
+// In a development run, a row of small buttons at the top of the title screen, one for every
+// registered scene besides the title and the game, so the other ways to play are a click away.
+// Each button is named "ButtonScene" followed by its scene's name. Its own canvas, so it sits
+// beside whatever the title screen shows.
+class SceneListBuilder {
+public:
+    static void Build(Scene& scene, int gameSceneIndex);
+};
