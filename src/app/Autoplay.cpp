@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <array>
+#include <optional>
 
 #include "core/Tags.h"
 #include "platform/object/GameObject.h"
@@ -17,27 +18,27 @@ constexpr int kTriesBeforeSidestep = 3;
 }  // namespace
 
 void Autoplay::Feed(Application& app, double seconds) {
-    if (pendingRelease_) {
-        app.input().SetPointerPosition(*pendingRelease_);
-        app.input().ReleaseMouseButton(0);
-        pendingRelease_.reset();
-        return;
-    }
     Scene* scene = app.activeScene();
     PlayerSquare* player = scene ? FindPlayer(*scene) : nullptr;
-    if (!player || PlayerSquare::isDead || app.time().TimeScale() == 0.0f || !Ready(*player)) return;
-    if (lastSwipe_ >= 0.0 && seconds - lastSwipe_ < kPatienceSeconds) return;
+    if (!player || PlayerSquare::isDead || app.time().TimeScale() == 0.0f) return;
+    if (!holding_) {
+        // Pressed while an action is under way, so the press holds no rest countdown still.
+        if (!player->isMoving && !player->RestOutlasts(0.0f) && lastSwipe_ >= 0.0 &&
+            seconds - lastSwipe_ < kPatienceSeconds) {
+            return;
+        }
+        Press(app);
+        return;
+    }
+    // Released in the frame in which the rest runs out, the first that takes a move.
+    if (player->isMoving || player->RestOutlasts(app.time().DeltaTime())) return;
     const MoveDir move = Choose(scene->physics(), PlayerSquare::targetPosition);
-    if (move != MoveDir::None) Swipe(app, move, seconds);
+    if (move != MoveDir::None) Release(app, move, seconds);
 }
 
 PlayerSquare* Autoplay::FindPlayer(const Scene& scene) {
     if (!player_) player_ = scene.FindObjectOfType<PlayerSquare>();
     return player_.Get();
-}
-
-bool Autoplay::Ready(const PlayerSquare& player) {
-    return !player.isMoving && !player.isAttacking && player.waitTime <= 0.0f;
 }
 
 Autoplay::Cell Autoplay::Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction) {
@@ -69,13 +70,18 @@ MoveDir Autoplay::Choose(PhysicsWorld& physics, const Vec3& at) const {
     return MoveDir::Forward;
 }
 
-void Autoplay::Swipe(Application& app, MoveDir direction, double seconds) {
+void Autoplay::Press(Application& app) {
+    app.input().SetPointerPosition(app.screenSize * 0.5f);
+    app.input().PressMouseButton(0);
+    holding_ = true;
+}
+
+void Autoplay::Release(Application& app, MoveDir direction, double seconds) {
     const Vec3 at = PlayerSquare::targetPosition;
     triesHere_ = glm::length(at - lastCell_) < 0.01f ? triesHere_ + 1 : 1;
     lastCell_ = at;
-    const Vec2 centre = app.screenSize * 0.5f;
-    app.input().SetPointerPosition(centre);
-    app.input().PressMouseButton(0);
-    pendingRelease_ = centre + SwipeDirection(direction) * kSwipePixels;
+    app.input().SetPointerPosition(app.screenSize * 0.5f + SwipeDirection(direction) * kSwipePixels);
+    app.input().ReleaseMouseButton(0);
+    holding_ = false;
     lastSwipe_ = seconds;
 }

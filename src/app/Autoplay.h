@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/MoveDir.h"
 #include "core/Types.h"
 #include "platform/object/Ref.h"
@@ -13,13 +11,14 @@ class Scene;
 
 // A built-in player for unattended runs: it hops forward while the cell ahead is free ground,
 // sidesteps around what blocks the way and strikes enemies next to it. It plays only through
-// the input state, with swipes, as a person would.
+// the input state, with swipes, as a person would: it presses while a hop is under way and lets
+// go as the rest after it runs out.
 class Autoplay {
 public:
     void Feed(Application& app, double seconds);
 
     static constexpr float kSwipePixels = 150.0f;
-    // How long to wait for the player to take up a swipe before trying another.
+    // How long to wait for a ready player to take up a swipe before trying another.
     static constexpr double kPatienceSeconds = 0.4;
 
 private:
@@ -27,13 +26,13 @@ private:
 
     MoveDir Choose(PhysicsWorld& physics, const Vec3& at) const;
     static Cell Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction);
-    static bool Ready(const PlayerSquare& player);
     // Looked up once per scene, not by scanning every object each frame.
     PlayerSquare* FindPlayer(const Scene& scene);
-    void Swipe(Application& app, MoveDir direction, double seconds);
+    void Press(Application& app);
+    void Release(Application& app, MoveDir direction, double seconds);
 
     Ref<PlayerSquare> player_;
-    std::optional<Vec2> pendingRelease_;
+    bool holding_ = false;
     double lastSwipe_ = -1.0;
     // The cell the last forward try started from, and how often it was tried.
     Vec3 lastCell_{1e9f};

@@ -95,8 +95,11 @@ void PlayerSquare::Update() {
         return;
     }
     if (waitTime > 0.0f) {
+        const bool resting = RestOutlasts(deltaTime);
         waitTime -= deltaTime;
-        return;
+        // The frame in which the rest runs out takes the next move, so a hop cycle lasts as long at
+        // any frame rate.
+        if (resting) return;
     }
     if (isMoving) return;
     if (input().GetButtonUp("Fire1")) {

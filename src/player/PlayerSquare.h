@@ -81,9 +81,13 @@ public:
     int GetGold() const { return gold; }
     // Adds to (or takes from) the run's gold, never below 0.
     void AddGold(int p_gold);
+    // True while rest is left after a frame of `deltaTime`.
+    bool RestOutlasts(float deltaTime) const { return waitTime - deltaTime > kRestTolerance; }
 
     static constexpr float kStreamDelay = 0.35f;
     static constexpr float kFireTickSeconds = 0.5f;
+    // Frame times are floats: their sum may fall a hair short of a rest that has in truth passed.
+    static constexpr float kRestTolerance = 1e-5f;
 
 private:
     void FindSceneObjects();

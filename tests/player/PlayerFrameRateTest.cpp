@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "app/Autoplay.h"
+#include "app/HeadlessRunner.h"
+#include "core/Random.h"
+#include "platform/input/Input.h"
+#include "player/PlayerSquare.h"
+#include "player/PlayerWorld.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneRegistry.h"
+#include "support/TestApp.h"
+
+namespace {
+
+constexpr int kFrameRates[] = {30, 60, 120, 240};
+
+// The real game scene, played by the built-in player at a fixed frame rate on a seeded strip.
+int AutoplayDistance(int framesPerSecond, double seconds) {
+    Random::Seed(7);
+    TestApp t;
+    t.app().input().SetRunKind(false, true);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
+    t.app().LoadScene(GameScene::kName);
+    Autoplay autoplay;
+    HeadlessRunner runner(t.app(), 1.0f / static_cast<float>(framesPerSecond));
+    runner.SetInputScript([&](Input&, long long, double now) { autoplay.Feed(t.app(), now); });
+    runner.StepSeconds(seconds);
+    const int distance = t.scene().FindObjectOfType<PlayerSquare>()->distanceZ;
+    Random::Reseed();
+    return distance;
+}
+
+TEST(PlayerFrameRate, AutoplayCoversTheSameGroundAtEveryFrameRate) {
+    constexpr double kSeconds = 30.0;
+    std::map<int, int> distances;
+    for (int framesPerSecond : kFrameRates)
+        distances[framesPerSecond] = AutoplayDistance(framesPerSecond, kSeconds);
+    const int reference = distances[60];
+    ASSERT_GT(reference, 20);
+    for (const auto& [framesPerSecond, distance] : distances) {
+        EXPECT_NEAR(distance, reference, reference * 0.01) << framesPerSecond << " frames per second";
+    }
+}
+
+// Held since the hop, the pointer is let go one frame before the rest runs out, or in the frame
+// in which it does: only the second swipe moves.
+TEST(PlayerFrameRate, OnlyTheFrameThatEndsTheRestTakesTheNextSwipe) {
+    const Vec2 from{270.0f, 400.0f};
+    for (int framesPerSecond : kFrameRates) {
+        for (bool early : {true, false}) {
+            SCOPED_TRACE(testing::Message() << framesPerSecond << " fps, " << (early ? "early" : "in time"));
+            PlayerWorld w;
+            w.HoldTheFog();
+            HeadlessRunner runner(w.t.app(), 1.0f / static_cast<float>(framesPerSecond));
+            Input& input = w.t.app().input();
+            runner.Step();
+            input.SetPointerPosition(from);
+            input.PressMouseButton(0);
+            runner.Step();
+            input.SetPointerPosition(from + Vec2(0.0f, 120.0f));
+            input.ReleaseMouseButton(0);
+            runner.Step();
+            ASSERT_TRUE(w.player->isMoving);
+            input.SetPointerPosition(from);
+            input.PressMouseButton(0);
+            while (w.player->isMoving) runner.Step();
+
+            const long long restFrames = std::lround(w.player->waitBetweenMoves * framesPerSecond);
+            runner.Step(restFrames - (early ? 2 : 1));
+            input.SetPointerPosition(from + Vec2(120.0f, 0.0f));
+            input.ReleaseMouseButton(0);
+            runner.Step();
+            EXPECT_EQ(w.player->isMoving, !early);
+            runner.StepSeconds(1.5);
+            EXPECT_EQ(w.player->transform().Position(), Vec3(early ? 0.0f : 1.0f, 0.0f, 1.0f));
+        }
+    }
+}
+
+}  // namespace
