@@ -1,0 +1,90 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+
+namespace {
+
+constexpr const char* kScriptName = "fuzz.txt";
+
+bool StartsWithPlace(const std::string& error) {
+    const std::string prefix = std::string(kScriptName) + ":";
+    if (!error.starts_with(prefix)) return false;
+    const size_t digits = error.find_first_not_of("0123456789", prefix.size());
+    return digits != prefix.size() && digits != std::string::npos && error.compare(digits, 2, ": ") == 0;
+}
+
+std::string CheckInputScript(std::string_view bytes) {
+    const InputScript::Result result = InputScript::Parse(bytes, kScriptName);
+    if (!result.ok()) {
+        if (!StartsWithPlace(result.error))
+            return "the error does not name the file and line: " + result.error;
+        return {};
+    }
+    const std::vector<ScriptedEvent>& events = result.script.Events();
+    const auto later = [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.time < b.time; };
+    if (!std::is_sorted(events.begin(), events.end(), later)) return "the events are out of time order";
+    for (const ScriptedEvent& event : events) {
+        if (!std::isfinite(event.time) || event.time < 0.0)
+            return "an event has a time below 0 or not finite";
+        if (event.line < 1) return "an event has no line";
+        if (event.kind == ScriptedEvent::Kind::Swipe &&
+            !(std::isfinite(event.drag.x) && std::isfinite(event.drag.y)))
+            return "a swipe drags by a length that is not a number";
+        if (event.kind == ScriptedEvent::Kind::Click && event.objectName.empty())
+            return "a click names nothing";
+        if (event.kind == ScriptedEvent::Kind::Report && event.reportFile.empty())
+            return "a report names no file";
+    }
+    const std::optional<float> frame = result.script.FrameSeconds();
+    if (frame && !(*frame > 0.0f && *frame <= CommandLine::kLongestFrameSeconds))
+        return "the script names a frame time out of range";
+    return {};
+}
+
+std::string CheckCommandLine(std::string_view bytes) {
+    const CommandLine::Result result = CommandLine::Parse(FuzzTargets::SplitArguments(bytes));
+    if (!result.ok()) return {};
+    const RunOptions& o = result.options;
+    if (o.seconds && o.frames) return "both --seconds and --frames were taken";
+    if (o.seconds && !(std::isfinite(*o.seconds) && *o.seconds > 0.0)) return "--seconds took a bad value";
+    if (o.frames && *o.frames < 1) return "--frames took a bad value";
+    if (o.frameSeconds && !(*o.frameSeconds > 0.0f && *o.frameSeconds <= 1.0f))
+        return "--dt took a bad value";
+    if (o.developmentRun && o.mobile) return "both --dev and --mobile were taken";
+    if (o.screenshotFile.empty() != !o.screenshotAt)
+        return "--screenshot was taken without --at, or the reverse";
+    if (o.windowWidth < 1 || o.windowHeight < 1) return "the window has no size";
+    return {};
+}
+
+}  // namespace
+
+const std::vector<FuzzTargets::Target>& FuzzTargets::All() {
+    static const std::vector<Target> targets = {
+        {"input_script", CheckInputScript},
+        {"command_line", CheckCommandLine},
+    };
+    return targets;
+}
+
+const FuzzTargets::Target* FuzzTargets::Find(std::string_view name) {
+    for (const Target& target : All()) {
+        if (target.name == name) return &target;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> FuzzTargets::SplitArguments(std::string_view bytes) {
+    std::vector<std::string> arguments;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        arguments.emplace_back(bytes.substr(0, end));
+        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+    }
+    return arguments;
+}
