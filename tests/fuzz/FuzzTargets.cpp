@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "scenes/LabLayoutReader.h"
+#include "scenes/TemplateRegistry.h"
 
 namespace {
 
@@ -62,12 +64,43 @@ std::string CheckCommandLine(std::string_view bytes) {
     return {};
 }
 
+std::string CheckLabLayout(std::string_view bytes) {
+    static const TemplateRegistry templates = TemplateRegistry::Game();
+    constexpr const char* kLayoutName = "fuzz.json";
+    const LabLayoutReader::Result result = LabLayoutReader::Parse(bytes, kLayoutName, templates);
+    if (!result.ok()) {
+        if (!result.error.starts_with(std::string(kLayoutName) + ": "))
+            return "the error does not name the file";
+        return result.layout ? "a layout came with an error" : "";
+    }
+    if (!result.layout) return "no layout and no error";
+    const LabLayout& layout = *result.layout;
+    constexpr int kMost = LabLayoutReader::kMostCellsPerSide;
+    if (layout.Width() < 1 || layout.Width() > kMost || layout.Depth() < 1 || layout.Depth() > kMost)
+        return "the grid is empty or too large";
+    for (const std::vector<LabLayout::Cell>& row : layout.rows) {
+        if (static_cast<int>(row.size()) != layout.Width()) return "the rows differ in width";
+    }
+    if (!layout.Contains(layout.startX, layout.startZ) ||
+        layout.At(layout.startX, layout.startZ) != LabLayout::Cell::Ground) {
+        return "the start is not a ground cell of the grid";
+    }
+    for (const LabLayout::Placement& object : layout.objects) {
+        if (!layout.Contains(object.x, object.z)) return "an object stands outside the grid";
+        if (!templates.Find(object.templateName)) return "an object names no template";
+    }
+    if (!(layout.fogSpeed >= 0.0f && layout.fogSpeed <= LabLayoutReader::kFastestFog))
+        return "the fog speed is out of range";
+    return {};
+}
+
 }  // namespace
 
 const std::vector<FuzzTargets::Target>& FuzzTargets::All() {
     static const std::vector<Target> targets = {
         {"input_script", CheckInputScript},
         {"command_line", CheckCommandLine},
+        {"lab_layout", CheckLabLayout},
     };
     return targets;
 }
