@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer, in
+# Builds the libFuzzer targets (clang 16, AddressSanitizer and UndefinedBehaviorSanitizer, in
 # build-fuzz) and runs each for a fixed time from its seed corpus in tests/fuzz/corpus/<target>.
 # What a target finds beyond the seeds is kept in build-fuzz/corpus/<target>; a crashing input
 # is saved in build-fuzz/crashes/<target>/ and named in the output. Exits non-zero on any crash;
@@ -18,8 +18,8 @@ dir="${FOGSTEP_FUZZ_DIR:-}"
 if [ -z "$dir" ]; then
   dir=build-fuzz
   scripts/install-deps.sh test
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DFOGSTEP_FUZZ=ON -DFOGSTEP_DESKTOP=OFF >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-16 \
+    -DCMAKE_CXX_COMPILER=clang++-16 -DFOGSTEP_FUZZ=ON -DFOGSTEP_DESKTOP=OFF >/dev/null
   cmake --build "$dir" -j "$(nproc)" >/dev/null
 fi
 
@@ -54,7 +54,7 @@ for target in "${targets[@]}"; do
   else
     failed=1
     echo "fuzz: $target: crashed after ${runs:-?} executions; input saved to ${saved:-(none)}"
-    grep -m 8 -E "ERROR|SUMMARY|^$target: " "$log" || tail -n 20 "$log"
+    grep -m 8 -E "what\(\)|ERROR|SUMMARY|^$target: " "$log" || tail -n 20 "$log"
     echo "  whole log: $log"
   fi
 done

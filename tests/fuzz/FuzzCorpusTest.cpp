@@ -25,10 +25,10 @@ namespace fs = std::filesystem;
 std::vector<std::string> Tokens() {
     std::vector<std::string> tokens = {" ", "\n", "\r\n", "\t", "\xff"};
     std::istringstream words(
-        "# = - . e 1e400 nan inf -0 0x1p3 999999999999999999999 swipe up left key tap click "
+        "# = - . e 1e400 nan inf -0 0x1p3 999999999999999999999 swipe up left key tap click dt report "
         "--seconds --frames --dt --seed --window --at --screenshot --quality --dev --mobile --headless "
-        "540x960 { } [ ] , : \" \\u00e9 \\ud800 \"grid\" \"start\" \"objects\" \"fog\" \"template\" \"cell\" "
-        "\"speed\" \"Spire\" \"#.O\" true null");
+        "540x960 { } [ ] , : true null \" \\u00e9 \\ud800 \"#.O\" \"Spire\" "
+        "\"grid\" \"start\" \"objects\" \"fog\" \"template\" \"cell\" \"speed\"");
     for (std::string word; words >> word;) tokens.push_back(word);
     return tokens;
 }
