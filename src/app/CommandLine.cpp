@@ -112,6 +112,8 @@ const std::vector<KnownOption>& KnownOptions() {
         {"--scene", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--scene", v, o.scene); }},
         {"--layout", true,
          [](std::string_view v, RunOptions& o) { return NotEmpty("--layout", v, o.layoutFile); }},
+        {"--events", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--events", v, o.storyCatalogueFile); }},
         {"--data-dir", true,
          [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
         {"--dev", false,
@@ -237,6 +239,9 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
                         Game, or Lab, a test bench built from a layout file
   --layout FILE         with --scene Lab: the layout to build (default:
                         assets/layouts/lab.json; the format is in its README.md)
+  --events FILE         play the story events of this catalogue instead of
+                        assets/story/events.json (the format is told in
+                        src/story/StoryCatalogueReader.h)
   --data-dir DIR        keep the saved settings and gold in DIR
   --dev                 development run with the log and the engine's diagnostics on
                         stderr (W, A, S, D and the arrow keys move in every run that

@@ -18,6 +18,8 @@
 #include "platform/system/Application.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StoryPanelBuilder.h"
+#include "story/StoryCatalogueReader.h"
 
 #ifdef FOGSTEP_HAS_DESKTOP
 #include "desktop/DesktopRunner.h"
@@ -159,6 +161,16 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
         lab = layout.layout;
     }
 
+    // A catalogue brought by the player is checked before any scene is built.
+    if (!options.storyCatalogueFile.empty()) {
+        StoryCatalogueReader::Result catalogue =
+            StoryCatalogueReader::Read(options.storyCatalogueFile, StoryPanelBuilder::kPresentation);
+        if (!catalogue.ok()) {
+            PrintError(program, catalogue.error);
+            return kRunFailed;
+        }
+    }
+
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
     // Every run on this machine that is not started as a mobile one reads the development keys;
@@ -175,7 +187,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     app.automatedRun = options.autoplay || options.bench;
     if (options.seed) Random::Seed(*options.seed);
     if (options.quality) app.SetQualityLevel(*options.quality);
-    SceneRegistry::RegisterAll(app, lab);
+    SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
     if (!LoadFirstScene(app, options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, app.SceneNames()));
         return CommandLine::kUsageStatus;

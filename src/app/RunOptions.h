@@ -19,6 +19,8 @@ struct RunOptions {
     std::string scene;
     // The Lab's layout file; empty builds the Lab from its default layout.
     std::string layoutFile;
+    // Another story catalogue than the shipped one; empty plays the shipped one.
+    std::string storyCatalogueFile;
     std::string dataDirectory;
     bool developmentRun = false;
     bool mobile = false;

@@ -15,6 +15,8 @@
 #include "player/PlayerSquare.h"
 #include "prototypes/PC2.h"
 #include "prototypes/PlayerController.h"
+#include "story/StoryEventPooler.h"
+#include "story/TileEventUIHandler.h"
 #include "world/ModulesStitcher.h"
 #include "world/TilesGenerator.h"
 
@@ -42,6 +44,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"panels", nullptr},
         {"stitcher", nullptr},
         {"controlled", nullptr},
+        {"story", nullptr},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;
@@ -76,6 +79,8 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["nextRow"] = generator->GetZ();
     }
     if (FindEvenSwitchedOff<EnemyManager>(scene)) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
+    if (const TileEventUIHandler* presenter = scene.FindObjectOfType<TileEventUIHandler>())
+        report["story"] = Story(*presenter);
     report["texts"] = Texts(scene);
     report["panels"] = Panels(scene);
     if (const ModulesStitcher* stitcher = scene.FindObjectOfType<ModulesStitcher>()) {
@@ -114,6 +119,18 @@ nlohmann::ordered_json ByObjectName(const Scene& scene, Describe describe) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json RunReport::Story(const TileEventUIHandler& presenter) {
+    const bool running = presenter.stage() != TileEventUIHandler::Stage::Idle;
+    const StoryEventPooler* pooler = presenter.myStoryEventPooler.Get();
+    return {
+        {"event", running ? nlohmann::ordered_json(presenter.currentStoryEventIndex) : nullptr},
+        {"stage", presenter.StageName(presenter.stage())},
+        {"eventsStarted", presenter.eventsStarted()},
+        {"outcome", presenter.lastOutcome()},
+        {"effects", pooler ? pooler->choiceTechnicalMessage : std::string()},
+    };
+}
 
 nlohmann::ordered_json RunReport::Texts(const Scene& scene) {
     return ByObjectName<Text>(scene, [](const GameObject&, const Text& text) { return text.text; });

@@ -5,12 +5,15 @@
 
 class Application;
 class Scene;
+class TileEventUIHandler;
 
 // The summary of a run written at exit (and whenever an input script asks for a snapshot): the
 // one place in app/ that reads the game's own components. A value the loaded scene has no source
 // for is null. "sounds" counts every clip the audio device played in the run, by name;
 // "stitcher" tells the module stitcher's loads and the indices of its active modules;
 // "controlled" is where a prototype controller's object stands, as [x, y, z].
+// "story" tells the event on screen and its stage, the catalogue indices started, the last
+// outcome line and the effects of the last pick.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
@@ -21,6 +24,7 @@ public:
 
 private:
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
+    static nlohmann::ordered_json Story(const TileEventUIHandler& presenter);
     // Every named text, by object name, with what it reads now.
     static nlohmann::ordered_json Texts(const Scene& scene);
     // Every named panel group, by object name: true while it is shown.

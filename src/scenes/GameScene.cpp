@@ -8,26 +8,37 @@
 #include "scenes/PlayerRig.h"
 #include "scenes/StartAreaRig.h"
 #include "scenes/StoreNoticeBuilder.h"
+#include "scenes/StoryPanelBuilder.h"
+#include "scenes/StoryRig.h"
+#include "scenes/StoryTemplates.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/WorldRig.h"
+#include "story/StoryEventPooler.h"
+#include "world/TilesGenerator.h"
 
-void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
+void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
+                      const std::string& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
-    WorldRig::Build(scene, templates);
-    const Cast cast = BuildCast(scene, sounds, templates);
+    TilesGenerator& generator = WorldRig::Build(scene, templates);
+    const Cast cast = BuildCast(scene, sounds, templates, storyCatalogue);
+    // Without a catalogue the strip carries no event tiles.
+    if (!cast.stories.eventPool.empty())
+        generator._tileEventPrefab = templates.Require(StoryTemplates::kEventTile);
     StartAreaRig::Build(scene, cast.player, cast.cameraRig);
     StoreNoticeBuilder::Build(scene);
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                                     const TemplateRegistry& templates) {
+                                     const TemplateRegistry& templates, const std::string& storyCatalogue) {
     AudioRig::Build(scene, sounds, "musicGame");
     const HudBuilder::Hud hud = HudBuilder::Build(scene);
+    StoryPanelBuilder::Build(scene, *hud.canvas, sounds);
+    StoryEventPooler& stories = StoryRig::Build(scene, storyCatalogue);
     PausePanelBuilder::Build(scene, hud);
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
     PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
     CamFollow& cameraRig = CameraRig::Build(scene);
-    return {player, cameraRig};
+    return {player, cameraRig, stories};
 }

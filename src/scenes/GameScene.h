@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class CamFollow;
 class PlayerSquare;
 class Scene;
 class SoundBank;
+class StoryEventPooler;
 class TemplateRegistry;
 
 // The game: the strip under a sun, the player on the starting area, and everything that plays
@@ -15,16 +17,20 @@ public:
     static constexpr int kBuildIndex = 1;
     static constexpr const char* kName = "Game";
 
-    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
+    // The story events come from storyCatalogue: the shipped catalogue unless another is given.
+    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
+                      const std::string& storyCatalogue);
 
     // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
-    // the player, and the camera rig with the fog. The player and the rig start at the origin.
+    // the story events, the player, and the camera rig with the fog. The player and the rig start
+    // at the origin.
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;
+        StoryEventPooler& stories;
     };
     static Cast BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                          const TemplateRegistry& templates);
+                          const TemplateRegistry& templates, const std::string& storyCatalogue);
 
     // Low and from the side, so the steps between tiles and the spires cast long shadows.
     static constexpr float kSunPitch = 50.0f;

@@ -10,12 +10,13 @@
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 
-void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout) {
+void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
+                     const std::string& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
     LabGroundRig::Build(scene, layout, templates);
     LabPropsRig::Build(scene, layout, templates);
-    const GameScene::Cast cast = GameScene::BuildCast(scene, sounds, templates);
+    const GameScene::Cast cast = GameScene::BuildCast(scene, sounds, templates, storyCatalogue);
     const Vec3 start{static_cast<float>(layout.startX), 0.0f, static_cast<float>(layout.startZ)};
     cast.player.transform().SetPosition(start);
     cast.cameraRig.transform().SetPosition(start);

@@ -18,7 +18,8 @@ public:
     static constexpr int kBuildIndex = 2;
     static constexpr const char* kName = "Lab";
 
-    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout);
+    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
+                      const std::string& storyCatalogue);
 
     // Whether a scene asked for by name or build index is the Lab.
     static bool IsNamedBy(std::string_view scene);

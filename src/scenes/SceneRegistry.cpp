@@ -8,21 +8,25 @@
 #include "scenes/ModulesScene.h"
 #include "scenes/PrototypesScene.h"
 #include "scenes/SoundBank.h"
+#include "scenes/StoryRig.h"
 #include "scenes/TitleScene.h"
 
-void SceneRegistry::RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab) {
-    RegisterAll(app, SoundBank::Build(), std::move(lab));
+void SceneRegistry::RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab,
+                                const std::string& storyCatalogue) {
+    RegisterAll(app, SoundBank::Build(), std::move(lab), storyCatalogue);
 }
 
 void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
-                                std::shared_ptr<const LabLayout> lab) {
+                                std::shared_ptr<const LabLayout> lab, const std::string& storyCatalogue) {
+    const std::string catalogue = storyCatalogue.empty() ? StoryRig::DefaultCatalogueFile() : storyCatalogue;
     app.RegisterScene(TitleScene::kBuildIndex, TitleScene::kName,
                       [sounds](Scene& scene) { TitleScene::Build(scene, sounds, GameScene::kBuildIndex); });
     app.RegisterScene(GameScene::kBuildIndex, GameScene::kName,
-                      [sounds](Scene& scene) { GameScene::Build(scene, sounds); });
+                      [sounds, catalogue](Scene& scene) { GameScene::Build(scene, sounds, catalogue); });
     if (lab) {
-        app.RegisterScene(LabScene::kBuildIndex, LabScene::kName,
-                          [sounds, lab](Scene& scene) { LabScene::Build(scene, sounds, *lab); });
+        app.RegisterScene(LabScene::kBuildIndex, LabScene::kName, [sounds, lab, catalogue](Scene& scene) {
+            LabScene::Build(scene, sounds, *lab, catalogue);
+        });
     }
     app.RegisterScene(ModulesScene::kBuildIndex, ModulesScene::kName,
                       [sounds](Scene& scene) { ModulesScene::Build(scene, sounds); });

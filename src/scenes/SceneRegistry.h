@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class Application;
 class LabLayout;
@@ -8,11 +9,14 @@ class SoundBank;
 
 // Registers every scene of the game by build index and name. The Lab is registered only when it
 // is given a layout to be built from; every load of it, a play-again too, builds that layout.
+// The game and the Lab read their story events from storyCatalogue, empty for the shipped one.
 class SceneRegistry {
 public:
     // Synthesizes the game's sounds once, for all the scenes.
-    static void RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab = nullptr);
+    static void RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab = nullptr,
+                            const std::string& storyCatalogue = {});
     // With sounds already made, such as one bank shared by many test runs.
     static void RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
-                            std::shared_ptr<const LabLayout> lab = nullptr);
+                            std::shared_ptr<const LabLayout> lab = nullptr,
+                            const std::string& storyCatalogue = {});
 };

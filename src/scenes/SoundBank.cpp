@@ -27,6 +27,8 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
     Keep(clips, SynthEffects::Death());
     Keep(clips, SynthEffects::Ketupat());
     Keep(clips, SynthEffects::Button());
+    Keep(clips, SynthEffects::CardFlip());
+    Keep(clips, SynthEffects::CardShuffle());
     Keep(clips, SynthMusic::Menu());
     Keep(clips, SynthMusic::Game());
     return std::shared_ptr<const SoundBank>(new SoundBank(std::move(clips)));

@@ -7,6 +7,7 @@
 #include "scenes/HexTemplates.h"
 #include "scenes/ModuleTemplates.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/StoryTemplates.h"
 #include "scenes/WorldTemplates.h"
 
 namespace {
@@ -24,6 +25,7 @@ TemplateRegistry TemplateRegistry::Game() {
     PlayerTemplates::Register(registry);
     ModuleTemplates::Register(registry);
     HexTemplates::Register(registry);
+    StoryTemplates::Register(registry);
     return registry;
 }
 

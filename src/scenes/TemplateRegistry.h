@@ -12,8 +12,8 @@
 // build: templates count their copies to vary them, and each scene starts that count afresh.
 class TemplateRegistry {
 public:
-    // Every template of the game: the strip's, the starting area's, the player's, the modules' and
-    // the hexagonal prototypes'.
+    // Every template of the game: the strip's, the starting area's, the player's, the modules',
+    // the hexagonal prototypes' and the story's.
     static TemplateRegistry Game();
 
     // A name is registered once; registering it again is a mistake in the game's code.

@@ -494,3 +494,49 @@ AudioClip SynthEffects::Button() {
                     random);
     return Finish(buffer, "button", 0.5f, 0.01f);
 }
+
+AudioClip SynthEffects::CardFlip() {
+    SynthBuffer buffer = OneShot(0.16f);
+    SynthRandom random(1100);
+    // The card's edge brushing the table, rising as it turns.
+    SynthVoice::Add(buffer,
+                    Noise{.envelope = Envelope::Hit(0.01f, 0.035f, 0.09f),
+                          .gain = 0.9f,
+                          .filterHz = 1800.0f,
+                          .filterEndHz = 4200.0f,
+                          .filterQ = 1.2f},
+                    random);
+    // The snap as it lands face up.
+    SynthVoice::Add(buffer,
+                    Noise{.start = 0.05f,
+                          .envelope = Envelope::Hit(0.0005f, 0.008f, 0.04f, 0.005f),
+                          .gain = 1.2f,
+                          .filterMode = Mode::HighPass,
+                          .filterHz = 2500.0f},
+                    random);
+    SynthVoice::Add(buffer, Tone{.start = 0.05f,
+                                 .frequency = 900.0f,
+                                 .endFrequency = 600.0f,
+                                 .glideTime = 0.02f,
+                                 .envelope = Envelope::Hit(0.0005f, 0.01f, 0.04f),
+                                 .gain = 0.3f});
+    return Finish(buffer, "cardFlip", 0.55f, 0.01f);
+}
+
+AudioClip SynthEffects::CardShuffle() {
+    SynthBuffer buffer = OneShot(0.4f);
+    SynthRandom random(1200);
+    // Card after card slipping off the thumb, quick and a little uneven.
+    for (int card = 0; card < 9; ++card) {
+        const float start = 0.03f * static_cast<float>(card) + random.Range(0.0f, 0.012f);
+        SynthVoice::Add(buffer,
+                        Noise{.start = start,
+                              .envelope = Envelope::Hit(0.002f, 0.012f, 0.05f, 0.008f),
+                              .gain = random.Range(0.6f, 1.0f),
+                              .filterHz = random.Range(2600.0f, 3800.0f),
+                              .filterQ = 1.5f},
+                        random);
+    }
+    AddRoom(buffer, 0.08f, 0.3f, 0.5f);
+    return Finish(buffer, "cardShuffle", 0.5f, 0.03f);
+}

@@ -31,4 +31,8 @@ public:
     static AudioClip Ketupat();
     // A short, soft click.
     static AudioClip Button();
+    // A stiff card snapping over: a papery flick with a dry tick.
+    static AudioClip CardFlip();
+    // Cards sliding over each other: a soft riffle of papery brushes.
+    static AudioClip CardShuffle();
 };

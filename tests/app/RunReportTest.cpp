@@ -54,7 +54,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const std::vector<std::string> keys = {
         "scene",     "frames", "seconds", "distance", "gold",      "bankedGold", "store",   "health",
         "maxHealth", "food",   "level",   "dead",     "timeScale", "rows",       "nextRow", "objects",
-        "enemies",   "sounds", "texts",   "panels",   "stitcher",  "controlled"};
+        "enemies",   "sounds", "texts",   "panels",   "stitcher",  "controlled", "story"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

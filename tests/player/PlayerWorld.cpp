@@ -8,6 +8,7 @@
 #include "player/PlayerSquare.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartAreaRig.h"
+#include "scenes/StoryRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/WorldTemplates.h"
 
@@ -19,7 +20,8 @@ PlayerWorld::PlayerWorld(const Extra& extra) {
                 for (int x = -2; x <= 2; ++x)
                     Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
             }
-            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game());
+            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game(),
+                                                              StoryRig::DefaultCatalogueFile());
             StartAreaRig::Build(scene, cast.player, cast.cameraRig);
             player = &cast.player;
             if (extra) extra(scene);

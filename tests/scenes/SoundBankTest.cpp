@@ -19,11 +19,11 @@ struct Expected {
 };
 
 const std::vector<Expected> kOneShots = {
-    {"walk1", 0.1f, 0.4f},    {"walk2", 0.1f, 0.4f},   {"walk3", 0.1f, 0.4f},  {"attack1", 0.2f, 0.7f},
-    {"attack2", 0.2f, 0.7f},  {"hurt1", 0.15f, 0.6f},  {"hurt2", 0.15f, 0.6f}, {"hurt3", 0.15f, 0.6f},
-    {"coin1", 0.2f, 0.8f},    {"coin2", 0.2f, 0.8f},   {"coin3", 0.2f, 0.8f},  {"eat", 0.2f, 0.9f},
-    {"levelup", 1.0f, 2.5f},  {"hitBush", 0.2f, 0.9f}, {"death", 1.5f, 3.0f},  {"ketupat", 0.3f, 1.0f},
-    {"button", 0.03f, 0.15f},
+    {"walk1", 0.1f, 0.4f},    {"walk2", 0.1f, 0.4f},     {"walk3", 0.1f, 0.4f},       {"attack1", 0.2f, 0.7f},
+    {"attack2", 0.2f, 0.7f},  {"hurt1", 0.15f, 0.6f},    {"hurt2", 0.15f, 0.6f},      {"hurt3", 0.15f, 0.6f},
+    {"coin1", 0.2f, 0.8f},    {"coin2", 0.2f, 0.8f},     {"coin3", 0.2f, 0.8f},       {"eat", 0.2f, 0.9f},
+    {"levelup", 1.0f, 2.5f},  {"hitBush", 0.2f, 0.9f},   {"death", 1.5f, 3.0f},       {"ketupat", 0.3f, 1.0f},
+    {"button", 0.03f, 0.15f}, {"cardFlip", 0.08f, 0.3f}, {"cardShuffle", 0.2f, 0.6f},
 };
 const std::vector<std::string> kMusic = {"musicMenu", "musicGame"};
 
@@ -113,8 +113,8 @@ TEST_F(SoundBankTest, GroupsHandOutTheirVariantsInOrder) {
     EXPECT_EQ(names(bank_->Coins()), (Names{"coin1", "coin2", "coin3"}));
     EXPECT_EQ(names(bank_->Music()), (Names{"musicMenu", "musicGame"}));
     EXPECT_EQ(names({bank_->Eat(), bank_->LevelUp(), bank_->HitBush(), bank_->Death(), bank_->Ketupat(),
-                     bank_->Button()}),
-              (Names{"eat", "levelup", "hitBush", "death", "ketupat", "button"}));
+                     bank_->Button(), bank_->CardFlip(), bank_->CardShuffle()}),
+              (Names{"eat", "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle"}));
 }
 
 TEST_F(SoundBankTest, EverySoundIsAudibleCentredAndNeverClips) {

@@ -13,9 +13,9 @@ namespace {
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     const std::vector<std::string> expected{
-        "Grass",     "HitFX",          "Hole",       "Leaves", "ModuleBendLeft", "ModuleBendRight",
-        "ModuleGap", "ModuleStraight", "ModuleYard", "Paving", "PlayerDeath",    "PlayerModel",
-        "RockHex",   "Spire",          "Tile",       "TileHex"};
+        "EventTile",       "Grass",     "HitFX",          "Hole",       "Leaves", "ModuleBendLeft",
+        "ModuleBendRight", "ModuleGap", "ModuleStraight", "ModuleYard", "Paving", "PlayerDeath",
+        "PlayerModel",     "RockHex",   "Spire",          "Tile",       "TileHex"};
     ASSERT_EQ(templates.Names(), expected);
     TestApp t;
     t.Load([&](Scene& scene) {
