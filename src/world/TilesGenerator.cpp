@@ -149,6 +149,7 @@ void TilesGenerator::RemoveRowRear() {
         if (tilesRow->leftSpire) _objectPooling->Return(tilesRow->leftSpire.Get());
         if (tilesRow->rightSpire) _objectPooling->Return(tilesRow->rightSpire.Get());
     }
+    if (GameObject* eventTile = tilesRow->eventTile.Get()) scene().Destroy(eventTile);
     _tilesRows.pop_front();
 }
 
@@ -334,7 +335,7 @@ void TilesGenerator::GenerateTileEvent(TilesRow& tilesRow) {
     if (!tile) return;
     const Vec3 position = tile->transform().Position();
     if (!CheckIfClear(position) || !_tileEventPrefab) return;
-    scene().Instantiate(_tileEventPrefab, position);
+    tilesRow.eventTile = &scene().Instantiate(_tileEventPrefab, position);
 }
 
 void TilesGenerator::GenerateGrassOnRow(TilesRow& tilesRow) {

@@ -16,6 +16,8 @@ public:
     int NumOfFeatures = 0;
     Ref<GameObject> leftSpire;
     Ref<GameObject> rightSpire;
+    // The row's event tile, used or passed by the time the row goes, and destroyed with it.
+    Ref<GameObject> eventTile;
     // The punches of the row's tiles and spires, stopped if still running when the row goes, so
     // that none carries a parked object back out.
     std::vector<TweenHandle> punches;

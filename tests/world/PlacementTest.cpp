@@ -297,6 +297,18 @@ TEST_F(PlacementTest, AnEventTileStandsOnAFreeTileOfEveryFiftiethRow) {
     }
 }
 
+TEST_F(PlacementTest, AnEventTileGoesWithItsRow) {
+    TilesGenerator& generator = BuildStrip(2, 60, [](TilesGenerator&) {});
+    ASSERT_EQ(PerRow("Event"), (std::map<int, int>{{50, 1}}));
+    for (int i = 0; i < 51; ++i) {
+        generator.RemoveRowRear();
+        generator.AddRowFront();
+    }
+    t.Step();
+    EXPECT_EQ(PerRow("Event"), (std::map<int, int>{{100, 1}}))
+        << "row 50 has gone, and its event tile with it";
+}
+
 TEST_F(PlacementTest, EnemiesAreNotRecordedOnTilesSoTwoMayShareOne) {
     BuildStrip(2, 60, [](TilesGenerator& g) {
         for (const char* name : {"Wolf", "Boar"}) {
