@@ -23,14 +23,14 @@ public:
 
     // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
     // the story events, the player, and the camera rig with the fog. The player and the rig start
-    // at the origin.
+    // at the origin. An empty storyCatalogue reads the shipped one.
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;
         StoryEventPooler& stories;
     };
     static Cast BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                          const TemplateRegistry& templates, const std::string& storyCatalogue);
+                          const TemplateRegistry& templates, const std::string& storyCatalogue = {});
 
     // Low and from the side, so the steps between tiles and the spires cast long shadows.
     static constexpr float kSunPitch = 50.0f;

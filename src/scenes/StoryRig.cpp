@@ -12,8 +12,8 @@
 
 StoryEventPooler& StoryRig::Build(Scene& scene, const std::string& catalogueFile) {
     StoryEventPooler& pooler = scene.CreateObject("StoryEventPooler").AddComponent<StoryEventPooler>();
-    const StoryCatalogueReader::Result read =
-        StoryCatalogueReader::Read(catalogueFile, StoryPanelBuilder::kPresentation);
+    const StoryCatalogueReader::Result read = StoryCatalogueReader::Read(
+        catalogueFile.empty() ? DefaultCatalogueFile() : catalogueFile, StoryPanelBuilder::kPresentation);
     if (read.ok()) {
         pooler.eventPool = *read.events;
         return pooler;

@@ -1,0 +1,20 @@
+#include <benchmark/benchmark.h>
+
+#include "scenes/StoryPanelBuilder.h"
+#include "scenes/StoryRig.h"
+#include "story/StoryCatalogueReader.h"
+
+namespace {
+
+// Reading and checking the shipped catalogue, as every build of the game scene does.
+void BM_LoadShippedStoryCatalogue(benchmark::State& state) {
+    const std::string file = StoryRig::DefaultCatalogueFile();
+    for (auto _ : state) {
+        StoryCatalogueReader::Result read =
+            StoryCatalogueReader::Read(file, StoryPanelBuilder::kPresentation);
+        benchmark::DoNotOptimize(read.events);
+    }
+}
+BENCHMARK(BM_LoadShippedStoryCatalogue)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
