@@ -36,14 +36,21 @@ Template StoryTemplates::EventTile() {
                 0.5f);
         MeshRenderer::Add(root, MeshKind::Cylinder, kRuneDark, {0.0f, 0.07f, 0.0f}, {0.5f, 0.02f, 0.5f},
                           false);
-        // The crystal hovers at head height, bright enough to catch the eye rows ahead.
-        Glowing(MeshRenderer::Add(root, MeshKind::Cone, kCrystal, {0.0f, 1.35f, 0.0f}, {0.34f, 0.5f, 0.34f}),
+        // A crystal hovers at head height, bright enough to catch the eye rows ahead: two cones
+        // meeting at their bases, the lower one turned over.
+        Glowing(MeshRenderer::Add(root, MeshKind::Cone, kCrystal, {0.0f, 1.55f, 0.0f}, {0.45f, 0.5f, 0.45f}),
                 0.8f);
+        GameObject& lower = scene.CreateObject("CrystalBase", &root.transform());
+        lower.transform().SetLocalPosition({0.0f, 1.3f, 0.0f});
+        lower.transform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
         Glowing(
-            MeshRenderer::Add(root, MeshKind::Sphere, kCrystalCore, {0.0f, 1.05f, 0.0f}, {0.2f, 0.2f, 0.2f}),
-            1.0f);
+            MeshRenderer::Add(lower, MeshKind::Cone, kCrystal, {0.0f, 0.175f, 0.0f}, {0.45f, 0.35f, 0.45f}),
+            0.8f);
+        Glowing(MeshRenderer::Add(root, MeshKind::Sphere, kCrystalCore, {0.0f, 1.3f, 0.0f},
+                                  {0.22f, 0.22f, 0.22f}),
+                1.0f);
         Glowing(MeshRenderer::Add(root, MeshKind::Cylinder, kCrystal.WithAlpha(0.35f), {0.0f, 0.55f, 0.0f},
-                                  {0.08f, 1.0f, 0.08f}, false),
+                                  {0.06f, 1.0f, 0.06f}, false),
                 1.0f);
         root.AddComponent<TileEvent>();
         return root;
