@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
+#include "app/GameLauncher.h"
 #include "scenes/StoryPanelBuilder.h"
 #include "scenes/StoryRig.h"
 #include "story/StoryCatalogueReader.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -143,6 +147,21 @@ TEST(StoryCatalogue, AMissingFileIsNamed) {
         StoryCatalogueReader::Read("/nonexistent/events.json", StoryPanelBuilder::kPresentation);
     EXPECT_FALSE(read.ok());
     EXPECT_NE(read.error.find("/nonexistent/events.json"), std::string::npos) << read.error;
+}
+
+TEST(StoryCatalogue, ABadCatalogueOnTheCommandLineStopsTheRunWithStatus1) {
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-events");
+    const std::string file = (folder / "events.json").string();
+    std::ofstream(file)
+        << R"({"events": [{"name": "Bad", "kind": "card", "narration": ["x"], "units": []}]})";
+    testing::internal::CaptureStderr();
+    const int status = GameLauncher::Run("fogstep", {"--headless", "--frames", "1", "--events", file});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find(file + ": events[0] ('Bad').units: expected 4 units, one per card, got 0"),
+              std::string::npos)
+        << said;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
