@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, LabLayoutRejects,
     testing::Values(
         BadLayout{"not_json", R"({"grid": ["#"],)", "not JSON: parse error at line 1, column 16"},
+        BadLayout{"number_beyond_a_double", R"({"grid": ["#"], "start": [0, 0], "fog": {"speed": 1e400}})",
+                  "not JSON: number overflow parsing '1e400'"},
         BadLayout{"not_an_object", "[1, 2]", "the layout: expected an object with grid, start"},
         BadLayout{"missing_grid", R"({"start": [0, 0]})", "grid: missing; expected a list of rows"},
         BadLayout{"empty_grid", R"({"grid": [], "start": [0, 0]})", "grid: expected a list of 1 to 100 rows"},
