@@ -152,7 +152,7 @@ TEST(LabScene, AChasingFogCatchesAnIdlePlayerAndPlayingAgainBuildsTheSameLab) {
     Lab lab(files.Write(R"({"grid": ["#", "#"], "start": [0, 0], "fog": {"chases": true, "speed": 4}})"));
     for (int frame = 0; frame < 300 && !PlayerSquare::isDead; ++frame) lab.t.Step();
     ASSERT_TRUE(PlayerSquare::isDead) << "4 units a second catch up within a few seconds";
-    lab.t.StepSeconds(3.2);
+    lab.t.StepSeconds(10.2);  // the buttons take presses once they have faded in
     std::optional<Vec2> again = UiLocator::CentreOf(lab.t.app(), "ButtonPlayAgain");
     ASSERT_TRUE(again);
     lab.t.app().input().SetPointerPosition(*again);
