@@ -178,6 +178,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
         app.SetQualityLevel(*options.quality);
         app.qualityFromCommandLine = true;
     }
+    app.skipIntro = options.skipIntro;
     SceneRegistry::RegisterAll(app, lab);
     if (!LoadFirstScene(app, options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, app.SceneNames()));

@@ -1,15 +1,21 @@
 #include "scenes/GameScene.h"
 
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "player/PlayerSquare.h"
 #include "scenes/AudioRig.h"
 #include "scenes/CameraRig.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/NarrativeBuilder.h"
 #include "scenes/PausePanelBuilder.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/StartAreaRig.h"
 #include "scenes/StoreNoticeBuilder.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/WorldRig.h"
 
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
@@ -19,6 +25,8 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
     const Cast cast = BuildCast(scene, sounds, templates);
     StartAreaRig::Build(scene, cast.player, cast.cameraRig);
     StoreNoticeBuilder::Build(scene);
+    TutorialBuilder::Build(scene, cast.hudCanvas, cast.player.gameObject());
+    if (!scene.app().skipIntro) NarrativeBuilder::Build(scene, cast.hudCanvas);
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
@@ -29,5 +37,5 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
     PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
     CamFollow& cameraRig = CameraRig::Build(scene);
-    return {player, cameraRig};
+    return {player, cameraRig, *hud.canvas};
 }

@@ -30,6 +30,7 @@ struct GameRun {
     GameRun() {
         Random::Seed(kSeed);
         t.app().input().SetRunKind(false, true);
+        t.app().skipIntro = true;
         SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
         t.app().LoadScene(0);
         t.Step();

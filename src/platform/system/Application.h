@@ -75,6 +75,8 @@ public:
     // The quality level was asked for on the command line: it rules this run, and the stored
     // setting is neither applied nor overwritten until the player picks a level in the menu.
     bool qualityFromCommandLine = false;
+    // Scripted runs timed from the start of play leave the opening narrative out.
+    bool skipIntro = false;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();
