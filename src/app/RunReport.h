@@ -10,7 +10,9 @@ class Scene;
 // one place in app/ that reads the game's own components. A value the loaded scene has no source
 // for is null. "sounds" counts every clip the audio device played in the run, by name;
 // "stitcher" tells the module stitcher's loads and the indices of its active modules;
-// "controlled" is where a prototype controller's object stands, as [x, y, z].
+// "controlled" is where a prototype controller's object stands, as [x, y, z]. The stored
+// volume and quality are what the key-value store holds; "quality" is the level in force; "prompt"
+// is the tutorial line on screen (null when none shows).
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
