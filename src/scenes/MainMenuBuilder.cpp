@@ -6,6 +6,7 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
@@ -49,9 +50,10 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     goldText.shadow = true;
     menu.textGold = &goldText;
 
-    UiKit::AddButton(scene, "ButtonPlay", root, {0.0f, -400.0f}, kButtonSize, "Play", UiKit::kGold,
-                     UiKit::kInk, 80.0f)
-        .Bind(menu, &SettingMenu::EnterScene, gameSceneIndex);
+    Button& play = UiKit::AddButton(scene, "ButtonPlay", root, {0.0f, -400.0f}, kButtonSize, "Play",
+                                    UiKit::kGold, UiKit::kInk, 80.0f);
+    play.Bind(menu, &SettingMenu::EnterScene, gameSceneIndex);
+    play.gameObject().AddComponent<ButtonShortcut>();
     Button& settings = UiKit::AddButton(scene, "ButtonSettings", root, {0.0f, -580.0f}, kButtonSize,
                                         "Settings", UiKit::kButtonFace, Color::White());
     UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -760.0f}, kButtonSize, "Quit", UiKit::kButtonFace,

@@ -149,6 +149,21 @@ TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {
     EXPECT_EQ(m.t.app().ActiveSceneName(), "Game");
 }
 
+TEST(SettingMenu, EnterPressesPlayOnceTheMenuIsShown) {
+    Menu m;
+    auto enter = [&] {
+        m.t.app().input().PressKey(KeyCode::Return);
+        m.t.Step();
+        m.t.app().input().ReleaseKey(KeyCode::Return);
+    };
+    enter();
+    m.t.StepSeconds(3.0);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu") << "not while the menu fades in";
+    enter();
+    m.t.StepSeconds(2.6);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "Game");
+}
+
 TEST(SettingMenu, QuitSavesTheSettingsAndEndsTheApplication) {
     Menu m;
     m.t.StepSeconds(1.0);
