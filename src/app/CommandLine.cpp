@@ -120,6 +120,8 @@ const std::vector<KnownOption>& KnownOptions() {
          [](std::string_view, RunOptions& o) { return o.developmentRun = true, std::string(); }},
         {"--mobile", false, [](std::string_view, RunOptions& o) { return o.mobile = true, std::string(); }},
         {"--quality", true, ParseQuality},
+        {"--skip-intro", false,
+         [](std::string_view, RunOptions& o) { return o.skipIntro = true, std::string(); }},
         {"--stats", false, [](std::string_view, RunOptions& o) { return o.stats = true, std::string(); }},
         {"--bench", false, [](std::string_view, RunOptions& o) { return o.bench = true, std::string(); }},
         {"--input", true,
@@ -248,6 +250,8 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
                         is not --mobile)
   --mobile              mobile run: swipes only, no keys
   --quality LEVEL       graphics quality: Low, Medium or High
+  --skip-intro          start the game without its opening narrative, so a
+                        scripted run is timed from the first frame of play
   --window WxH          window size in pixels (default 540x960)
   --font PATH           the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)
   --stats               show frame time, draw calls and object count

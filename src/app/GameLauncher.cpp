@@ -186,7 +186,11 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     app.screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
     app.automatedRun = options.autoplay || options.bench;
     if (options.seed) Random::Seed(*options.seed);
-    if (options.quality) app.SetQualityLevel(*options.quality);
+    if (options.quality) {
+        app.SetQualityLevel(*options.quality);
+        app.qualityFromCommandLine = true;
+    }
+    app.skipIntro = options.skipIntro;
     SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
     if (!LoadFirstScene(app, options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, app.SceneNames()));

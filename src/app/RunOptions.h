@@ -25,6 +25,7 @@ struct RunOptions {
     bool developmentRun = false;
     bool mobile = false;
     std::optional<int> quality;
+    bool skipIntro = false;
     bool stats = false;
     bool bench = false;
 

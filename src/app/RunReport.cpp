@@ -7,6 +7,9 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
+#include "frontend/Narrative.h"
+#include "frontend/SettingMenu.h"
+#include "frontend/TextTutorial.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -44,6 +47,12 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"panels", nullptr},
         {"stitcher", nullptr},
         {"controlled", nullptr},
+        {"storedVolume", app.store().GetFloat(SettingMenu::kVolumeKey, 0.0f)},
+        {"storedQuality", app.store().GetInt(SettingMenu::kQualityKey, 0)},
+        {"quality", Application::QualityNames()[static_cast<size_t>(app.QualityLevel())]},
+        {"targetFrameRate", app.targetFrameRate},
+        {"prompt", nullptr},
+        {"narrativeEnded", nullptr},
         {"story", nullptr},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
@@ -79,6 +88,11 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["nextRow"] = generator->GetZ();
     }
     if (FindEvenSwitchedOff<EnemyManager>(scene)) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
+    // The game scene teaches with prompts, after its narrative (if it has one) has ended.
+    if (const TextTutorial* prompts = scene.FindObjectOfType<TextTutorial>()) {
+        if (prompts->isShowing && prompts->textPrompts) report["prompt"] = prompts->textPrompts->text;
+        report["narrativeEnded"] = scene.FindObjectOfType<Narrative>() == nullptr;
+    }
     if (const TileEventUIHandler* presenter = scene.FindObjectOfType<TileEventUIHandler>())
         report["story"] = Story(*presenter);
     report["texts"] = Texts(scene);

@@ -11,9 +11,10 @@ class TileEventUIHandler;
 // one place in app/ that reads the game's own components. A value the loaded scene has no source
 // for is null. "sounds" counts every clip the audio device played in the run, by name;
 // "stitcher" tells the module stitcher's loads and the indices of its active modules;
-// "controlled" is where a prototype controller's object stands, as [x, y, z].
-// "story" tells the event on screen and its stage, the catalogue indices started, the last
-// outcome line and the effects of the last pick.
+// "controlled" is where a prototype controller's object stands, as [x, y, z]. The stored
+// volume and quality are what the key-value store holds; "quality" is the level in force; "prompt"
+// is the tutorial line on screen (null when none shows). "story" tells the event on screen and
+// its stage, the catalogue indices started, the last outcome line and the effects of the last pick.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);

@@ -19,6 +19,9 @@ enum ShapeKind { kGlyph = 0, kSolid = 1, kRounded = 2, kCircle = 3, kHeart = 4, 
 
 // A pressed button sinks a little, with everything on it.
 constexpr float kPressedScale = 0.94f;
+// A text's drop shadow: down and to the right by a fraction of its size, in a soft near-black.
+constexpr float kShadowOffset = 0.06f;
+constexpr Color kShadowColor{0.02f, 0.02f, 0.06f, 0.8f};
 
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -213,6 +216,13 @@ void UiRenderer::AddText(const Text& text, const Corners& corners, const Vec2& l
     if (pixelSize < 2) return;
     const TextLayout::Settings settings{localSize * pixelsPerUnit, std::min(pixelSize, 400), text.wordWrap,
                                         text.horizontalAlignment, text.verticalAlignment};
+    if (text.shadow) {
+        const Vec2 offset = Vec2(1.0f, -1.0f) * std::max(2.0f, static_cast<float>(pixelSize) * kShadowOffset);
+        Corners shadowCorners = corners;
+        for (Vec2& corner : shadowCorners) corner += offset;
+        AddTextGlyphs(text.text, text.bold, shadowCorners, settings,
+                      kShadowColor.WithAlpha(color.a * kShadowColor.a));
+    }
     AddTextGlyphs(text.text, text.bold, corners, settings, color);
 }
 

@@ -1,11 +1,32 @@
 #include "desktop/Window.h"
 
+#include <algorithm>
+
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
+namespace {
+
+// Room for the window's own title bar, which the usable bounds of the display do not leave.
+constexpr int kTitleBarAllowance = 48;
+
+// A window taller than the usable screen (a portrait phone shape on a laptop) would open with its
+// top, and the HUD, cut off: it shrinks to fit, keeping its shape.
+void FitUsableScreen(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const int tallest = usable.h - kTitleBarAllowance;
+    if (tallest <= 0 || height <= tallest) return;
+    width = std::max(1, width * tallest / height);
+    height = tallest;
+}
+
+}  // namespace
+
 bool Window::Open(const std::string& title, int width, int height, std::string& error) {
+    FitUsableScreen(width, height);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,5 +1,6 @@
 #include "frontend/Pause.h"
 
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -21,6 +22,15 @@ void Pause::DoPause() {
 void Pause::OnApplicationFocus(bool hasFocus) {
     // An automated run has nobody to come back and resume it.
     if (!hasFocus && !app().automatedRun) DoPause();
+}
+
+void Pause::Update() {
+    if (!input().GetKeyDown(KeyCode::Escape)) return;
+    if (panelPause && panelPause->activeSelf()) {
+        DoUnPause();
+    } else {
+        DoPause();
+    }
 }
 
 void Pause::DoUnPause() {

@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +34,7 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform&
     gameOver.mainMenu =
         &UiKit::AddButton(scene, "ButtonMainMenu", root, {0.0f, -450.0f}, {620.0f, 150.0f}, "Main Menu",
                           UiKit::kButtonFace.WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
+    gameOver.playAgain->gameObject().AddComponent<ButtonShortcut>();
     gameOver.playAgainImage = gameOver.playAgain->gameObject().GetComponent<Image>();
     gameOver.mainMenuImage = gameOver.mainMenu->gameObject().GetComponent<Image>();
     gameOver.playAgainLabel = gameOver.playAgain->gameObject().GetComponentInChildren<Text>();

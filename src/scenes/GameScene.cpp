@@ -1,9 +1,14 @@
 #include "scenes/GameScene.h"
 
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "player/PlayerSquare.h"
 #include "scenes/AudioRig.h"
 #include "scenes/CameraRig.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/NarrativeBuilder.h"
 #include "scenes/PausePanelBuilder.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/StartAreaRig.h"
@@ -13,6 +18,7 @@
 #include "scenes/StoryTemplates.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/WorldRig.h"
 #include "story/StoryEventPooler.h"
 #include "world/TilesGenerator.h"
@@ -28,6 +34,8 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
         generator._tileEventPrefab = templates.Require(StoryTemplates::kEventTile);
     StartAreaRig::Build(scene, cast.player, cast.cameraRig);
     StoreNoticeBuilder::Build(scene);
+    TutorialBuilder::Build(scene, cast.hudCanvas, cast.player.gameObject());
+    if (!scene.app().skipIntro) NarrativeBuilder::Build(scene, cast.hudCanvas);
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
@@ -40,5 +48,5 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
     PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
     CamFollow& cameraRig = CameraRig::Build(scene);
-    return {player, cameraRig, stories};
+    return {player, cameraRig, *hud.canvas, stories};
 }

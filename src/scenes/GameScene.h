@@ -9,9 +9,11 @@ class Scene;
 class SoundBank;
 class StoryEventPooler;
 class TemplateRegistry;
+class Transform;
 
 // The game: the strip under a sun, the player on the starting area, and everything that plays
-// around it. The one place that assembles the scene from its builders.
+// around it, with the tutorial prompts and, unless the application skips it, the opening
+// narrative. The one place that assembles the scene from its builders.
 class GameScene {
 public:
     static constexpr int kBuildIndex = 1;
@@ -27,6 +29,7 @@ public:
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;
+        Transform& hudCanvas;
         StoryEventPooler& stories;
     };
     static Cast BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,

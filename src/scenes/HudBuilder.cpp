@@ -24,6 +24,7 @@ Text& Counter(Scene& scene, Transform& canvas, const std::string& name, float y,
     RectTransform& label = UiKit::Place(scene, name, canvas, kTopLeft, {260.0f, y}, {260.0f, 90.0f});
     Text& text = UiKit::AddText(label.gameObject(), content, 56.0f);
     text.horizontalAlignment = HorizontalAlignment::Left;
+    text.shadow = true;
     return text;
 }
 
@@ -42,5 +43,6 @@ HudBuilder::Hud HudBuilder::Build(Scene& scene) {
     RectTransform& distance =
         UiKit::Place(scene, "TextDistance", canvas, kTopCentre, {0.0f, -100.0f}, {360.0f, 130.0f});
     hud.distance = &UiKit::AddText(distance.gameObject(), "0", 96.0f);
+    hud.distance->shadow = true;
     return hud;
 }

@@ -208,7 +208,8 @@ std::string ReadLayout(const Json& root, const TemplateRegistry& templates, LabL
 }
 
 // nlohmann's messages start with a bracketed code; the rest says where and what.
-std::string ParseProblem(const Json::parse_error& error) {
+// The library's message without its "[json.exception...]" prefix.
+std::string ParseProblem(const Json::exception& error) {
     const std::string what = error.what();
     const size_t close = what.find("] ");
     return close == std::string::npos ? what : what.substr(close + 2);
@@ -228,7 +229,8 @@ LabLayoutReader::Result LabLayoutReader::Parse(std::string_view text, const std:
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Besides syntax errors, a number too large for a double is refused while parsing.
         return {nullptr, fileName + ": not JSON: " + ParseProblem(error)};
     }
     auto layout = std::make_shared<LabLayout>();

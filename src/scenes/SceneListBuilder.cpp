@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/TitleMenu.h"
+#include "frontend/SettingMenu.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -23,7 +23,7 @@ constexpr Vec2 kButtonSize{230.0f, 90.0f};
 
 }  // namespace
 
-void SceneListBuilder::Build(Scene& scene, int gameSceneIndex) {
+void SceneListBuilder::Build(Scene& scene, SettingMenu& menu, int gameSceneIndex) {
     Application& app = scene.app();
     if (!app.input().IsDevelopmentRun()) return;
     std::vector<std::pair<int, std::string>> others;
@@ -34,7 +34,6 @@ void SceneListBuilder::Build(Scene& scene, int gameSceneIndex) {
 
     RectTransform& root = RectTransform::Create(scene, "SceneListCanvas");
     root.gameObject().AddComponent<Canvas>();
-    TitleMenu& menu = root.gameObject().AddComponent<TitleMenu>();
     RectTransform& row =
         UiKit::Place(scene, "SceneList", root.transform(), kTopCentre, {0.0f, -85.0f}, {1040.0f, 100.0f});
     LayoutGroup& layout = row.gameObject().AddComponent<LayoutGroup>();
@@ -45,6 +44,6 @@ void SceneListBuilder::Build(Scene& scene, int gameSceneIndex) {
     for (const auto& [index, name] : others) {
         Button& button = UiKit::AddButton(scene, "ButtonScene" + name, row.transform(), {0.0f, 0.0f},
                                           kButtonSize, name, UiKit::kButtonFace, Color::White(), 40.0f);
-        button.Bind(menu, &TitleMenu::EnterScene, index);
+        button.Bind(menu, &SettingMenu::EnterScene, index);
     }
 }

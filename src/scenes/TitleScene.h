@@ -5,9 +5,8 @@
 class Scene;
 class SoundBank;
 
-// Scene 0 until the full main menu arrives: the game's name over a little scene of the traveller
-// on the paving with the fog behind, and a play button into the game. The one place that
-// assembles it from its builders.
+// Scene 0, the main menu: the game's name and the menu's panels over a little scene of the
+// traveller on the paving with the fog behind. The one place that assembles it from its builders.
 class TitleScene {
 public:
     static constexpr int kBuildIndex = 0;

@@ -39,7 +39,8 @@ struct ScriptedRun : testing::Test {
                                                     "--input",
                                                     script.string(),
                                                     "--report",
-                                                    report.string()};
+                                                    report.string(),
+                                                    "--skip-intro"};
         std::vector<std::string> allArguments = arguments;
         allArguments.insert(allArguments.end(), extra.begin(), extra.end());
         EXPECT_EQ(GameLauncher::Run("fogstep", allArguments), 0);
@@ -52,9 +53,12 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
     const std::vector<std::string> keys = {
-        "scene",     "frames", "seconds", "distance", "gold",      "bankedGold", "store",   "health",
-        "maxHealth", "food",   "level",   "dead",     "timeScale", "rows",       "nextRow", "objects",
-        "enemies",   "sounds", "texts",   "panels",   "stitcher",  "controlled", "story"};
+        "scene",           "frames",     "seconds",        "distance",      "gold",
+        "bankedGold",      "store",      "health",         "maxHealth",     "food",
+        "level",           "dead",       "timeScale",      "rows",          "nextRow",
+        "objects",         "enemies",    "sounds",         "texts",         "panels",
+        "stitcher",        "controlled", "storedVolume",   "storedQuality", "quality",
+        "targetFrameRate", "prompt",     "narrativeEnded", "story"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

@@ -45,6 +45,16 @@ TEST(Pause, PauseButtonFreezesTheGameWithoutMovingThePlayer) {
     EXPECT_FALSE(p.w.player->isMoving);
 }
 
+TEST(Pause, EscPausesAndResumes) {
+    PauseWorld p;
+    p.w.Key(KeyCode::Escape);
+    EXPECT_EQ(p.TimeScale(), 0.0f);
+    EXPECT_TRUE(p.PanelShown());
+    p.w.Key(KeyCode::Escape);
+    EXPECT_EQ(p.TimeScale(), 1.0f);
+    EXPECT_FALSE(p.PanelShown());
+}
+
 TEST(Pause, PanelPunchesInRealTimeAndSpringsBackToItsSize) {
     PauseWorld p;
     p.pause->DoPause();

@@ -78,12 +78,6 @@ std::string Mutate(std::string bytes, const std::vector<std::string>& seeds, std
     return bytes;
 }
 
-// Targets whose reader has a fault found and reported but not yet mended: their seeds still run,
-// their mutations wait for the fix. Each entry says what crashes.
-const std::map<std::string_view, std::string_view> kAwaitingAFix = {
-    {"lab_layout", "a number too large for a double, such as 1e400, escapes the reader as an exception"},
-};
-
 class FuzzCorpus : public testing::TestWithParam<FuzzTargets::Target> {};
 
 TEST_P(FuzzCorpus, KeepsItsPromisesOnItsSeedsAndThousandsOfMutations) {
@@ -92,8 +86,6 @@ TEST_P(FuzzCorpus, KeepsItsPromisesOnItsSeedsAndThousandsOfMutations) {
     const std::vector<std::string> seeds = SeedCorpus(target.name);
     ASSERT_FALSE(seeds.empty()) << "a fuzz target needs a seed corpus";
     for (const std::string& seed : seeds) EXPECT_EQ(target.run(seed), "") << InputFile::Quote(seed, 400);
-    if (auto fault = kAwaitingAFix.find(target.name); fault != kAwaitingAFix.end())
-        GTEST_SKIP() << fault->second;
     std::mt19937 random(20240);
     for (int i = 0; i < kMutations; ++i) {
         const std::string input = Mutate(seeds[random() % seeds.size()], seeds, random);

@@ -22,6 +22,7 @@ int AutoplayDistance(int framesPerSecond, double seconds) {
     Random::Seed(7);
     TestApp t;
     t.app().input().SetRunKind(false, true);
+    t.app().skipIntro = true;
     SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
     t.app().LoadScene(GameScene::kName);
     Autoplay autoplay;

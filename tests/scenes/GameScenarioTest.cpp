@@ -30,12 +30,16 @@ struct GameRun {
     GameRun() {
         Random::Seed(kSeed);
         t.app().input().SetRunKind(false, true);
+        t.app().skipIntro = true;
         SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
         t.app().LoadScene(0);
         t.Step();
     }
     ~GameRun() { Random::Reseed(); }
     static constexpr uint64_t kSeed = 11;
+    // With the menu's fades at their default 0.5 s.
+    static constexpr double kMenuShownSeconds = 1.0;
+    static constexpr double kGameLoadsSeconds = 2.5;
 
     Input& input() { return t.app().input(); }
     PlayerSquare& player() { return *t.scene().FindObjectOfType<PlayerSquare>(); }
@@ -60,6 +64,19 @@ struct GameRun {
         Touch(*at, TouchPhase::Began);
         Touch(*at, TouchPhase::Ended);
     }
+    // Play takes presses once the menu has faded in, and the game loads behind the black screen.
+    void PlayFromTheMenu() {
+        t.StepSeconds(kMenuShownSeconds);
+        Tap("ButtonPlay");
+        t.StepSeconds(kGameLoadsSeconds);
+        t.Step(2);  // the game's first frames
+    }
+    // A quicker fog spares the wait (the creep is timed elsewhere).
+    void StandUntilCaught() {
+        t.scene().FindObjectOfType<CamFollow>()->killMoveSpeed = 4.0f;
+        const double idleFrom = t.runner().Seconds();
+        while (!PlayerSquare::isDead && t.runner().Seconds() - idleFrom < 20.0) t.Step();
+    }
     bool GroundAt(const Vec3& cell) {
         std::optional<GroundProbe::Hit> hit = GroundProbe::At(t.scene().physics(), cell);
         return hit && hit->object->CompareTag("Ground");
@@ -83,8 +100,7 @@ TEST(GameScenario, HopAheadOfTheFogUntilCaughtThenPlayAgain) {
     GameRun run;
     EXPECT_EQ(run.t.app().ActiveSceneName(), "MainMenu");
     EXPECT_TRUE(run.audio().IsLooping("musicMenu"));
-    run.Tap("ButtonPlay");
-    run.t.Step(2);
+    run.PlayFromTheMenu();
     ASSERT_EQ(run.t.app().ActiveSceneName(), "Game");
     EXPECT_TRUE(run.audio().IsLooping("musicGame"));
     EXPECT_TRUE(run.t.app().log().Contains("Start Module found.. all good.."));
@@ -101,10 +117,7 @@ TEST(GameScenario, HopAheadOfTheFogUntilCaughtThenPlayAgain) {
     run.t.StepSeconds(0.4);  // the last row is streamed 0.35 s after its hop
     EXPECT_EQ(run.generator().GetZ() - firstRowAhead, furthest - 7);  // one row per new row beyond 7
 
-    // Standing still now; a quicker fog spares the test the wait (the creep is timed elsewhere).
-    run.t.scene().FindObjectOfType<CamFollow>()->killMoveSpeed = 4.0f;
-    const double idleFrom = run.t.runner().Seconds();
-    while (!PlayerSquare::isDead && run.t.runner().Seconds() - idleFrom < 20.0) run.t.Step();
+    run.StandUntilCaught();
     ASSERT_TRUE(PlayerSquare::isDead);
     EXPECT_EQ(run.text("TextHealth").text, "0/100");
     EXPECT_EQ(run.audio().CountOf("death"), 1);
@@ -114,12 +127,31 @@ TEST(GameScenario, HopAheadOfTheFogUntilCaughtThenPlayAgain) {
     EXPECT_EQ(run.text("TextDescription").text,
               "You travelled " + std::to_string(furthest) +
                   "m\nand collected 0 gold before you perished.\nYour home still awaits you.");
+    run.Tap("ButtonPlayAgain");  // still invisible: a tap during the death scene is no choice
+    run.t.Step(2);
+    EXPECT_TRUE(PlayerSquare::isDead);
+    run.t.StepSeconds(7.0);  // the buttons have faded in 10 s after the death
     run.Tap("ButtonPlayAgain");
     run.t.Step(2);
     EXPECT_EQ(run.t.app().ActiveSceneName(), "Game");
     EXPECT_FALSE(PlayerSquare::isDead);
     EXPECT_EQ(run.text("TextDistance").text, "0");
     EXPECT_EQ(run.text("TextHealth").text, "100/100");
+}
+
+TEST(GameScenario, CaughtRunBanksItsGoldAndTheMainMenuShowsTheTotal) {
+    GameRun run;
+    run.t.app().store().SetInt("gold", 5);
+    run.PlayFromTheMenu();
+    ASSERT_EQ(run.t.app().ActiveSceneName(), "Game");
+    run.player().AddGold(7);
+    run.StandUntilCaught();
+    ASSERT_TRUE(PlayerSquare::isDead);
+    run.t.StepSeconds(10.2);
+    run.Tap("ButtonMainMenu");
+    run.t.Step(2);
+    ASSERT_EQ(run.t.app().ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(run.text("TextGoldBanked").text, "Gold Collected: 12");
 }
 
 TEST(GameScenario, APressOnThePauseButtonIsNoSwipe) {

@@ -152,7 +152,7 @@ TEST(LabScene, AChasingFogCatchesAnIdlePlayerAndPlayingAgainBuildsTheSameLab) {
     Lab lab(files.Write(R"({"grid": ["#", "#"], "start": [0, 0], "fog": {"chases": true, "speed": 4}})"));
     for (int frame = 0; frame < 300 && !PlayerSquare::isDead; ++frame) lab.t.Step();
     ASSERT_TRUE(PlayerSquare::isDead) << "4 units a second catch up within a few seconds";
-    lab.t.StepSeconds(3.2);
+    lab.t.StepSeconds(10.2);  // the buttons take presses once they have faded in
     std::optional<Vec2> again = UiLocator::CentreOf(lab.t.app(), "ButtonPlayAgain");
     ASSERT_TRUE(again);
     lab.t.app().input().SetPointerPosition(*again);
@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, LabLayoutRejects,
     testing::Values(
         BadLayout{"not_json", R"({"grid": ["#"],)", "not JSON: parse error at line 1, column 16"},
+        BadLayout{"number_beyond_a_double", R"({"grid": ["#"], "start": [0, 0], "fog": {"speed": 1e400}})",
+                  "not JSON: number overflow parsing '1e400'"},
         BadLayout{"not_an_object", "[1, 2]", "the layout: expected an object with grid, start"},
         BadLayout{"missing_grid", R"({"start": [0, 0]})", "grid: missing; expected a list of rows"},
         BadLayout{"empty_grid", R"({"grid": [], "start": [0, 0]})", "grid: expected a list of 1 to 100 rows"},

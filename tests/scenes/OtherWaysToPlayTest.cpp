@@ -99,7 +99,8 @@ TEST(SceneList, ADevelopmentRunOffersTheOtherScenesOnTheTitleScreen) {
     title.t.app().input().PressMouseButton(0);
     title.t.Step();
     title.t.app().input().ReleaseMouseButton(0);
-    title.t.Step(2);
+    // The main menu's fade carries the player there.
+    title.t.Step(4 * 60);
     EXPECT_EQ(title.t.app().ActiveSceneName(), "Hex");
 }
 

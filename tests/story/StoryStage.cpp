@@ -9,6 +9,7 @@
 #include "app/UiLocator.h"
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerWorld.h"
 #include "scenes/LabScene.h"
@@ -59,6 +60,12 @@ const std::string& StoryStage::storyText() {
 }
 
 void StoryStage::Click(const std::string& button) {
+    // A control fading in takes presses once it is half shown; a player taps what they can see.
+    const GameObject* control = t.scene().Find(button);
+    const Selectable* selectable = control ? control->GetComponent<Selectable>() : nullptr;
+    for (int frame = 0; selectable && selectable->ShownAlpha() < Selectable::kShownAlpha && frame < 60;
+         ++frame)
+        t.Step();
     const std::optional<Vec2> at = UiLocator::CentreOf(t.app(), button);
     ASSERT_TRUE(at) << button << " is not on screen";
     t.app().input().SetPointerPosition(*at);

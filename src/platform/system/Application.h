@@ -72,6 +72,11 @@ public:
     int targetFrameRate = -1;
     // Driven by the autoplay bot or a benchmark: nobody is at the window to answer it.
     bool automatedRun = false;
+    // The quality level was asked for on the command line: it rules this run, and the stored
+    // setting is neither applied nor overwritten until the player picks a level in the menu.
+    bool qualityFromCommandLine = false;
+    // Scripted runs timed from the start of play leave the opening narrative out.
+    bool skipIntro = false;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();

@@ -49,6 +49,7 @@ Vec2 Canvas::ScreenSize() const {
 
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = ScreenSize() / AtLeastOnePixel(referenceResolution);
+    if (scaleMode == ScaleMode::FitInside) return std::min(ratio.x, ratio.y);
     const float match = std::clamp(std::isnan(matchWidthOrHeight) ? 0.0f : matchWidthOrHeight, 0.0f, 1.0f);
     const float logWidth = std::log2(ratio.x);
     const float logHeight = std::log2(ratio.y);

@@ -11,14 +11,19 @@ class Scene;
 class Transform;
 
 // The root of a user interface: a portrait reference resolution scaled to the window.
-// The scale follows the window's width, its height, or a blend (matchWidthOrHeight: 0 width,
-// 1 height, geometric blend between). The canvas's own local space is in reference pixels with
-// its origin at the window's centre; its object's transform may be anything, UI positions are
-// read relative to it. Canvases draw in sortingOrder (then in scene order), each its objects in
-// hierarchy order, later on top. A canvas below another canvas lays out as part of that one.
+// By default the whole reference layout fits inside any window, portrait or landscape (the
+// canvas then reaches beyond it on the longer side, where edge-anchored widgets go). Matching
+// instead follows the window's width, its height, or a blend (matchWidthOrHeight: 0 width,
+// 1 height, geometric blend between), and may push part of the layout off screen. The canvas's own local
+// space is in reference pixels with its origin at the window's centre; its object's transform may be
+// anything, UI positions are read relative to it. Canvases draw in sortingOrder (then in scene order), each
+// its objects in hierarchy order, later on top. A canvas below another canvas lays out as part of that one.
 class Canvas : public Component {
 public:
+    enum class ScaleMode { FitInside, MatchWidthOrHeight };
+
     Vec2 referenceResolution{1080.0f, 1920.0f};
+    ScaleMode scaleMode = ScaleMode::FitInside;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 

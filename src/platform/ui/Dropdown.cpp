@@ -72,7 +72,9 @@ void Dropdown::Show() {
         RectTransform::Create(scene(), gameObject().name + " Blocker", &canvas->transform());
     blocker.StretchToParent();
     blocker.gameObject().AddComponent<Image>().color = Color::Clear();
-    blocker.gameObject().AddComponent<Button>().Bind(*this, &Dropdown::Hide);
+    Button& catcher = blocker.gameObject().AddComponent<Button>();
+    catcher.requireShown = false;
+    catcher.Bind(*this, &Dropdown::Hide);
 
     // Below the control, or above it when the window ends first.
     RectTransform& list = RectTransform::Create(scene(), gameObject().name + " List", &canvas->transform());

@@ -1,5 +1,8 @@
 #include "platform/ui/Selectable.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/object/GameObject.h"
 #include "platform/ui/PanelGroup.h"
 
@@ -9,12 +12,22 @@ Image* Selectable::image() const {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && PanelGroup::ChainInteractable(gameObject());
+    return interactable && isActiveAndEnabled() && PanelGroup::ChainInteractable(gameObject()) &&
+           (!requireShown || ShownAlpha() >= kShownAlpha);
+}
+
+// Read from the image's own colour, not its tinted one: the tint depends on this very answer.
+float Selectable::ShownAlpha() const {
+    const Image* shown = image();
+    const float own =
+        shown ? std::clamp(std::isnan(shown->color.a) ? 0.0f : shown->color.a, 0.0f, 1.0f) : 1.0f;
+    return own * PanelGroup::ChainAlpha(shown ? shown->gameObject() : gameObject());
 }
 
 Color Selectable::CurrentTint() const {
     if (!IsInteractable()) return disabledColor;
-    return pressed_ ? pressedColor : normalColor;
+    if (pressed_) return pressedColor;
+    return hovered_ ? highlightedColor : normalColor;
 }
 
 void Selectable::OnPointerDown(const Vec2& /*screenPoint*/) {

@@ -18,4 +18,6 @@ public:
     bool wordWrap = true;
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+    // A dark drop shadow keeps the text readable over light parts of the scene.
+    bool shadow = false;
 };

@@ -48,12 +48,27 @@ Selectable* ControlOf(const GameObject& object) {
 
 void UiEventSystem::ProcessPointer(Input& input) {
     const Vec2 point = PointerPosition(input);
+    UpdateHover(input, point);
     if (input.RawFireDown()) {
         PointerDown(input, point);
     } else if (Selectable* held = pressed_.Get()) {
         held->OnPointerDrag(point);
     }
     if (input.RawFireUp()) PointerUp(input, point);
+}
+
+void UiEventSystem::UpdateHover(const Input& input, const Vec2& screenPoint) {
+    Selectable* now = nullptr;
+    if (input.TouchCount() == 0) {
+        if (screenPoint == lastHoverPoint_) return;
+        lastHoverPoint_ = screenPoint;
+        GameObject* hit = Raycast(screenPoint);
+        now = hit ? ControlOf(*hit) : nullptr;
+    }
+    if (now == hovered_.Get()) return;
+    if (Selectable* left = hovered_.Get()) left->SetHovered(false);
+    hovered_ = now;
+    if (now) now->SetHovered(true);
 }
 
 void UiEventSystem::PointerDown(Input& input, const Vec2& screenPoint) {

@@ -16,7 +16,7 @@ class Selectable;
 // order) whose panel groups block the pointer; such a press is the UI's, so game code sees
 // neither it nor its release. If the target is, or is inside, an interactable control, that
 // control is pressed, dragged while the pointer is held, and released; a release over the same
-// control is a click.
+// control is a click. The mouse, not a touch, hovers over the control it rests on.
 class UiEventSystem {
 public:
     explicit UiEventSystem(Scene& scene) : scene_(scene) {}
@@ -37,8 +37,12 @@ public:
 private:
     void PointerDown(Input& input, const Vec2& screenPoint);
     void PointerUp(Input& input, const Vec2& screenPoint);
+    // Looks again only when the mouse has moved, to spare a layout pass on still frames.
+    void UpdateHover(const Input& input, const Vec2& screenPoint);
 
     Scene& scene_;
     Ref<Selectable> pressed_;
+    Ref<Selectable> hovered_;
+    Vec2 lastHoverPoint_{-1.0f};
     std::vector<Canvas*> canvases_;
 };

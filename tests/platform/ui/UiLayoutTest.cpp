@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -53,6 +55,7 @@ TEST_F(UiLayoutFixture, CanvasScalesTheReferenceResolutionToTheWindow) {
     };
     for (const Case& c : cases) {
         t.app().screenSize = c.window;
+        canvas->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
         const UiRect middle = centre.ScreenRect();
@@ -60,6 +63,23 @@ TEST_F(UiLayoutFixture, CanvasScalesTheReferenceResolutionToTheWindow) {
         ExpectNear(middle.Size(), Vec2(200.0f, 100.0f) * c.scale, "size scales");
         const UiRect topRight = corner.ScreenRect();
         ExpectNear(topRight.max, c.window - Vec2(20.0f, 40.0f) * c.scale, "corner keeps its margin");
+    }
+}
+
+// The default: the whole reference layout stays on screen whatever the window's shape.
+TEST_F(UiLayoutFixture, ByDefaultTheWholeReferenceLayoutFitsInsideTheWindow) {
+    RectTransform& frame = Widget("ReferenceFrame");
+    frame.sizeDelta = canvas->referenceResolution;
+    const Vec2 windows[] = {{540.0f, 960.0f}, {1280.0f, 720.0f}, {1080.0f, 1080.0f}, {400.0f, 1000.0f}};
+    for (const Vec2& window : windows) {
+        t.app().screenSize = window;
+        const UiRect rect = frame.ScreenRect();
+        EXPECT_GE(rect.min.x, -1e-3f) << window.x << "x" << window.y;
+        EXPECT_GE(rect.min.y, -1e-3f) << window.x << "x" << window.y;
+        EXPECT_LE(rect.max.x, window.x + 1e-3f) << window.x << "x" << window.y;
+        EXPECT_LE(rect.max.y, window.y + 1e-3f) << window.x << "x" << window.y;
+        // and touches the window on one side, so nothing is smaller than it needs to be
+        EXPECT_TRUE(std::abs(rect.Size().x - window.x) < 1e-2f || std::abs(rect.Size().y - window.y) < 1e-2f);
     }
 }
 

@@ -111,6 +111,48 @@ TEST_F(UiPointerFixture, ClickRunsTheBoundOperationWithItsConstantAndHidesThePoi
     EXPECT_EQ(handler->picks.size(), 1u);
 }
 
+// A control still fading in (or faded away) keeps the press from the game but does nothing.
+TEST_F(UiPointerFixture, AControlTakesPressesOnlyOnceItIsShown) {
+    RectTransform& panel = Widget("Panel", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    panel.gameObject().GetComponent<Image>()->raycastTarget = false;
+    PanelGroup& group = panel.gameObject().AddComponent<PanelGroup>();
+    Button& button = MakeButton("Button", {0.0f, 0.0f}, &panel.transform());
+    button.Bind(*handler, &Handler::CLICKONCHOICE, 1);
+    struct Case {
+        float imageAlpha;
+        float groupAlpha;
+        bool takes;
+    };
+    const Case cases[] = {{0.0f, 1.0f, false}, {1.0f, 0.3f, false}, {0.7f, 0.7f, false}, {0.6f, 1.0f, true}};
+    for (const Case& c : cases) {
+        button.image()->color.a = c.imageAlpha;
+        group.alpha = c.groupAlpha;
+        handler->picks.clear();
+        Click(button);
+        EXPECT_EQ(handler->picks.size(), c.takes ? 1u : 0u) << c.imageAlpha << " under " << c.groupAlpha;
+        EXPECT_EQ(game->downs, 0);
+    }
+    button.image()->color.a = 0.0f;
+    button.requireShown = false;  // an invisible catcher
+    handler->picks.clear();
+    Click(button);
+    EXPECT_EQ(handler->picks.size(), 1u);
+}
+
+TEST_F(UiPointerFixture, TheMouseHoversTheControlItRestsOnAndATouchHoversNothing) {
+    Button& button = MakeButton("Button", {0.0f, 0.0f});
+    t.app().input().SetPointerPosition({270.0f, 480.0f});
+    t.Step();
+    EXPECT_TRUE(button.IsHovered());
+    EXPECT_EQ(button.CurrentTint(), button.highlightedColor);
+    t.app().input().SetPointerPosition({270.0f, 100.0f});
+    t.Step();
+    EXPECT_FALSE(button.IsHovered());
+    t.app().input().SetTouches({Touch{0, {270.0f, 480.0f}, TouchPhase::Began}});
+    t.Step();
+    EXPECT_FALSE(button.IsHovered());
+}
+
 TEST_F(UiPointerFixture, ReleaseAwayFromTheButtonIsNoClickButStaysTheUis) {
     Button& button = MakeButton("Button", {0.0f, 0.0f});
     button.Bind(*handler, &Handler::CLICKONCHOICE, 1);

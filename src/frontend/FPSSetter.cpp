@@ -1,0 +1,7 @@
+#include "frontend/FPSSetter.h"
+
+#include "platform/system/Application.h"
+
+void FPSSetter::Awake() {
+    app().targetFrameRate = kFrameRate;
+}

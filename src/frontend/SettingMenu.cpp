@@ -1,0 +1,145 @@
+#include "frontend/SettingMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/object/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Application.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/PanelGroup.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextFormat.h"
+
+void SettingMenu::Start() {
+    GetGold();
+    FirstStartAnim();
+    LoadPrefs();
+}
+
+void SettingMenu::GetGold() {
+    if (textGold)
+        textGold->text = "Gold Collected: " + TextFormat::FormatInt(app().store().GetInt(kGoldKey, 0));
+}
+
+void SettingMenu::FirstStartAnim() {
+    const float f = fadeSpeed;
+    currentPanel = mainMenuPanel;
+    PanelGroup* menu = mainMenuPanel.Get();
+    if (!menu) return;
+    menu->gameObject().SetActive(true);
+    menu->alpha = 0.0f;
+    tweens().FadeGroup(*menu, 1.0f, f).SetDelay(f).OnComplete([this, f] {
+        if (PanelGroup* shown = mainMenuPanel.Get()) SetTakesInput(*shown, true);
+        if (PanelGroup* black = blackScreen.Get()) {
+            black->alpha = 1.0f;
+            tweens().FadeGroup(*black, 0.0f, 4.0f * f).SetDelay(f);
+        }
+    });
+}
+
+float SettingMenu::ReadVolume() const {
+    const float stored = app().store().GetFloat(kVolumeKey, 0.0f);
+    const float kept = std::isnan(stored) ? 0.0f : std::clamp(stored, AudioMixer::kSilentDecibels, 0.0f);
+    if (kept != stored)
+        diagnostics().Report("the stored volume " + TextFormat::FormatFloat(stored) +
+                                 " dB is outside -80..0 dB; using " + TextFormat::FormatFloat(kept),
+                             gameObject().name);
+    return kept;
+}
+
+int SettingMenu::ReadQuality() const {
+    const int stored = app().store().GetInt(kQualityKey, 0);
+    const int last = static_cast<int>(Application::QualityNames().size()) - 1;
+    const int kept = std::clamp(stored, 0, last);
+    if (kept != stored)
+        diagnostics().Report("the stored quality level " + std::to_string(stored) + " is outside 0.." +
+                                 std::to_string(last) + "; using " + std::to_string(kept),
+                             gameObject().name);
+    return kept;
+}
+
+void SettingMenu::LoadPrefs() {
+    m_volume = ReadVolume();
+    m_qindex = ReadQuality();
+    SetVolume(m_volume);
+    // A level asked for on the command line rules this run; the stored one waits for the next.
+    const bool commandLineRules = app().qualityFromCommandLine;
+    if (!commandLineRules) app().SetQualityLevel(m_qindex);
+    if (Slider* slider = audioSlider.Get()) slider->SetValue(m_volume);
+    if (Dropdown* dropdown = qualityDD.Get()) {
+        if (commandLineRules) {
+            dropdown->SetValueWithoutNotify(app().QualityLevel());
+        } else {
+            dropdown->SetValue(m_qindex);
+        }
+    }
+    log().Log(TextFormat::Format("Loaded settings ... volume ={0} | m_qindex={1}", m_volume, m_qindex));
+}
+
+void SettingMenu::SetVolume(float volumeValue) {
+    if (audioM) audioM->SetFloat(AudioMixer::kVolumeParameter, volumeValue);
+}
+
+void SettingMenu::SetQuality(int qualityIndex) {
+    app().SetQualityLevel(qualityIndex);
+    app().qualityFromCommandLine = false;
+}
+
+void SettingMenu::SavePrefs() {
+    if (audioM) audioM->GetFloat(AudioMixer::kVolumeParameter, m_volume);
+    if (!app().qualityFromCommandLine) m_qindex = app().QualityLevel();
+    app().store().SetFloat(kVolumeKey, m_volume);
+    app().store().SetInt(kQualityKey, m_qindex);
+}
+
+void SettingMenu::SetTakesInput(PanelGroup& panel, bool takesInput) {
+    panel.interactable = takesInput;
+    panel.blocksRaycasts = takesInput;
+}
+
+void SettingMenu::OpenNewPanel(PanelGroup* newPanel) {
+    SavePrefs();
+    const float f = fadeSpeed;
+    Ref<PanelGroup> leaving = currentPanel;
+    Ref<PanelGroup> entering = newPanel;
+    currentPanel = newPanel;
+    PanelGroup* left = leaving.Get();
+    if (!left) return;
+    SetTakesInput(*left, false);
+    left->alpha = 1.0f;
+    tweens().FadeGroup(*left, 0.0f, f).OnComplete([this, leaving, entering, f] {
+        if (PanelGroup* gone = leaving.Get()) gone->gameObject().SetActive(false);
+        PanelGroup* next = entering.Get();
+        if (!next) return;
+        next->gameObject().SetActive(true);
+        next->alpha = 0.0f;
+        tweens().FadeGroup(*next, 1.0f, f).OnComplete([entering] {
+            if (PanelGroup* shown = entering.Get()) SetTakesInput(*shown, true);
+        });
+    });
+}
+
+void SettingMenu::EnterScene(int sceneIndex) {
+    SavePrefs();
+    const float f = fadeSpeed;
+    if (PanelGroup* black = blackScreen.Get()) {
+        black->gameObject().SetActive(true);
+        black->alpha = 0.0f;
+        tweens().FadeGroup(*black, 1.0f, 3.0f * f).SetDelay(2.0f * f).OnComplete([this, sceneIndex] {
+            app().LoadScene(sceneIndex);
+        });
+    }
+    if (PanelGroup* panel = currentPanel.Get()) {
+        panel->alpha = 1.0f;
+        tweens().FadeGroup(*panel, 0.0f, f);
+    }
+}
+
+void SettingMenu::EXITGAME() {
+    SavePrefs();
+    app().Quit();
+}

@@ -1,0 +1,189 @@
+#include "frontend/SettingMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/UiLocator.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/object/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/PanelGroup.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerWorld.h"
+#include "scenes/SceneRegistry.h"
+#include "support/TestApp.h"
+
+namespace {
+
+// The real main menu of the game, clicked through with the mouse on a phone-sized screen.
+struct Menu {
+    TestApp t;
+    explicit Menu(bool start = true) {
+        SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
+        if (start) Start();
+    }
+    void Start() {
+        t.app().LoadScene(0);
+        t.Step();
+    }
+    KeyValueStore& store() { return t.app().store(); }
+    float Volume() {
+        float decibels = 1.0f;
+        t.app().mixer().GetFloat(AudioMixer::kVolumeParameter, decibels);
+        return decibels;
+    }
+    SettingMenu& menu() { return *t.scene().FindObjectOfType<SettingMenu>(); }
+    template <typename T>
+    T& Find(const char* name) {
+        return *t.scene().Find(name)->GetComponent<T>();
+    }
+    // A click as a player makes it: press, then release a frame later.
+    void Click(const char* name) {
+        std::optional<Vec2> at = UiLocator::CentreOf(t.app(), name);
+        ASSERT_TRUE(at) << name << " is on screen";
+        t.app().input().SetPointerPosition(*at);
+        t.app().input().PressMouseButton(0);
+        t.Step();
+        t.app().input().ReleaseMouseButton(0);
+        t.Step();
+    }
+};
+
+TEST(SettingMenu, FirstStartShowsNoGoldAppliesTheDefaultsAndFadesTheMenuIn) {
+    Menu m;
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(m.Find<Text>("TextGoldBanked").text, "Gold Collected: 0");
+    EXPECT_EQ(m.Volume(), 0.0f);
+    EXPECT_EQ(m.t.app().QualityLevel(), 0);
+    EXPECT_TRUE(m.t.app().log().Contains("Loaded settings ... volume =0 | m_qindex=0"));
+    EXPECT_EQ(m.Find<PanelGroup>("BlackScreen").alpha, 1.0f) << "opaque from the first frame";
+
+    // The menu takes no press until its fade-in ends, at 2f = 1 s.
+    m.t.StepSeconds(0.8);
+    m.Click("ButtonPlay");
+    m.t.StepSeconds(3.0);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu");
+    EXPECT_FALSE(m.store().HasKey(SettingMenu::kVolumeKey)) << "nothing was saved by the refused press";
+    EXPECT_TRUE(m.Find<Button>("ButtonPlay").IsInteractable());
+    EXPECT_EQ(m.Find<PanelGroup>("BlackScreen").alpha, 0.0f) << "clear at 7f = 3.5 s";
+}
+
+TEST(SettingMenu, BankedGoldIsShownAsStored) {
+    Menu m(false);
+    m.store().SetInt("gold", 12);
+    m.Start();
+    EXPECT_EQ(m.Find<Text>("TextGoldBanked").text, "Gold Collected: 12");
+}
+
+TEST(SettingMenu, StoredValuesOutOfRangeAreClampedOnLoadWithADiagnostic) {
+    struct Case {
+        float volume;
+        int quality;
+        float keptVolume;
+        int keptQuality;
+        const char* volumeNotice;
+        const char* qualityNotice;
+    };
+    const Case cases[] = {
+        {12.0f, 7, 0.0f, 2, "the stored volume 12 dB is outside -80..0 dB; using 0",
+         "the stored quality level 7 is outside 0..2; using 2"},
+        {-200.0f, -1, -80.0f, 0, "the stored volume -200 dB is outside -80..0 dB; using -80",
+         "the stored quality level -1 is outside 0..2; using 0"},
+    };
+    for (const Case& c : cases) {
+        Menu m(false);
+        m.store().SetFloat(SettingMenu::kVolumeKey, c.volume);
+        m.store().SetInt(SettingMenu::kQualityKey, c.quality);
+        m.t.ExpectDiagnostic(c.volumeNotice);
+        m.t.ExpectDiagnostic(c.qualityNotice);
+        m.Start();
+        EXPECT_EQ(m.Volume(), c.keptVolume);
+        EXPECT_EQ(m.menu().audioSlider->Value(), c.keptVolume);
+        EXPECT_EQ(m.t.app().QualityLevel(), c.keptQuality);
+        EXPECT_EQ(m.menu().qualityDD->Value(), c.keptQuality);
+    }
+}
+
+TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce) {
+    Menu m;
+    m.t.StepSeconds(1.0);
+    m.Click("ButtonSettings");
+    EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 99.0f), 0.0f) << "the defaults are stored";
+    EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 99), 0);
+    m.t.StepSeconds(0.5);
+    EXPECT_FALSE(m.t.scene().Find("PanelMainMenu")) << "the panel left is off once faded out";
+    ASSERT_TRUE(m.t.scene().Find("PanelSettings"));
+    EXPECT_FALSE(m.Find<Button>("ButtonBack").IsInteractable()) << "not before its fade-in ends";
+    m.t.StepSeconds(0.5);
+    ASSERT_TRUE(m.Find<Button>("ButtonBack").IsInteractable());
+
+    m.Click("SliderVolume");  // the middle of -80..0
+    EXPECT_NEAR(m.Volume(), -40.0f, 0.5f);
+    m.Click("DropdownQuality");
+    m.Click("Item 2: High");
+    EXPECT_EQ(m.t.app().QualityLevel(), 2);
+    EXPECT_EQ(m.Find<Text>("DropdownQualityLabel").text, "High");
+
+    m.Click("ButtonBack");
+    EXPECT_NEAR(m.store().GetFloat(SettingMenu::kVolumeKey, 0.0f), -40.0f, 0.5f);
+    EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
+    m.t.StepSeconds(1.0);
+    EXPECT_TRUE(m.Find<Button>("ButtonPlay").IsInteractable());
+}
+
+TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {
+    Menu m;
+    m.t.StepSeconds(1.0);
+    m.Click("ButtonPlay");  // pressed, and released one frame later
+    EXPECT_TRUE(m.store().HasKey(SettingMenu::kQualityKey));
+    m.t.StepSeconds(2.3);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu");
+    EXPECT_GT(m.Find<PanelGroup>("BlackScreen").alpha, 0.9f);
+    m.t.StepSeconds(0.25);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "Game");
+}
+
+TEST(SettingMenu, EnterPressesPlayOnceTheMenuIsShown) {
+    Menu m;
+    auto enter = [&] {
+        m.t.app().input().PressKey(KeyCode::Return);
+        m.t.Step();
+        m.t.app().input().ReleaseKey(KeyCode::Return);
+    };
+    enter();
+    m.t.StepSeconds(3.0);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu") << "not while the menu fades in";
+    enter();
+    m.t.StepSeconds(2.6);
+    EXPECT_EQ(m.t.app().ActiveSceneName(), "Game");
+}
+
+TEST(SettingMenu, QuitSavesTheSettingsAndEndsTheApplication) {
+    Menu m;
+    m.t.StepSeconds(1.0);
+    m.t.app().mixer().SetFloat(AudioMixer::kVolumeParameter, -12.0f);
+    m.Click("ButtonQuit");
+    EXPECT_TRUE(m.t.app().QuitRequested());
+    EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 0.0f), -12.0f) << "read back from the mixer";
+}
+
+TEST(SettingMenu, AQualityFromTheCommandLineRulesTheRunAndIsNotStored) {
+    Menu m(false);
+    m.store().SetInt(SettingMenu::kQualityKey, 2);
+    m.t.app().SetQualityLevel(0);
+    m.t.app().qualityFromCommandLine = true;
+    m.Start();
+    EXPECT_EQ(m.t.app().QualityLevel(), 0);
+    EXPECT_EQ(m.menu().qualityDD->Value(), 0) << "shows the level in force";
+    m.t.StepSeconds(1.0);
+    m.Click("ButtonQuit");
+    EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
+}
+
+}  // namespace
