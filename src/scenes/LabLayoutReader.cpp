@@ -1,48 +1,17 @@
 #include "scenes/LabLayoutReader.h"
 
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/system/InputFile.h"
+#include "platform/system/JsonChecks.h"
 #include "scenes/TemplateRegistry.h"
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonChecks::Json;
 
 constexpr const char* kRowExample = "a row of cells as text, such as \"#.O#\"";
-
-std::string Shown(const Json& value) {
-    return InputFile::Quote(value.dump(), 40);
-}
-
-std::string Expected(const std::string& where, const std::string& what, const Json& got) {
-    return where + ": expected " + what + ", got " + Shown(got);
-}
-
-std::string Entry(const std::string& list, size_t index) {
-    return list + "[" + std::to_string(index) + "]";
-}
-
-std::string Field(const std::string& where, std::string_view field) {
-    return where.empty() ? std::string(field) : where + "." + std::string(field);
-}
-
-// Every field of object must be one of known, so a misspelt field is named instead of ignored.
-std::string CheckFields(const Json& object, const std::string& where,
-                        std::initializer_list<std::string_view> known) {
-    for (const auto& item : object.items()) {
-        bool found = false;
-        for (std::string_view name : known) found = found || item.key() == name;
-        if (found) continue;
-        std::string names;
-        for (std::string_view name : known) names += (names.empty() ? "" : ", ") + std::string(name);
-        return (where.empty() ? "" : where + ": ") + "unknown field " + InputFile::Quote(item.key()) +
-               "; expected " + names;
-    }
-    return {};
-}
 
 std::optional<LabLayout::Cell> CellOf(char symbol) {
     switch (symbol) {
@@ -72,13 +41,13 @@ std::string CellKindName(LabLayout::Cell cell) {
 // The file lists the far row first, so that it reads like the screen.
 std::string ReadRow(const Json& row, const std::string& where, size_t width,
                     std::vector<LabLayout::Cell>& cells) {
-    if (!row.is_string()) return Expected(where, kRowExample, row);
+    if (!row.is_string()) return JsonChecks::Expected(where, kRowExample, row);
     const std::string& text = row.get_ref<const std::string&>();
     if (text.empty() || text.size() > static_cast<size_t>(LabLayoutReader::kMostCellsPerSide)) {
-        return Expected(where, "from 1 to 100 cells", row);
+        return JsonChecks::Expected(where, "from 1 to 100 cells", row);
     }
     if (width != 0 && text.size() != width) {
-        return Expected(where, std::to_string(width) + " cells, as many as grid[0]", row);
+        return JsonChecks::Expected(where, std::to_string(width) + " cells, as many as grid[0]", row);
     }
     for (size_t column = 0; column < text.size(); ++column) {
         std::optional<LabLayout::Cell> cell = CellOf(text[column]);
@@ -98,15 +67,16 @@ std::string ReadGrid(const Json& root, LabLayout& layout) {
         return std::string("grid: missing; expected a list of rows, far row first, each ") + kRowExample;
     if (!grid->is_array() || grid->empty() ||
         grid->size() > static_cast<size_t>(LabLayoutReader::kMostCellsPerSide)) {
-        return Expected("grid", "a list of 1 to 100 rows, far row first, each " + std::string(kRowExample),
-                        *grid);
+        return JsonChecks::Expected(
+            "grid", "a list of 1 to 100 rows, far row first, each " + std::string(kRowExample), *grid);
     }
     layout.rows.assign(grid->size(), {});
     for (size_t i = 0; i < grid->size(); ++i) {
         std::vector<LabLayout::Cell>& cells = layout.rows[grid->size() - 1 - i];
         // grid[0], the far row, goes into rows.back() first; every later row must match its width.
         const size_t width = layout.rows.back().size();
-        if (std::string error = ReadRow((*grid)[i], Entry("grid", i), width, cells); !error.empty())
+        if (std::string error = ReadRow((*grid)[i], JsonChecks::Entry("grid", i), width, cells);
+            !error.empty())
             return error;
     }
     return {};
@@ -119,12 +89,12 @@ std::string ReadCell(const Json& value, const std::string& where, const LabLayou
                              " grid, x from the left and z from the near row";
     if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
         !value[1].is_number_integer()) {
-        return Expected(where, what, value);
+        return JsonChecks::Expected(where, what, value);
     }
     const long long column = value[0].get<long long>();
     const long long row = value[1].get<long long>();
     if (column < 0 || row < 0 || column >= layout.Width() || row >= layout.Depth()) {
-        return Expected(where, what, value);
+        return JsonChecks::Expected(where, what, value);
     }
     x = static_cast<int>(column);
     z = static_cast<int>(row);
@@ -139,25 +109,30 @@ std::string ReadStart(const Json& root, LabLayout& layout) {
     }
     const LabLayout::Cell cell = layout.At(layout.startX, layout.startZ);
     if (cell != LabLayout::Cell::Ground) {
-        return Expected("start", "[x, z] of a ground cell", *start) + ", which is " + CellKindName(cell);
+        return JsonChecks::Expected("start", "[x, z] of a ground cell", *start) + ", which is " +
+               CellKindName(cell);
     }
     return {};
 }
 
 std::string ReadObject(const Json& entry, const std::string& where, const TemplateRegistry& templates,
                        LabLayout& layout) {
-    if (!entry.is_object()) return Expected(where, "an object with template and cell", entry);
-    if (std::string error = CheckFields(entry, where, {"template", "cell"}); !error.empty()) return error;
+    if (!entry.is_object()) return JsonChecks::Expected(where, "an object with template and cell", entry);
+    if (std::string error = JsonChecks::CheckFields(entry, where, {"template", "cell"}); !error.empty())
+        return error;
     auto name = entry.find("template");
-    if (name == entry.end()) return Field(where, "template") + ": missing; expected the name of a template";
-    if (!name->is_string()) return Expected(Field(where, "template"), "the name of a template", *name);
+    if (name == entry.end())
+        return JsonChecks::Field(where, "template") + ": missing; expected the name of a template";
+    if (!name->is_string())
+        return JsonChecks::Expected(JsonChecks::Field(where, "template"), "the name of a template", *name);
     const std::string& templateName = name->get_ref<const std::string&>();
     if (!templates.Find(templateName))
-        return Field(where, "template") + ": " + templates.MissingNameError(templateName);
+        return JsonChecks::Field(where, "template") + ": " + templates.MissingNameError(templateName);
     auto cell = entry.find("cell");
-    if (cell == entry.end()) return Field(where, "cell") + ": missing; expected [x, z] of a cell";
+    if (cell == entry.end()) return JsonChecks::Field(where, "cell") + ": missing; expected [x, z] of a cell";
     LabLayout::Placement placement{templateName, 0, 0};
-    if (std::string error = ReadCell(*cell, Field(where, "cell"), layout, placement.x, placement.z);
+    if (std::string error =
+            ReadCell(*cell, JsonChecks::Field(where, "cell"), layout, placement.x, placement.z);
         !error.empty()) {
         return error;
     }
@@ -169,9 +144,9 @@ std::string ReadObjects(const Json& root, const TemplateRegistry& templates, Lab
     auto objects = root.find("objects");
     if (objects == root.end()) return {};
     if (!objects->is_array())
-        return Expected("objects", "a list of objects with template and cell", *objects);
+        return JsonChecks::Expected("objects", "a list of objects with template and cell", *objects);
     for (size_t i = 0; i < objects->size(); ++i) {
-        if (std::string error = ReadObject((*objects)[i], Entry("objects", i), templates, layout);
+        if (std::string error = ReadObject((*objects)[i], JsonChecks::Entry("objects", i), templates, layout);
             !error.empty()) {
             return error;
         }
@@ -182,37 +157,33 @@ std::string ReadObjects(const Json& root, const TemplateRegistry& templates, Lab
 std::string ReadFog(const Json& root, LabLayout& layout) {
     auto fog = root.find("fog");
     if (fog == root.end()) return {};
-    if (!fog->is_object()) return Expected("fog", "an object with chases and speed", *fog);
-    if (std::string error = CheckFields(*fog, "fog", {"chases", "speed"}); !error.empty()) return error;
+    if (!fog->is_object()) return JsonChecks::Expected("fog", "an object with chases and speed", *fog);
+    if (std::string error = JsonChecks::CheckFields(*fog, "fog", {"chases", "speed"}); !error.empty())
+        return error;
     if (auto chases = fog->find("chases"); chases != fog->end()) {
-        if (!chases->is_boolean()) return Expected("fog.chases", "true or false", *chases);
+        if (!chases->is_boolean()) return JsonChecks::Expected("fog.chases", "true or false", *chases);
         layout.fogChases = chases->get<bool>();
     }
     if (auto speed = fog->find("speed"); speed != fog->end()) {
         const bool inRange = speed->is_number() && speed->get<double>() >= 0.0 &&
                              speed->get<double>() <= LabLayoutReader::kFastestFog;
-        if (!inRange) return Expected("fog.speed", "a number of units per second from 0 to 100", *speed);
+        if (!inRange)
+            return JsonChecks::Expected("fog.speed", "a number of units per second from 0 to 100", *speed);
         layout.fogSpeed = speed->get<float>();
     }
     return {};
 }
 
 std::string ReadLayout(const Json& root, const TemplateRegistry& templates, LabLayout& layout) {
-    if (!root.is_object()) return Expected("the layout", "an object with grid, start, objects and fog", root);
-    if (std::string error = CheckFields(root, "", {"grid", "start", "objects", "fog"}); !error.empty())
+    if (!root.is_object())
+        return JsonChecks::Expected("the layout", "an object with grid, start, objects and fog", root);
+    if (std::string error = JsonChecks::CheckFields(root, "", {"grid", "start", "objects", "fog"});
+        !error.empty())
         return error;
     if (std::string error = ReadGrid(root, layout); !error.empty()) return error;
     if (std::string error = ReadStart(root, layout); !error.empty()) return error;
     if (std::string error = ReadObjects(root, templates, layout); !error.empty()) return error;
     return ReadFog(root, layout);
-}
-
-// nlohmann's messages start with a bracketed code; the rest says where and what.
-// The library's message without its "[json.exception...]" prefix.
-std::string ParseProblem(const Json::exception& error) {
-    const std::string what = error.what();
-    const size_t close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
 }
 
 }  // namespace
@@ -227,12 +198,7 @@ LabLayoutReader::Result LabLayoutReader::Read(const std::string& path, const Tem
 LabLayoutReader::Result LabLayoutReader::Parse(std::string_view text, const std::string& fileName,
                                                const TemplateRegistry& templates) {
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& error) {
-        // Besides syntax errors, a number too large for a double is refused while parsing.
-        return {nullptr, fileName + ": not JSON: " + ParseProblem(error)};
-    }
+    if (std::string error = JsonChecks::Parse(text, fileName, root); !error.empty()) return {nullptr, error};
     auto layout = std::make_shared<LabLayout>();
     if (std::string error = ReadLayout(root, templates, *layout); !error.empty()) {
         return {nullptr, fileName + ": " + error};

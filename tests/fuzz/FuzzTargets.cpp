@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "scenes/LabLayoutReader.h"
 #include "scenes/TemplateRegistry.h"
+#include "story/StoryCatalogueReader.h"
 
 namespace {
 
@@ -94,6 +95,25 @@ std::string CheckLabLayout(std::string_view bytes) {
     return {};
 }
 
+std::string CheckStoryCatalogue(std::string_view bytes) {
+    constexpr const char* kCatalogueName = "fuzz-events.json";
+    const StoryCatalogueReader::Presentation presentation;
+    const StoryCatalogueReader::Result result =
+        StoryCatalogueReader::Parse(bytes, kCatalogueName, presentation);
+    if (!result.ok()) {
+        if (!result.error.starts_with(std::string(kCatalogueName) + ": "))
+            return "the error does not name the file";
+        return result.events ? "a catalogue came with an error" : "";
+    }
+    if (!result.events || result.events->empty()) return "an empty catalogue was taken";
+    for (const StoryEvent& event : *result.events) {
+        if (event.dialogues.empty() || event.dialogues.front().empty()) return "an event has no narration";
+        const size_t wanted = event.isCard ? presentation.cards : presentation.choices;
+        if (event.availableChoices.size() != wanted) return "an event has the wrong number of units";
+    }
+    return {};
+}
+
 }  // namespace
 
 const std::vector<FuzzTargets::Target>& FuzzTargets::All() {
@@ -101,6 +121,7 @@ const std::vector<FuzzTargets::Target>& FuzzTargets::All() {
         {"input_script", CheckInputScript},
         {"command_line", CheckCommandLine},
         {"lab_layout", CheckLabLayout},
+        {"story_catalogue", CheckStoryCatalogue},
     };
     return targets;
 }

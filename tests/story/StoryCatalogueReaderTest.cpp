@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"empty_catalogue", R"({"events": []})", "events: expected a list of at least one event"},
         Refusal{"not_json", "{\"events\": [", "not JSON"},
+        Refusal{"number_beyond_a_double", "{\"events\": [1e400]}",
+                "not JSON: number overflow parsing '1e400'"},
         Refusal{
             "unknown_effect",
             Catalogue(
