@@ -29,6 +29,7 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
     Keep(clips, SynthEffects::Button());
     Keep(clips, SynthEffects::CardFlip());
     Keep(clips, SynthEffects::CardShuffle());
+    Keep(clips, SynthEffects::FogRumble());
     Keep(clips, SynthMusic::Menu());
     Keep(clips, SynthMusic::Game());
     return std::shared_ptr<const SoundBank>(new SoundBank(std::move(clips)));

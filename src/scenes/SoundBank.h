@@ -10,8 +10,8 @@
 // files. Clips are shared and immutable, handed out as the audio sources take them.
 //
 // Clip names: "walk1".."walk3", "attack1", "attack2", "hurt1".."hurt3", "coin1".."coin3", "eat",
-// "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle", "musicMenu",
-// "musicGame".
+// "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle", "fogRumble",
+// "musicMenu", "musicGame".
 class SoundBank {
 public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -38,6 +38,7 @@ public:
     Clip Button() const { return Find("button"); }
     Clip CardFlip() const { return Find("cardFlip"); }
     Clip CardShuffle() const { return Find("cardShuffle"); }
+    Clip FogRumble() const { return Find("fogRumble"); }
     Clip MusicMenu() const { return Find("musicMenu"); }
     Clip MusicGame() const { return Find("musicGame"); }
 

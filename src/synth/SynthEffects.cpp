@@ -216,6 +216,34 @@ void AddChime(SynthBuffer& buffer, float start, float frequency, float decay, fl
                                  .gain = gain * 0.12f});
 }
 
+// Half a loop of the rumble. Every pitch in it makes whole cycles in this time, so a layer that
+// starts half way through and wraps round the seam meets itself in phase.
+constexpr float kRumbleHalf = 2.0f;
+
+// One layer of the rumble, fading in over half the loop and out over the other half; a second
+// copy half a loop later fades out exactly as the first fades in, so together they hold steady.
+void AddRumbleLayer(SynthBuffer& buffer, SynthRandom& random, float start) {
+    const SynthEnvelope swell = Envelope::Held(kRumbleHalf, kRumbleHalf, 2.0f * kRumbleHalf);
+    // Two sines half a hertz apart beat once every two seconds: the slow throb.
+    SynthVoice::Add(buffer, Tone{.start = start, .frequency = 41.0f, .envelope = swell, .gain = 0.8f});
+    SynthVoice::Add(buffer, Tone{.start = start, .frequency = 41.5f, .envelope = swell, .gain = 0.6f});
+    // An octave above, so small speakers carry it too.
+    SynthVoice::Add(buffer, Tone{.start = start,
+                                 .frequency = 82.5f,
+                                 .wave = Wave::Triangle,
+                                 .envelope = swell,
+                                 .gain = 0.35f,
+                                 .filterHz = 220.0f});
+    SynthVoice::Add(buffer,
+                    Noise{.start = start,
+                          .envelope = swell,
+                          .gain = 1.2f,
+                          .filterMode = Mode::LowPass,
+                          .filterHz = 160.0f,
+                          .filterQ = 0.9f},
+                    random);
+}
+
 constexpr float kArpeggioHz[] = {392.00f, 523.25f, 659.26f, 783.99f};       // G4 C5 E5 G5
 constexpr float kFanfareChordHz[] = {523.25f, 659.26f, 783.99f, 1046.50f};  // C5 E5 G5 C6
 
@@ -539,4 +567,14 @@ AudioClip SynthEffects::CardShuffle() {
     }
     AddRoom(buffer, 0.08f, 0.3f, 0.5f);
     return Finish(buffer, "cardShuffle", 0.5f, 0.03f);
+}
+
+AudioClip SynthEffects::FogRumble() {
+    SynthBuffer buffer(2.0f * kRumbleHalf, kSampleRate, SynthBuffer::Kind::Loop);
+    SynthRandom random(1300);
+    AddRumbleLayer(buffer, random, 0.0f);
+    AddRumbleLayer(buffer, random, kRumbleHalf);
+    buffer.RemoveDc();
+    buffer.NormalizePeak(0.7f);
+    return buffer.TakeClip("fogRumble");
 }

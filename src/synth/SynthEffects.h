@@ -35,4 +35,6 @@ public:
     static AudioClip CardFlip();
     // Cards sliding over each other: a soft riffle of papery brushes.
     static AudioClip CardShuffle();
+    // A seamless loop of low, slowly throbbing rumble: the fog closing in.
+    static AudioClip FogRumble();
 };

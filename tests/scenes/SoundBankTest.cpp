@@ -26,6 +26,8 @@ const std::vector<Expected> kOneShots = {
     {"button", 0.03f, 0.15f}, {"cardFlip", 0.08f, 0.3f}, {"cardShuffle", 0.2f, 0.6f},
 };
 const std::vector<std::string> kMusic = {"musicMenu", "musicGame"};
+// Loops that are not music: each is a few seconds long and repeats without a seam.
+const std::vector<std::string> kEffectLoops = {"fogRumble"};
 
 float Peak(const std::vector<float>& samples) {
     float peak = 0.0f;
@@ -95,7 +97,8 @@ TEST_F(SoundBankTest, HoldsEveryClipByNameWithItsLengthAndNothingElse) {
         EXPECT_LE(clip.LengthSeconds(), expected.maxSeconds) << expected.name;
     }
     for (const std::string& name : kMusic) EXPECT_GE(Clip(name).LengthSeconds(), 30.0f) << name;
-    EXPECT_EQ(bank_->Clips().size(), kOneShots.size() + kMusic.size());
+    for (const std::string& name : kEffectLoops) EXPECT_GE(Clip(name).LengthSeconds(), 2.0f) << name;
+    EXPECT_EQ(bank_->Clips().size(), kOneShots.size() + kMusic.size() + kEffectLoops.size());
     EXPECT_FALSE(bank_->Find("Walk1"));
     EXPECT_FALSE(bank_->Find(""));
 }
@@ -113,8 +116,9 @@ TEST_F(SoundBankTest, GroupsHandOutTheirVariantsInOrder) {
     EXPECT_EQ(names(bank_->Coins()), (Names{"coin1", "coin2", "coin3"}));
     EXPECT_EQ(names(bank_->Music()), (Names{"musicMenu", "musicGame"}));
     EXPECT_EQ(names({bank_->Eat(), bank_->LevelUp(), bank_->HitBush(), bank_->Death(), bank_->Ketupat(),
-                     bank_->Button(), bank_->CardFlip(), bank_->CardShuffle()}),
-              (Names{"eat", "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle"}));
+                     bank_->Button(), bank_->CardFlip(), bank_->CardShuffle(), bank_->FogRumble()}),
+              (Names{"eat", "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle",
+                     "fogRumble"}));
 }
 
 TEST_F(SoundBankTest, EverySoundIsAudibleCentredAndNeverClips) {
@@ -147,8 +151,10 @@ TEST_F(SoundBankTest, OneShotsFadeInFromSilenceAndOutToIt) {
     }
 }
 
-TEST_F(SoundBankTest, MusicLoopsWithoutAJumpOrADropAtTheSeam) {
-    for (const std::string& name : kMusic) {
+TEST_F(SoundBankTest, LoopsRepeatWithoutAJumpOrADropAtTheSeam) {
+    std::vector<std::string> loops = kMusic;
+    loops.insert(loops.end(), kEffectLoops.begin(), kEffectLoops.end());
+    for (const std::string& name : loops) {
         const std::vector<float>& samples = Clip(name).samples;
         ASSERT_GT(samples.size(), 44100u) << name;
         // Across the seam the wave moves no more than it does between neighbouring samples
