@@ -30,3 +30,7 @@ void CamFollow::FixedUpdate() {
         player->TakeDamage(static_cast<int>(std::min<long long>(player->health + 100LL, INT_MAX)));
     }
 }
+
+float CamFollow::DistanceToCatch() const {
+    return kCatchMargin - (transform().Position().z - PlayerSquare::targetPosition.z);
+}

@@ -21,6 +21,10 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
+    // How much further the rig may creep before it catches the player: kCatchMargin with the rig
+    // level with the player's target cell, 0 or less once it has caught them.
+    float DistanceToCatch() const;
+
     // How far the rig may creep beyond the player's target cell before the fog kills.
     static constexpr float kCatchMargin = 4.0f;
     // The player's target must lead the rig by more than this for the rig to follow.

@@ -6,6 +6,7 @@
 #include "player/PlayerSquare.h"
 #include "scenes/AudioRig.h"
 #include "scenes/CameraRig.h"
+#include "scenes/FogWarningBuilder.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/NarrativeBuilder.h"
@@ -48,5 +49,6 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
     PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
     CamFollow& cameraRig = CameraRig::Build(scene);
+    FogWarningBuilder::Build(scene, *hud.canvas, cameraRig, sounds);
     return {player, cameraRig, *hud.canvas, stories};
 }
