@@ -97,8 +97,12 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     return chunk;
 }
 
+float SdlAudioDevice::ChannelGain(float volume, float masterGain) {
+    return std::clamp(volume * masterGain * kMixHeadroom, 0.0f, 1.0f);
+}
+
 void SdlAudioDevice::ApplyVolume(int channel) {
-    const float gain = std::clamp(channelVolumes_[static_cast<size_t>(channel)] * masterGain_, 0.0f, 1.0f);
+    const float gain = ChannelGain(channelVolumes_[static_cast<size_t>(channel)], masterGain_);
     Mix_Volume(channel, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f));
 }
 

@@ -25,6 +25,12 @@ public:
 
     static constexpr int kOneShotChannels = 32;
     static constexpr int kVoiceChannels = 8;
+    // Every channel plays this much below the level asked for, so that the music, a death or a
+    // hurt and a footstep together, their peaks landing at once, still stay below full scale.
+    static constexpr float kMixHeadroom = 0.6f;
+
+    // The level a channel is set to for a sound's volume under the master gain, kept to 0..1.
+    static float ChannelGain(float volume, float masterGain);
 
 private:
     struct CachedClip {

@@ -121,14 +121,15 @@ TEST_F(SoundBankTest, GroupsHandOutTheirVariantsInOrder) {
                      "fogRumble"}));
 }
 
-TEST_F(SoundBankTest, EverySoundIsAudibleCentredAndNeverClips) {
+TEST_F(SoundBankTest, EverySoundIsAudibleCentredAndPeaksWellBelowFullScale) {
     const size_t twentyMilliseconds = 882;
     for (const SoundBank::Clip& clip : bank_->Clips()) {
         const std::vector<float>& samples = clip->samples;
         ASSERT_FALSE(samples.empty()) << clip->name;
         EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); }))
             << clip->name;
-        EXPECT_LT(Peak(samples), 1.0f) << clip->name;
+        // Headroom, so overlapping sounds have room before the mix reaches full scale.
+        EXPECT_LE(Peak(samples), 0.9f) << clip->name;
         EXPECT_GT(LoudestRms(samples, twentyMilliseconds), 0.05f) << clip->name;
         EXPECT_LT(std::abs(Mean(samples)), 0.005f) << clip->name;
     }
