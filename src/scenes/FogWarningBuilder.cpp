@@ -17,8 +17,9 @@
 namespace {
 
 constexpr Color kFogTint = Color::FromBytes(112, 128, 158);
-constexpr int kBands = 6;
-constexpr float kBandWidth = 40.0f;
+// Narrow bands, so the steps between them blur into one soft fade.
+constexpr int kBands = 12;
+constexpr float kBandWidth = 22.0f;
 
 // One edge of the screen: where it lies and which way its bands step inwards.
 struct Edge {
