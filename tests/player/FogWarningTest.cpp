@@ -7,6 +7,7 @@
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -94,3 +95,20 @@ TEST(FogWarning, EndsWhenThePlayerGetsAwayAndWhenTheRunEnds) {
 }
 
 }  // namespace
+
+TEST(FogWarning, WithoutAFogToWatchSaysSoAndStaysSilent) {
+    TestApp t;
+    FogWarning* warning = nullptr;
+    PanelGroup* tint = nullptr;
+    t.Load([&](Scene& scene) {
+        GameObject& object = scene.CreateObject("Warning");
+        tint = &object.AddComponent<PanelGroup>();
+        tint->alpha = 0.3f;
+        warning = &object.AddComponent<FogWarning>();
+        warning->tint = tint;
+    });
+    t.ExpectDiagnostic("no fog to watch");
+    t.Step(3);
+    EXPECT_EQ(warning->Closeness(), 0.0f);
+    EXPECT_EQ(tint->alpha, 0.0f);
+}
