@@ -102,6 +102,8 @@ void PlayerSquare::Update() {
         if (resting) return;
     }
     if (isMoving) return;
+    // A frozen game (paused, or a panel open) takes no move: it would only play out on resume.
+    if (time().TimeScale() == 0.0f) return;
     if (input().GetButtonUp("Fire1")) {
         endPos = Vec3(input().MousePosition(), 0.0f);
         CheckSwipeDirection();

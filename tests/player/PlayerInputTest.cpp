@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/system/Application.h"
+#include "platform/time/Time.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 
@@ -119,6 +121,22 @@ TEST(PlayerInput, PressDuringTheRestAndReleaseAfterItMakeASwipe) {
     r.w.Release(kFrom + Vec2(-120.0f, 0.0f));
     EXPECT_TRUE(r.w.player->isMoving);
     EXPECT_EQ(PlayerSquare::targetPosition, Vec3(-1.0f, 0.0f, 1.0f));
+}
+
+// Pause, the level-up panel, a rest: whatever freezes the game, a key or a swipe meanwhile starts
+// no move that would play out on resume.
+TEST(PlayerInput, KeysAndSwipesStartNoMoveWhileTheGameIsFrozen) {
+    ReadyWorld r;
+    r.w.t.app().time().SetTimeScale(0.0f);
+    r.w.Key(KeyCode::W);
+    r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));
+    EXPECT_FALSE(r.w.player->isMoving);
+    r.w.t.app().time().SetTimeScale(1.0f);
+    r.w.t.StepSeconds(1.0);
+    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_EQ(r.w.player->transform().Position(), Vec3(0.0f));
+    r.w.Key(KeyCode::W);
+    EXPECT_TRUE(r.w.player->isMoving);
 }
 
 }  // namespace
