@@ -1,11 +1,11 @@
 #include "player/PlayerSquare.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "core/Saturating.h"
 #include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
@@ -26,11 +26,6 @@
 #include "world/TilesGenerator.h"
 
 namespace {
-
-// Health and gold arithmetic saturates instead of wrapping at the int limits.
-int Saturate(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 bool SamePlace(const Vec3& a, const Vec3& b) {
     const Vec3 d = a - b;

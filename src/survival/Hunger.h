@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Types.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+class GameObject;
+class Image;
+class PlayerSquare;
+class Text;
+
+// The food the player carries and the hunger meter, on the player's object beside PlayerSquare.
+// Count mode: an integer meter that only AddHunger lowers and a meal raises. Timer mode: seconds
+// of game time left before starvation, running down every frame; once empty the player takes
+// hungerDamage at once and then every hungerDamageTimer seconds until a meal.
+class Hunger : public Component {
+public:
+    int currentFood = 5;
+    int maxFood = 10;
+    Ref<Text> textFood;
+    int foodRestoresHunger = 5;
+    // Its parent is the bar's frame, punched on each starvation tick.
+    Ref<Image> imageHungerBar;
+    Ref<Image> imageThirstBar;
+    int currentHunger = 20;
+    int currentThirst = 20;
+    bool useTimerBased = false;
+    float currentTHunger = 20.0f;
+    float timeAddedOnEat = 30.0f;
+    float hungerDamageTimer = 1.0f;
+    int hungerDamage = 1;
+    // The starvation indicator of the timer mode: shown by each tick, hidden while time remains.
+    Ref<GameObject> textHunger;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    int GetMaxHunger() const { return maxHunger; }
+    float GetMaxTHunger() const { return maxTHunger; }
+    // The count-mode meter is empty, or in the timer mode the time has run out.
+    bool IsStarving() const;
+
+    // Drains the count-mode meter; on an empty meter it hurts by 1 instead.
+    void AddHunger(int p_amount);
+    // A count-mode meal of p_amount food units.
+    void RemoveHunger(int p_amount);
+    // A timer-mode meal of p_amount food units.
+    void RemoveTHunger(int p_amount);
+    // Adds (or takes) carried food, kept within 0..maxFood. A ketupat refreshes only the text.
+    void AddFood(int p_food, bool p_isKetupat);
+    // The endurance upgrade: raises the capacity and the meter of the mode in use by p_amt (in the
+    // timer mode, seconds).
+    void IncreaseHunger(int p_amt);
+    void UpdateHungerUI();
+
+    static constexpr int kDefaultCapacity = 20;
+    static constexpr float kDefaultDamageInterval = 1.0f;
+    static constexpr float kBarSeconds = 0.3f;
+
+private:
+    void CheckSettings();
+    // A meal needs as much food as it eats, and at least one unit.
+    bool TryEat(int p_amount);
+    void HungerDamage();
+    void StopStarving();
+    void ShowFood();
+    void SetIndicator(bool shown);
+    Transform* BarFrame() const;
+
+    int maxHunger = 0;
+    int maxThirst = 0;
+    Ref<PlayerSquare> player;
+    float maxTHunger = 0.0f;
+    Vec3 hungerbrOriScale{1.0f};
+};
