@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFormat.h"
 #include "player/GroundProbe.h"
+#include "survival/BerryBush.h"
 #include "traps/FlameThrower.h"
 #include "world/TilesGenerator.h"
 
@@ -30,6 +31,13 @@ namespace {
 bool SamePlace(const Vec3& a, const Vec3& b) {
     const Vec3 d = a - b;
     return glm::dot(d, d) < 1e-10f;
+}
+
+// The bush a probe met, struck to harvest it. Instant pickups carry no solid collider, so the
+// probe passes through them and the player walks in.
+BerryBush* BushOf(const std::optional<GroundProbe::Hit>& hit) {
+    if (!hit || !hit->object->CompareTag(Tags::kBush)) return nullptr;
+    return hit->object->GetComponentInParent<BerryBush>();
 }
 
 }  // namespace
@@ -156,6 +164,12 @@ void PlayerSquare::ResolveTarget() {
         isAttacking = true;
         attackEnemy = hit->object->GetComponent<Enemy>();
         targetPosition = hit->cell - Vec3(0.0f, 0.5f, 0.0f);
+    } else if (BerryBush* food = BushOf(hit)) {
+        // A bush to harvest is struck like an enemy.
+        isAttacking = true;
+        isGettingFood = true;
+        bush = food;
+        targetPosition = hit->cell - Vec3(0.0f, 0.5f, 0.0f);
     } else {
         targetPosition = here;
     }
@@ -194,10 +208,11 @@ void PlayerSquare::Step() {
 }
 
 void PlayerSquare::CompleteAttack() {
-    if (attackEnemy) SpawnHitFX(attackEnemy->transform().Position() + Vec3(0.0f, 0.5f, 0.0f));
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayAttackSound();
-    isAttacking = false;
-    if (attackEnemy) attackEnemy->TakeDamage(attackPower);
+    if (isGettingFood) {
+        HarvestBush();
+    } else {
+        HitEnemy();
+    }
     if (!playerModel) {
         CompleteMove();
         return;
@@ -206,6 +221,20 @@ void PlayerSquare::CompleteAttack() {
         .Hop(playerModel->transform(), jumpBackPos, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
         .SetEase(jumpEase)
         .OnComplete([this] { CompleteMove(); });
+}
+
+void PlayerSquare::HitEnemy() {
+    if (attackEnemy) SpawnHitFX(attackEnemy->transform().Position() + Vec3(0.0f, 0.5f, 0.0f));
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayAttackSound();
+    isAttacking = false;
+    if (attackEnemy) attackEnemy->TakeDamage(attackPower);
+}
+
+void PlayerSquare::HarvestBush() {
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(audio->hitBush);
+    isAttacking = false;
+    isGettingFood = false;
+    if (bush) bush->GetFood();
 }
 
 void PlayerSquare::CompleteMove() {

@@ -103,6 +103,9 @@ private:
     void Strike();
     void Step();
     void CompleteAttack();
+    void HitEnemy();
+    // The food strike: the bush-hit sound and one harvest.
+    void HarvestBush();
     void CompleteMove();
     void AddRemoveTiles();
     void SpawnHitFX(const Vec3& p_pos);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/object/Template.h"
+
+// The survival pickups and rest points of the strip, built from boxes like the character. Each
+// origin is the centre of the tile's top face, so a copy placed at a tile's position stands on it.
+class SurvivalTemplates {
+public:
+    // A round berry bush tagged "Bush": a solid collider that the player's strike meets, a trigger
+    // of the same size, and a glowing berry above it that rises on each harvest. 9 food units,
+    // 3 per strike.
+    static Template BerryBush();
+    // A woven rice parcel: a trigger only, so the player walks in and takes its food whole.
+    static Template Ketupat();
+    // A coin standing in a little stone holder; the coin carries the trigger and goes with its
+    // holder when picked up.
+    static Template CoinHolder();
+    // A soft cloud of leaves and dust that clears itself away.
+    static Template Puff();
+
+    static constexpr int kKetupatFood = 3;
+};

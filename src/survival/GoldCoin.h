@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+class PlayerSquare;
+
+// One piece of gold in its holder: it bobs and spins, and the player who touches it gains 1 gold.
+// The holder goes with it; a coin placed without a holder removes just itself.
+class GoldCoin : public Component {
+public:
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    static constexpr float kBobHeight = 0.3f;
+    static constexpr float kBobSeconds = 0.8f;
+    // Turned every frame, whatever the frame's length.
+    static constexpr float kSpinDegreesPerFrame = 1.0f;
+
+private:
+    Ref<PlayerSquare> player;
+};
