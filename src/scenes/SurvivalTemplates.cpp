@@ -9,6 +9,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "survival/BerryBush.h"
 #include "survival/GoldCoin.h"
+#include "survival/SleepPoint.h"
 #include "world/TileObject.h"
 
 namespace {
@@ -24,6 +25,11 @@ constexpr Color kGold = Color::FromBytes(255, 200, 56);
 constexpr Color kGoldDeep = Color::FromBytes(222, 158, 32);
 constexpr Color kStone = Color::FromBytes(128, 130, 138);
 constexpr Color kStoneDark = Color::FromBytes(96, 98, 106);
+constexpr Color kMat = Color::FromBytes(62, 96, 168);
+constexpr Color kBlanket = Color::FromBytes(196, 70, 62);
+constexpr Color kPillow = Color::FromBytes(240, 236, 222);
+constexpr Color kWood = Color::FromBytes(120, 84, 52);
+constexpr Color kLanternGlow = Color::FromBytes(255, 214, 120);
 
 constexpr Vec3 kBerrySpots[] = {{0.36f, 0.34f, 0.12f},  {-0.2f, 0.5f, 0.36f}, {0.1f, 0.62f, -0.36f},
                                 {-0.36f, 0.26f, -0.1f}, {0.2f, 0.78f, 0.2f},  {-0.12f, 0.2f, -0.37f}};
@@ -127,6 +133,23 @@ Template SurvivalTemplates::CoinHolder() {
         MeshRenderer::Add(holder, MeshKind::Cylinder, kStoneDark, {0.0f, 0.13f, 0.0f}, {0.34f, 0.06f, 0.34f});
         AddCoin(scene, holder);
         return holder;
+    };
+}
+
+Template SurvivalTemplates::RestPoint() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& rest = scene.CreateObject("RestPoint");
+        rest.AddComponent<TileObject>();
+        MeshRenderer::Add(rest, MeshKind::Cube, kMat, {0.0f, 0.04f, 0.05f}, {0.62f, 0.08f, 0.86f});
+        MeshRenderer::Add(rest, MeshKind::Cube, kBlanket, {0.0f, 0.1f, 0.2f}, {0.64f, 0.08f, 0.5f});
+        MeshRenderer::Add(rest, MeshKind::Cube, kPillow, {0.0f, 0.13f, -0.26f}, {0.46f, 0.12f, 0.2f});
+        MeshRenderer::Add(rest, MeshKind::Cube, kWood, {0.4f, 0.35f, -0.36f}, {0.06f, 0.7f, 0.06f});
+        MeshRenderer::Add(rest, MeshKind::Cube, kWood, {0.4f, 0.72f, -0.36f}, {0.18f, 0.04f, 0.18f});
+        MeshRenderer::Add(rest, MeshKind::Cube, kLanternGlow, {0.4f, 0.62f, -0.36f}, Vec3(0.13f), false)
+            .emission = 1.0f;
+        AddBox(rest, true, {0.0f, 0.4f, 0.0f}, Vec3(0.8f));
+        rest.AddComponent<SleepPoint>().puff = Puff();
+        return rest;
     };
 }
 

@@ -15,6 +15,8 @@ public:
     // A coin standing in a little stone holder; the coin carries the trigger and goes with its
     // holder when picked up.
     static Template CoinHolder();
+    // A bedroll with a pillow and a lantern, healing once on touch.
+    static Template RestPoint();
     // A soft cloud of leaves and dust that clears itself away.
     static Template Puff();
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Template.h"
+
+class Image;
+class PlayerSquare;
+class Text;
+class Tween;
+
+// A rest point on the strip that heals the player once. The first touch freezes the game and
+// fades to the black sleep panel with its line of text; the player heals at 3 s, the panel fades
+// away and the game runs again at 6 s, all on real time; then the rest point puffs and goes.
+class SleepPoint : public Component {
+public:
+    // Found at start: the image of "PanelSleep" under the object "Canvas", and the text of that
+    // panel's first child.
+    Ref<Image> sleepPanel;
+    Ref<Text> textSleep;
+    Template puff;
+    int healAmount = 25;
+
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    bool IsUsed() const { return isUsed; }
+
+    static constexpr float kFadeInSeconds = 2.0f;
+    static constexpr float kTextDelaySeconds = 1.0f;
+    static constexpr float kHoldSeconds = 1.0f;
+    static constexpr float kFadeOutSeconds = 2.0f;
+
+private:
+    void FindSleepPanel();
+    void DoSleep();
+    void FadeOutStart();
+    void FadeItOut();
+    void DoneSleep();
+    // Real-time fades of the panel and of its text; the text's fade keeps the sequence's time.
+    Tween& FadePanel(float alpha, float seconds);
+    Tween& FadeText(float alpha, float seconds);
+    void Then(Tween& fade, void (SleepPoint::*next)());
+
+    Ref<PlayerSquare> player;
+    bool isUsed = false;
+};
