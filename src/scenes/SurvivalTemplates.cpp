@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/TemplateRegistry.h"
 #include "survival/BerryBush.h"
 #include "survival/GoldCoin.h"
 #include "survival/SleepPoint.h"
@@ -60,7 +61,7 @@ void AddBushLeaves(GameObject& bush) {
     MeshRenderer::Add(bush, MeshKind::Cube, kLeafDark, {0.14f, 0.28f, -0.12f}, {0.56f, 0.4f, 0.56f});
     MeshRenderer::Add(bush, MeshKind::Cube, kLeafLight, {-0.06f, 0.7f, 0.04f}, {0.5f, 0.26f, 0.5f});
     for (const Vec3& spot : kBerrySpots)
-        MeshRenderer::Add(bush, MeshKind::Cube, kBerry, spot, Vec3(0.1f), false);
+        MeshRenderer::Add(bush, MeshKind::Cube, kBerry, spot, Vec3(0.14f), false);
 }
 
 void AddParcel(Scene& scene, GameObject& ketupat) {
@@ -82,17 +83,25 @@ void AddParcel(Scene& scene, GameObject& ketupat) {
 
 void AddCoin(Scene& scene, GameObject& holder) {
     GameObject& coin = scene.CreateObject("GoldCoin", &holder.transform());
-    coin.transform().SetLocalPosition({0.0f, 0.55f, 0.0f});
+    coin.transform().SetLocalPosition({0.0f, 0.62f, 0.0f});
     coin.AddComponent<GoldCoin>();
     AddBox(coin, true, Vec3(0.0f), Vec3(0.6f));
     // The disc stands on its edge; the coin spins about the up axis of its own object.
     GameObject& face = scene.CreateObject("CoinFace", &coin.transform());
     face.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    MeshRenderer::Add(face, MeshKind::Cylinder, kGold, Vec3(0.0f), {0.44f, 0.07f, 0.44f}).emission = 0.25f;
-    MeshRenderer::Add(face, MeshKind::Cylinder, kGoldDeep, Vec3(0.0f), {0.28f, 0.09f, 0.28f}).emission = 0.2f;
+    MeshRenderer::Add(face, MeshKind::Cylinder, kGold, Vec3(0.0f), {0.5f, 0.08f, 0.5f}).emission = 0.3f;
+    MeshRenderer::Add(face, MeshKind::Cylinder, kGoldDeep, Vec3(0.0f), {0.32f, 0.1f, 0.32f}).emission = 0.2f;
 }
 
 }  // namespace
+
+void SurvivalTemplates::Register(TemplateRegistry& registry) {
+    registry.Add(kBerryBush, BerryBush());
+    registry.Add(kKetupat, Ketupat());
+    registry.Add(kCoinHolder, CoinHolder());
+    registry.Add(kRestPoint, RestPoint());
+    registry.Add(kPuff, Puff());
+}
 
 Template SurvivalTemplates::BerryBush() {
     return [](Scene& scene) -> GameObject& {
@@ -129,8 +138,10 @@ Template SurvivalTemplates::CoinHolder() {
     return [](Scene& scene) -> GameObject& {
         GameObject& holder = scene.CreateObject("CoinHolder");
         holder.AddComponent<TileObject>();
-        MeshRenderer::Add(holder, MeshKind::Cylinder, kStone, {0.0f, 0.05f, 0.0f}, {0.5f, 0.1f, 0.5f});
-        MeshRenderer::Add(holder, MeshKind::Cylinder, kStoneDark, {0.0f, 0.13f, 0.0f}, {0.34f, 0.06f, 0.34f});
+        // A squat stone post with a cup on top that the coin hovers over.
+        MeshRenderer::Add(holder, MeshKind::Cylinder, kStoneDark, {0.0f, 0.05f, 0.0f}, {0.5f, 0.1f, 0.5f});
+        MeshRenderer::Add(holder, MeshKind::Cylinder, kStone, {0.0f, 0.2f, 0.0f}, {0.22f, 0.22f, 0.22f});
+        MeshRenderer::Add(holder, MeshKind::Cylinder, kStoneDark, {0.0f, 0.33f, 0.0f}, {0.36f, 0.06f, 0.36f});
         AddCoin(scene, holder);
         return holder;
     };

@@ -8,6 +8,7 @@
 #include "scenes/ModuleTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/StoryTemplates.h"
+#include "scenes/SurvivalTemplates.h"
 #include "scenes/WorldTemplates.h"
 
 namespace {
@@ -26,6 +27,7 @@ TemplateRegistry TemplateRegistry::Game() {
     ModuleTemplates::Register(registry);
     HexTemplates::Register(registry);
     StoryTemplates::Register(registry);
+    SurvivalTemplates::Register(registry);
     return registry;
 }
 

@@ -13,7 +13,7 @@
 class TemplateRegistry {
 public:
     // Every template of the game: the strip's, the starting area's, the player's, the modules',
-    // the hexagonal prototypes' and the story's.
+    // the hexagonal prototypes', the story's and survival's.
     static TemplateRegistry Game();
 
     // A name is registered once; registering it again is a mistake in the game's code.

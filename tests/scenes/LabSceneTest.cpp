@@ -221,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"start_on_gap", "{" + kGrid + R"(, "start": [1, 0]})",
                   "start: expected [x, z] of a ground cell, got '[1,0]', which is a gap"},
         BadLayout{"start_on_hole", R"({"grid": ["O#"], "start": [0, 0]})", "which is a hole"},
-        BadLayout{
-            "unknown_template", "{" + kGrid + R"(, "start": [0, 0], "objects": [
+        BadLayout{"unknown_template", "{" + kGrid + R"(, "start": [0, 0], "objects": [
                       {"template": "Grass", "cell": [0, 0]}, {"template": "Grass", "cell": [1, 0]},
                       {"template": "Bush", "cell": [1, 0]}]})",
-            "objects[2].template: there is no template named 'Bush'; the templates are EventTile, Grass"},
+                  "objects[2].template: there is no template named 'Bush'; the templates are BerryBush, "
+                  "CoinHolder, EventTile, Grass"},
         BadLayout{"object_without_template",
                   "{" + kGrid + R"(, "start": [0, 0], "objects": [{"cell": [0, 0]}]})",
                   "objects[0].template: missing"},

@@ -13,9 +13,10 @@ namespace {
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     const std::vector<std::string> expected{
-        "EventTile",       "Grass",     "HitFX",          "Hole",       "Leaves", "ModuleBendLeft",
-        "ModuleBendRight", "ModuleGap", "ModuleStraight", "ModuleYard", "Paving", "PlayerDeath",
-        "PlayerModel",     "RockHex",   "Spire",          "Tile",       "TileHex"};
+        "BerryBush",  "CoinHolder", "EventTile",      "Grass",           "HitFX",     "Hole",
+        "Ketupat",    "Leaves",     "ModuleBendLeft", "ModuleBendRight", "ModuleGap", "ModuleStraight",
+        "ModuleYard", "Paving",     "PlayerDeath",    "PlayerModel",     "Puff",      "RestPoint",
+        "RockHex",    "Spire",      "Tile",           "TileHex"};
     ASSERT_EQ(templates.Names(), expected);
     TestApp t;
     t.Load([&](Scene& scene) {
@@ -33,7 +34,7 @@ TEST(TemplateRegistry, AMissingNameIsNamedAlongWithEveryNameThereIs) {
     EXPECT_EQ(templates.Find("tile"), nullptr) << "names are matched exactly";
     const std::string error = templates.MissingNameError("Bush");
     EXPECT_NE(error.find("no template named 'Bush'"), std::string::npos) << error;
-    EXPECT_NE(error.find("Grass, HitFX, Hole, Leaves"), std::string::npos) << error;
+    EXPECT_NE(error.find("Grass, HitFX, Hole, Ketupat, Leaves"), std::string::npos) << error;
     EXPECT_DEATH(templates.Require("Bush"), "no template named 'Bush'");
 }
 
