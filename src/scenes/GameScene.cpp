@@ -18,6 +18,8 @@
 #include "scenes/StoryRig.h"
 #include "scenes/StoryTemplates.h"
 #include "scenes/SunRig.h"
+#include "scenes/SurvivalHudBuilder.h"
+#include "scenes/SurvivalRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/WorldRig.h"
@@ -43,11 +45,13 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
                                      const TemplateRegistry& templates, const std::string& storyCatalogue) {
     AudioRig::Build(scene, sounds, "musicGame");
     const HudBuilder::Hud hud = HudBuilder::Build(scene);
+    const SurvivalHudBuilder::Hud survivalHud = SurvivalHudBuilder::Build(scene, hud);
     StoryPanelBuilder::Build(scene, *hud.canvas, sounds);
     StoryEventPooler& stories = StoryRig::Build(scene, storyCatalogue);
     PausePanelBuilder::Build(scene, hud);
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
     PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
+    SurvivalRig::Build(scene, player, hud, survivalHud);
     CamFollow& cameraRig = CameraRig::Build(scene);
     FogWarningBuilder::Build(scene, *hud.canvas, cameraRig, sounds);
     return {player, cameraRig, *hud.canvas, stories};

@@ -24,8 +24,8 @@ public:
                       const std::string& storyCatalogue);
 
     // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
-    // the story events, the player, and the camera rig with the fog. The player and the rig start
-    // at the origin. An empty storyCatalogue reads the shipped one.
+    // the story events, the player with its hunger and experience, and the camera rig with the fog.
+    // The player and the rig start at the origin. An empty storyCatalogue reads the shipped one.
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;

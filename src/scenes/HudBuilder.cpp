@@ -40,6 +40,7 @@ HudBuilder::Hud HudBuilder::Build(Scene& scene) {
 
     hud.health = &Counter(scene, canvas, "TextHealth", -90.0f, UiKit::kHeart, Image::kHeart, "");
     hud.gold = &Counter(scene, canvas, "TextGold", -190.0f, UiKit::kGold, Image::kCoin, "0");
+    hud.food = &Counter(scene, canvas, "TextFood", -290.0f, UiKit::kBerry, Image::kCircle, "");
     RectTransform& distance =
         UiKit::Place(scene, "TextDistance", canvas, kTopCentre, {0.0f, -100.0f}, {360.0f, 130.0f});
     hud.distance = &UiKit::AddText(distance.gameObject(), "0", 96.0f);

@@ -5,8 +5,8 @@ class Scene;
 class Text;
 class Transform;
 
-// The game scene's screen: a canvas with health and gold at the top left and the distance at the
-// top centre. The panels over it have builders of their own and go on its canvas.
+// The game scene's screen: a canvas with health, gold and carried food at the top left and the
+// distance at the top centre. The panels over it have builders of their own and go on its canvas.
 class HudBuilder {
 public:
     struct Hud {
@@ -16,6 +16,7 @@ public:
         Text* health = nullptr;
         Text* distance = nullptr;
         Text* gold = nullptr;
+        Text* food = nullptr;
     };
 
     static Hud Build(Scene& scene);

@@ -23,6 +23,8 @@ public:
     // Secondary buttons, and the red of health and of the end of a run.
     static constexpr Color kButtonFace = Color::FromBytes(58, 66, 92);
     static constexpr Color kHeart = Color::FromBytes(226, 64, 74);
+    // Food: the berries of the carried-food counter and of the hunger bar.
+    static constexpr Color kBerry = Color::FromBytes(200, 48, 120);
 
     // A UI object pinned at anchor, offset by position, of the given size.
     static RectTransform& Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,

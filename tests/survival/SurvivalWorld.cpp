@@ -2,9 +2,7 @@
 
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "survival/Hunger.h"
@@ -14,53 +12,35 @@
 
 namespace {
 
-GameObject& Widget(Scene& scene, const char* name, Transform& parent) {
-    return RectTransform::Create(scene, name, &parent).gameObject();
+template <typename T>
+T* ComponentOf(GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
 
-SurvivalWorld::SurvivalWorld(const Extra& extra)
-    : w([this, extra](Scene& scene) {
-          GameObject& hud = RectTransform::Create(scene, "SurvivalHud").gameObject();
-          hud.AddComponent<Canvas>();
-          Transform& canvas = hud.transform();
+SurvivalWorld::SurvivalWorld(const Extra& extra) : w(extra) {
+    Scene& scene = w.t.scene();
+    hunger = scene.FindObjectOfType<Hunger>();
+    notification = scene.FindObjectOfType<HungerNotification>();
+    experience = scene.FindObjectOfType<PlayerExperience>();
+    levelUp = scene.FindObjectOfType<LevelUp>();
+    const Hunger defaultHunger;
+    hunger->useTimerBased = defaultHunger.useTimerBased;
+    hunger->currentTHunger = defaultHunger.currentTHunger;
+    hunger->timeAddedOnEat = defaultHunger.timeAddedOnEat;
+    levelUp->hungerGain = LevelUp().hungerGain;
 
-          GameObject& playerObject = scene.FindObjectOfType<PlayerSquare>()->gameObject();
-          hunger = &playerObject.AddComponent<Hunger>();
-          foodText = &Widget(scene, "TextFood", canvas).AddComponent<Text>();
-          hungerFrame = &Widget(scene, "HungerFrame", canvas);
-          hungerBar = &Widget(scene, "HungerBar", hungerFrame->transform()).AddComponent<Image>();
-          indicator = &Widget(scene, "TextHunger", canvas);
-          hunger->textFood = foodText;
-          hunger->imageHungerBar = hungerBar;
-          hunger->textHunger = indicator;
-
-          GameObject& warningHolder = Widget(scene, "HungerWarning", canvas);
-          warning = &Widget(scene, "HungerWarningCanvas", warningHolder.transform());
-          notification = &warningHolder.AddComponent<HungerNotification>();
-          notification->hungerNotifcationCanvas = warning;
-
-          GameObject& progress = scene.CreateObject("Experience");
-          experience = &progress.AddComponent<PlayerExperience>();
-          levelUp = &progress.AddComponent<LevelUp>();
-          experienceBar = &Widget(scene, "ExperienceBar", canvas).AddComponent<Image>();
-          levelText = &Widget(scene, "TextLevel", canvas).AddComponent<Text>();
-          experience->experienceBarUI = experienceBar;
-          experience->textLevel = levelText;
-          panelUpgrade = &Widget(scene, "PanelUpgrade", canvas);
-
-          GameObject& sleepCanvas = RectTransform::Create(scene, "Canvas").gameObject();
-          sleepCanvas.AddComponent<Canvas>();
-          GameObject& panel = Widget(scene, "PanelSleep", sleepCanvas.transform());
-          sleepPanel = &panel.AddComponent<Image>();
-          sleepPanel->color = Color::Black().WithAlpha(0.0f);
-          sleepText = &Widget(scene, "TextSleep", panel.transform()).AddComponent<Text>();
-          sleepText->color.a = 0.0f;
-          panel.SetActive(false);
-
-          if (extra) extra(scene);
-      }) {
+    foodText = ComponentOf<Text>(w.FindAny("TextFood"));
+    hungerBar = ComponentOf<Image>(w.FindAny("HungerBar"));
+    hungerFrame = w.FindAny("HungerFrame");
+    indicator = w.FindAny("TextHunger");
+    warning = notification->hungerNotifcationCanvas.Get();
+    experienceBar = experience->experienceBarUI.Get();
+    levelText = experience->textLevel.Get();
+    panelUpgrade = w.FindAny("PanelUpgrade");
+    sleepPanel = ComponentOf<Image>(w.FindAny("PanelSleep"));
+    sleepText = ComponentOf<Text>(w.FindAny("TextSleep"));
     w.HoldTheFog();
 }
 

@@ -7,7 +7,6 @@
 #include "platform/object/Scene.h"
 #include "player/PlayerWorld.h"
 
-class BerryBush;
 class Hunger;
 class HungerNotification;
 class Image;
@@ -15,19 +14,21 @@ class LevelUp;
 class PlayerExperience;
 class Text;
 
-// The player's world of PlayerWorld with the survival pieces added: Hunger on the player, its
-// food text, its bar inside a frame, the starvation indicator and the hunger warning; the
-// experience bar and level text with PlayerExperience and LevelUp and an upgrade panel; and the
-// sleep panel "PanelSleep" under "Canvas". The fog is held back and nothing has started yet:
-// settings made right after construction apply from the start.
+// The player's world of PlayerWorld with the game's own survival pieces and HUD, and handles on
+// them: Hunger on the player with its food text, its bar inside its frame, the starvation
+// indicator and the hunger warning; the experience bar and level text with PlayerExperience and
+// LevelUp and their upgrade panel; the sleep panel under "Canvas". Hunger and LevelUp are given
+// back their components' own settings (the count mode; 20 s and meals of 30 s in the timer mode,
+// an endurance gain of 3), which the tests are written against. The fog is held back and nothing
+// has started yet: settings made right after construction apply from the start.
 class SurvivalWorld {
 public:
-    // Runs while the scene is built, after the survival pieces: the place to add pickups whose
-    // settings must be in place when they wake.
+    // Runs while the scene is built: the place to add pickups whose settings must be in place
+    // when they wake.
     using Extra = std::function<void(Scene&)>;
     explicit SurvivalWorld(const Extra& extra = {});
 
-    // Filled while w builds the scene, so declared before it.
+    PlayerWorld w;
     Hunger* hunger = nullptr;
     HungerNotification* notification = nullptr;
     PlayerExperience* experience = nullptr;
@@ -42,7 +43,6 @@ public:
     GameObject* panelUpgrade = nullptr;
     Image* sleepPanel = nullptr;
     Text* sleepText = nullptr;
-    PlayerWorld w;
 
     PlayerSquare& player() { return *w.player; }
     float TimeScale();

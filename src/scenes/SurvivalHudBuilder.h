@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scenes/HudBuilder.h"
+
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+
+// The survival half of the HUD, on its canvas: the hunger bar in its frame under the food counter
+// with the starvation indicator beside it, the Eat button at the bottom right, the experience bar
+// with its "Lv.N" under the distance, and the hunger warning, a red edge around the screen that
+// waits switched off. Build it before the panels, which are drawn over it.
+class SurvivalHudBuilder {
+public:
+    struct Hud {
+        Image* hungerBar = nullptr;
+        // Shown by each starvation tick.
+        GameObject* starving = nullptr;
+        // The object that carries the warning's component, and the warning it shows.
+        GameObject* warningHolder = nullptr;
+        GameObject* warning = nullptr;
+        Button* eat = nullptr;
+        Image* experienceBar = nullptr;
+        Image* experienceBackground = nullptr;
+        Text* level = nullptr;
+    };
+
+    static Hud Build(Scene& scene, const HudBuilder::Hud& hud);
+};
