@@ -117,16 +117,21 @@ TEST(GameScenario, HopAheadOfTheFogUntilCaughtThenPlayAgain) {
     run.t.StepSeconds(0.4);  // the last row is streamed 0.35 s after its hop
     EXPECT_EQ(run.generator().GetZ() - firstRowAhead, furthest - 7);  // one row per new row beyond 7
 
+    const PlayerSquare& caught = run.player();
     run.StandUntilCaught();
     ASSERT_TRUE(PlayerSquare::isDead);
     EXPECT_EQ(run.text("TextHealth").text, "0/100");
     EXPECT_EQ(run.audio().CountOf("death"), 1);
-    EXPECT_EQ(run.t.app().log().Count("New gold: 0"), 1);
+    // Whatever coins lay on the way were picked up, one gold each, and banked.
+    const int gold = caught.gold;
+    EXPECT_EQ(gold,
+              run.audio().CountOf("coin1") + run.audio().CountOf("coin2") + run.audio().CountOf("coin3"));
+    EXPECT_EQ(run.t.app().log().Count("New gold: " + std::to_string(gold)), 1);
 
     run.t.StepSeconds(3.2);
     EXPECT_EQ(run.text("TextDescription").text,
-              "You travelled " + std::to_string(furthest) +
-                  "m\nand collected 0 gold before you perished.\nYour home still awaits you.");
+              "You travelled " + std::to_string(furthest) + "m\nand collected " + std::to_string(gold) +
+                  " gold before you perished.\nYour home still awaits you.");
     run.Tap("ButtonPlayAgain");  // still invisible: a tap during the death scene is no choice
     run.t.Step(2);
     EXPECT_TRUE(PlayerSquare::isDead);

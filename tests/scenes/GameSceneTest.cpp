@@ -37,13 +37,23 @@ TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripAndItsPool) {
     ASSERT_NE(generator, nullptr);
 
     EXPECT_EQ(generator->GetTilesRows().size(), 1000u);
+    std::map<std::string, int> features;
     for (const auto& row : generator->GetTilesRows()) {
-        EXPECT_TRUE(row->Tiles.size() == 2 || row->Tiles.size() == 4);
-        // Rows of 4 tiles or fewer have no room for features.
-        EXPECT_EQ(row->NumOfFeatures, 0);
+        const int width = static_cast<int>(row->Tiles.size());
+        EXPECT_TRUE(width == 6 || width == 8 || width == 10) << width;
+        // A row keeps two tiles on either side free of features.
+        EXPECT_LE(row->NumOfFeatures, width / 2 - 2);
+        for (const auto& tile : row->Tiles) {
+            if (tile->TileObject && tile->TileObjectIsFeature) ++features[tile->TileObject->name];
+        }
     }
+    for (const char* kind : {"Hole", "BerryBush", "Ketupat", "CoinHolder", "RestPoint"})
+        EXPECT_GT(features[kind], 0) << kind;
+    // One rest point every 45 rows at most.
+    EXPECT_LE(features["RestPoint"], 1000 / WorldRig::kRestInterval);
+    // Pickups and rest points remove themselves once used, so they are not pooled.
     const std::map<std::string, int> expected{
-        {"TILE", 4000}, {"HOLE", 1000}, {"GRASS", 3010}, {"LEAVES", 1000}, {"SPIRE", 2000}};
+        {"TILE", 10000}, {"HOLE", 1000}, {"GRASS", 3010}, {"LEAVES", 1000}, {"SPIRE", 2000}};
     EXPECT_EQ(CopiesByKey(*generator->_objectPooling), expected);
 }
 
@@ -82,6 +92,12 @@ TEST_F(GameStripTest, TheProbeFindsEachTilesTopThroughDecorationAndNothingOverAH
                 ++holes;
                 continue;
             }
+            // A bush to harvest stands in the way: the probe meets it, and a move strikes it.
+            if (tile->TileObject && tile->TileObject->name == "BerryBush") {
+                ASSERT_TRUE(hit);
+                EXPECT_EQ(hit->tag(), "Bush");
+                continue;
+            }
             decorated += tile->TileObject ? 1 : 0;
             ASSERT_TRUE(hit) << cell.x << ", " << cell.z;
             EXPECT_EQ(hit->tag(), "Ground");
@@ -94,6 +110,24 @@ TEST_F(GameStripTest, TheProbeFindsEachTilesTopThroughDecorationAndNothingOverAH
     EXPECT_GT(decorated, 0);
 }
 
+size_t ObjectsIn(const Transform& root) {
+    size_t count = 1;
+    for (const Transform* child : root.Children()) count += ObjectsIn(*child);
+    return count;
+}
+
+// Pickups and rest points are made where they are placed and go with their row.
+size_t UnpooledFeatureObjects(const TilesGenerator& generator) {
+    size_t count = 0;
+    for (const auto& row : generator.GetTilesRows()) {
+        for (const auto& tile : row->Tiles) {
+            if (tile->TileObject && !tile->TileObjectIsPooled)
+                count += ObjectsIn(tile->TileObject->transform());
+        }
+    }
+    return count;
+}
+
 TEST(GameScene, StreamingKeepsTheNumberOfTileAndPooledObjects) {
     TestApp t;
     TilesGenerator* generator = nullptr;
@@ -103,7 +137,7 @@ TEST(GameScene, StreamingKeepsTheNumberOfTileAndPooledObjects) {
     });
     const auto liveTiles = [&] { return t.scene().FindObjectsOfType<Tile>().size(); };
     const size_t tiles = liveTiles();
-    const size_t objects = t.scene().ObjectCount();
+    const size_t objects = t.scene().ObjectCount() - UnpooledFeatureObjects(*generator);
     const auto copies = CopiesByKey(*generator->_objectPooling);
     // Eight rows a frame: rows go while their tiles still bounce.
     for (int frame = 0; frame < 250; ++frame) {
@@ -114,7 +148,7 @@ TEST(GameScene, StreamingKeepsTheNumberOfTileAndPooledObjects) {
         t.Step();
     }
     EXPECT_EQ(liveTiles(), tiles);
-    EXPECT_EQ(t.scene().ObjectCount(), objects);
+    EXPECT_EQ(t.scene().ObjectCount() - UnpooledFeatureObjects(*generator), objects);
     EXPECT_EQ(CopiesByKey(*generator->_objectPooling), copies);
     EXPECT_EQ(generator->GetZ(), 2120);
     t.StepSeconds(1.1);
