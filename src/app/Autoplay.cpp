@@ -10,23 +10,36 @@
 #include "core/Tags.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
 #include "story/StoryEventPooler.h"
 #include "story/TileEvent.h"
 #include "story/TileEventUIHandler.h"
+#include "survival/BerryBush.h"
+#include "survival/GoldCoin.h"
+#include "survival/Hunger.h"
+#include "survival/LevelUp.h"
+#include "survival/SleepPoint.h"
 
 namespace {
 
 // A forward try that keeps ending where it started is blocked: go round it.
 constexpr int kTriesBeforeSidestep = 3;
+constexpr std::array<MoveDir, 2> kSides = {MoveDir::Right, MoveDir::Left};
+// How far along a blocked row it looks for the way on, and how many rows beyond the next it
+// makes sure the way goes on, so it does not walk into a dead end.
+constexpr int kSearchAlongRow = 8;
+constexpr int kLookAhead = 2;
 
 }  // namespace
 
 void Autoplay::Feed(Application& app, double seconds) {
     Scene* scene = app.activeScene();
-    PlayerSquare* player = scene ? FindPlayer(*scene) : nullptr;
+    if (!scene) return;
+    FindCast(*scene);
+    PlayerSquare* player = cast_.player.Get();
     if (!player || PlayerSquare::isDead) return;
     if (tapAt_) {
         app.input().SetPointerPosition(*tapAt_);
@@ -35,7 +48,17 @@ void Autoplay::Feed(Application& app, double seconds) {
         lastSwipe_ = seconds;
         return;
     }
-    if (PlayStory(app, *scene, seconds) || app.time().TimeScale() == 0.0f) return;
+    if (PlayStory(app, seconds)) return;
+    const bool tappedLately = lastTap_ >= 0.0 && seconds - lastTap_ < kPatienceSeconds;
+    if (const char* button = WantedButton(); button && !tappedLately) {
+        // One pointer: a press held for the next swipe goes first.
+        if (holding_) {
+            LetGo(app);
+            return;
+        }
+        if (Tap(app, button, seconds)) return;
+    }
+    if (app.time().TimeScale() == 0.0f) return;
     if (!holding_) {
         // Pressed while an action is under way, so the press holds no rest countdown still.
         if (!player->isMoving && !player->RestOutlasts(0.0f) && lastSwipe_ >= 0.0 &&
@@ -52,18 +75,11 @@ void Autoplay::Feed(Application& app, double seconds) {
     if (move != MoveDir::None) Release(app, move, seconds);
 }
 
-TileEventUIHandler* Autoplay::FindStory(const Scene& scene) {
-    if (!story_) story_ = scene.FindObjectOfType<TileEventUIHandler>();
-    return story_.Get();
-}
-
-bool Autoplay::PlayStory(Application& app, const Scene& scene, double seconds) {
-    TileEventUIHandler* story = FindStory(scene);
+bool Autoplay::PlayStory(Application& app, double seconds) {
+    TileEventUIHandler* story = cast_.story.Get();
     if (!story || story->stage() == TileEventUIHandler::Stage::Idle) return false;
     if (holding_) {
-        // The press made for the next hop lets go where it was made: no swipe, and no tap either.
-        app.input().ReleaseMouseButton(0);
-        holding_ = false;
+        LetGo(app);
         return true;
     }
     std::string button;
@@ -79,11 +95,7 @@ bool Autoplay::PlayStory(Application& app, const Scene& scene, double seconds) {
     // A choice event's outcome plays on while the game runs again.
     if (button.empty()) return app.time().TimeScale() == 0.0f;
     if (lastSwipe_ >= 0.0 && seconds - lastSwipe_ < kPatienceSeconds) return true;
-    if (std::optional<Vec2> at = UiLocator::CentreOf(app, button)) {
-        app.input().SetPointerPosition(*at);
-        app.input().PressMouseButton(0);
-        tapAt_ = at;
-    }
+    Tap(app, button, seconds);
     return true;
 }
 
@@ -99,9 +111,37 @@ MoveDir Autoplay::TowardsEventTile(const Scene& scene, PhysicsWorld& physics, co
     return MoveDir::None;
 }
 
-PlayerSquare* Autoplay::FindPlayer(const Scene& scene) {
-    if (!player_) player_ = scene.FindObjectOfType<PlayerSquare>();
-    return player_.Get();
+void Autoplay::FindCast(const Scene& scene) {
+    if (cast_.player) return;
+    cast_.player = scene.FindObjectOfType<PlayerSquare>();
+    cast_.hunger = scene.FindObjectOfType<Hunger>();
+    cast_.levelUp = scene.FindObjectOfType<LevelUp>();
+    cast_.story = scene.FindObjectOfType<TileEventUIHandler>();
+}
+
+bool Autoplay::Hungry() const {
+    const Hunger* hunger = cast_.hunger.Get();
+    if (!hunger || hunger->currentFood < 1) return false;
+    if (hunger->useTimerBased) return hunger->currentTHunger < kEatBelowSeconds;
+    return hunger->currentHunger + hunger->foodRestoresHunger <= hunger->GetMaxHunger();
+}
+
+// Room for a harvest: it strikes a bush only while the food would not be lost.
+bool Autoplay::WantsFood() const {
+    const Hunger* hunger = cast_.hunger.Get();
+    return hunger && hunger->currentFood < hunger->maxFood;
+}
+
+const char* Autoplay::WantedButton() const {
+    if (cast_.levelUp && cast_.levelUp->IsShown()) return UpgradeButton();
+    return Hungry() ? "ButtonEat" : nullptr;
+}
+
+const char* Autoplay::UpgradeButton() const {
+    const PlayerSquare& player = *cast_.player;
+    const bool hurt =
+        static_cast<float>(player.health) < kVitalityBelow * static_cast<float>(player.maxHealth);
+    return hurt ? "ButtonVitality" : "ButtonEndurance";
 }
 
 Autoplay::Cell Autoplay::Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction) {
@@ -109,7 +149,35 @@ Autoplay::Cell Autoplay::Probe(PhysicsWorld& physics, const Vec3& at, MoveDir di
     if (!hit || !hit->object) return Cell::Nothing;
     if (hit->object->CompareTag(Tags::kGround)) return Cell::Ground;
     if (hit->object->CompareTag(Tags::kEnemy)) return Cell::Enemy;
+    if (hit->object->CompareTag(Tags::kBush) && hit->object->GetComponentInParent<BerryBush>())
+        return Cell::Bush;
     return Cell::Other;
+}
+
+// Coins, ketupat and rest points are trigger volumes the ground probe passes through.
+bool Autoplay::HoldsPickup(PhysicsWorld& physics, const Vec3& cell) {
+    for (Collider* collider : physics.OverlapBox(cell + Vec3(0.0f, 0.5f, 0.0f), Vec3(0.3f))) {
+        const GameObject& object = collider->gameObject();
+        if (object.GetComponent<GoldCoin>()) return true;
+        if (const SleepPoint* rest = object.GetComponent<SleepPoint>(); rest && !rest->IsUsed()) return true;
+        if (const BerryBush* bush = object.GetComponent<BerryBush>(); bush && bush->isInstantPickup)
+            return true;
+    }
+    return false;
+}
+
+std::optional<MoveDir> Autoplay::TowardsPickup(PhysicsWorld& physics, const Vec3& at) const {
+    for (MoveDir side : kSides) {
+        if (Probe(physics, at, side) != Cell::Ground) continue;
+        const Vec3 beside = at + MoveOffset(side);
+        // Beside the player, or one row on from there.
+        if (HoldsPickup(physics, beside)) return side;
+        if (Probe(physics, at, MoveDir::Forward) != Cell::Ground &&
+            Probe(physics, beside, MoveDir::Forward) == Cell::Ground &&
+            HoldsPickup(physics, beside + MoveOffset(MoveDir::Forward)))
+            return side;
+    }
+    return std::nullopt;
 }
 
 MoveDir Autoplay::Choose(PhysicsWorld& physics, const Vec3& at) const {
@@ -118,19 +186,51 @@ MoveDir Autoplay::Choose(PhysicsWorld& physics, const Vec3& at) const {
     for (MoveDir direction : kAround) {
         if (Probe(physics, at, direction) == Cell::Enemy) return direction;
     }
-    const bool stuck = glm::length(at - lastCell_) < 0.01f && triesHere_ >= kTriesBeforeSidestep;
-    if (!stuck && Probe(physics, at, MoveDir::Forward) == Cell::Ground) return MoveDir::Forward;
-    // Round the obstacle on the side that leads on to ground ahead, else on any free side.
-    for (MoveDir side : {MoveDir::Right, MoveDir::Left}) {
-        if (Probe(physics, at, side) == Cell::Ground &&
-            Probe(physics, at + MoveOffset(side), MoveDir::Forward) == Cell::Ground) {
-            return side;
+    if (WantsFood()) {
+        for (MoveDir direction : {MoveDir::Forward, MoveDir::Right, MoveDir::Left}) {
+            if (Probe(physics, at, direction) == Cell::Bush) return direction;
         }
     }
-    for (MoveDir side : {MoveDir::Left, MoveDir::Right, MoveDir::Backward}) {
+    if (std::optional<MoveDir> pickup = TowardsPickup(physics, at)) return *pickup;
+    const bool stuck = glm::length(at - lastCell_) < 0.01f && triesHere_ >= kTriesBeforeSidestep;
+    const Vec3 ahead = at + MoveOffset(MoveDir::Forward);
+    if (!stuck && Probe(physics, at, MoveDir::Forward) == Cell::Ground && LeadsOn(physics, ahead, kLookAhead))
+        return MoveDir::Forward;
+    if (std::optional<MoveDir> side = TowardsWayOn(physics, at, kLookAhead + 1)) return *side;
+    if (!stuck && Probe(physics, at, MoveDir::Forward) == Cell::Ground) return MoveDir::Forward;
+    for (MoveDir side : {MoveDir::Backward, MoveDir::Left, MoveDir::Right}) {
         if (Probe(physics, at, side) == Cell::Ground) return side;
     }
     return MoveDir::Forward;
+}
+
+// Whether the strip goes on from this cell for rows more rows: forward from it, or from a cell
+// along its row.
+bool Autoplay::LeadsOn(PhysicsWorld& physics, const Vec3& cell, int rows) {
+    if (rows <= 0) return true;
+    const Vec3 ahead = cell + MoveOffset(MoveDir::Forward);
+    if (Probe(physics, cell, MoveDir::Forward) == Cell::Ground && LeadsOn(physics, ahead, rows - 1))
+        return true;
+    return TowardsWayOn(physics, cell, rows).has_value();
+}
+
+// Along the row to the nearest cell from which the strip goes on for rows rows, on the nearer side.
+std::optional<MoveDir> Autoplay::TowardsWayOn(PhysicsWorld& physics, const Vec3& at, int rows) {
+    std::optional<MoveDir> best;
+    int bestSteps = kSearchAlongRow + 1;
+    for (MoveDir side : kSides) {
+        Vec3 cell = at;
+        for (int steps = 1; steps < bestSteps; ++steps) {
+            if (Probe(physics, cell, side) != Cell::Ground) break;
+            cell += MoveOffset(side);
+            if (Probe(physics, cell, MoveDir::Forward) == Cell::Ground &&
+                LeadsOn(physics, cell + MoveOffset(MoveDir::Forward), rows - 1)) {
+                best = side;
+                bestSteps = steps;
+            }
+        }
+    }
+    return best;
 }
 
 void Autoplay::Press(Application& app) {
@@ -147,4 +247,20 @@ void Autoplay::Release(Application& app, MoveDir direction, double seconds) {
     app.input().ReleaseMouseButton(0);
     holding_ = false;
     lastSwipe_ = seconds;
+}
+
+void Autoplay::LetGo(Application& app) {
+    app.input().SetPointerPosition(app.screenSize * 0.5f);
+    app.input().ReleaseMouseButton(0);
+    holding_ = false;
+}
+
+bool Autoplay::Tap(Application& app, std::string_view button, double seconds) {
+    const std::optional<Vec2> at = UiLocator::CentreOf(app, button);
+    if (!at) return false;
+    app.input().SetPointerPosition(*at);
+    app.input().PressMouseButton(0);
+    tapAt_ = *at;
+    lastTap_ = seconds;
+    return true;
 }
