@@ -20,6 +20,10 @@
 #include "prototypes/PlayerController.h"
 #include "story/StoryEventPooler.h"
 #include "story/TileEventUIHandler.h"
+#include "survival/Hunger.h"
+#include "survival/LevelUp.h"
+#include "survival/PlayerExperience.h"
+#include "survival/RestRecord.h"
 #include "world/ModulesStitcher.h"
 #include "world/TilesGenerator.h"
 
@@ -35,7 +39,15 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"health", nullptr},
         {"maxHealth", nullptr},
         {"food", nullptr},
+        {"maxFood", nullptr},
+        {"hunger", nullptr},
+        {"starving", nullptr},
         {"level", nullptr},
+        {"xp", nullptr},
+        {"nextXp", nullptr},
+        {"attackPower", nullptr},
+        {"upgrades", nullptr},
+        {"restPointsUsed", nullptr},
         {"dead", nullptr},
         {"timeScale", app.time().TimeScale()},
         {"rows", nullptr},
@@ -82,7 +94,9 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["health"] = player->health;
         report["maxHealth"] = player->maxHealth;
         report["dead"] = PlayerSquare::isDead;
+        report["attackPower"] = player->attackPower;
     }
+    AddSurvival(scene, report);
     if (const TilesGenerator* generator = scene.FindObjectOfType<TilesGenerator>()) {
         report["rows"] = generator->GetTilesRows().size();
         report["nextRow"] = generator->GetZ();
@@ -144,6 +158,30 @@ nlohmann::ordered_json RunReport::Story(const TileEventUIHandler& presenter) {
         {"outcome", presenter.lastOutcome()},
         {"effects", pooler ? pooler->choiceTechnicalMessage : std::string()},
     };
+}
+
+// Hunger is seconds left in the timer mode and the meter in the count mode.
+void RunReport::AddSurvival(const Scene& scene, nlohmann::ordered_json& report) {
+    if (const Hunger* hunger = FindEvenSwitchedOff<Hunger>(scene)) {
+        report["food"] = hunger->currentFood;
+        report["maxFood"] = hunger->maxFood;
+        report["hunger"] = hunger->useTimerBased
+                               ? nlohmann::ordered_json(std::round(hunger->currentTHunger * 100.0f) / 100.0f)
+                               : nlohmann::ordered_json(hunger->currentHunger);
+        report["starving"] = hunger->IsStarving();
+    }
+    if (const PlayerExperience* experience = FindEvenSwitchedOff<PlayerExperience>(scene)) {
+        report["level"] = experience->currentLevel;
+        report["xp"] = experience->currentExp;
+        report["nextXp"] = experience->nextExp;
+    }
+    if (const LevelUp* levelUp = FindEvenSwitchedOff<LevelUp>(scene)) {
+        report["upgrades"] = {{"vitality", levelUp->vitalityChosen},
+                              {"endurance", levelUp->enduranceChosen},
+                              {"strength", levelUp->strengthChosen}};
+    }
+    if (const RestRecord* rests = FindEvenSwitchedOff<RestRecord>(scene))
+        report["restPointsUsed"] = rests->restPointsUsed;
 }
 
 nlohmann::ordered_json RunReport::Texts(const Scene& scene) {

@@ -26,6 +26,8 @@ public:
 private:
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
     static nlohmann::ordered_json Story(const TileEventUIHandler& presenter);
+    // Food, hunger, experience and level, the upgrades chosen and the rests taken.
+    static void AddSurvival(const Scene& scene, nlohmann::ordered_json& report);
     // Every named text, by object name, with what it reads now.
     static nlohmann::ordered_json Texts(const Scene& scene);
     // Every named panel group, by object name: true while it is shown.

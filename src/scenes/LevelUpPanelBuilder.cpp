@@ -7,6 +7,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFormat.h"
@@ -35,6 +36,7 @@ GameObject& LevelUpPanelBuilder::Build(Scene& scene, const HudBuilder::Hud& hud,
                                        bool seconds) {
     RectTransform& panel = RectTransform::Create(scene, "PanelUpgrade", hud.canvas);
     panel.StretchToParent();
+    panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
     RectTransform& box =
         UiKit::Place(scene, "UpgradeBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 900.0f});

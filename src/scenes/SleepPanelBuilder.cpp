@@ -5,6 +5,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
@@ -14,6 +15,7 @@ void SleepPanelBuilder::Build(Scene& scene) {
     root.gameObject().AddComponent<Canvas>().sortingOrder = kSortingOrder;
     RectTransform& panel = RectTransform::Create(scene, "PanelSleep", &root.transform());
     panel.StretchToParent();
+    panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), Color::Black().WithAlpha(0.0f));
     RectTransform& line =
         UiKit::Place(scene, "TextSleep", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 300.0f});

@@ -5,6 +5,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
@@ -48,6 +49,7 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
     holder.StretchToParent();
     RectTransform& warning = RectTransform::Create(scene, "HungerWarningEdge", &holder.transform());
     warning.StretchToParent();
+    warning.gameObject().AddComponent<PanelGroup>();
     // Four red strips along the screen's edges, leaving the view itself clear.
     struct Edge {
         Vec2 anchorMin, anchorMax, pivot, size;

@@ -12,6 +12,7 @@
 #include "survival/HungerNotification.h"
 #include "survival/LevelUp.h"
 #include "survival/PlayerExperience.h"
+#include "survival/RestRecord.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ SurvivalRig::Survival SurvivalRig::Build(Scene& scene, PlayerSquare& player, con
     LevelUp& levelUp = progress.AddComponent<LevelUp>();
     levelUp.hungerGain = kEnduranceSeconds;
     levelUp.panelUpgrade = &LevelUpPanelBuilder::Build(scene, hud, levelUp, hunger.useTimerBased);
+    progress.AddComponent<RestRecord>();
 
     SleepPanelBuilder::Build(scene);
     return {hunger, experience, levelUp};

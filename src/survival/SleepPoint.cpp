@@ -9,9 +9,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
+#include "survival/RestRecord.h"
 
 void SleepPoint::Start() {
     player = scene().FindObjectOfType<PlayerSquare>();
+    record = scene().FindObjectOfType<RestRecord>();
     FindSleepPanel();
 }
 
@@ -31,6 +33,7 @@ void SleepPoint::OnTriggerEnter(Collider& other) {
 }
 
 void SleepPoint::DoSleep() {
+    if (record) ++record->restPointsUsed;
     sleepPanel->gameObject().SetActive(true);
     FadePanel(1.0f, kFadeInSeconds);
     Then(FadeText(1.0f, kFadeInSeconds).SetDelay(kTextDelaySeconds), &SleepPoint::FadeOutStart);

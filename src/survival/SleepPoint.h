@@ -6,6 +6,7 @@
 
 class Image;
 class PlayerSquare;
+class RestRecord;
 class Text;
 class Tween;
 
@@ -43,5 +44,6 @@ private:
     void Then(Tween& fade, void (SleepPoint::*next)());
 
     Ref<PlayerSquare> player;
+    Ref<RestRecord> record;
     bool isUsed = false;
 };

@@ -53,12 +53,14 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
     const std::vector<std::string> keys = {
-        "scene",           "frames",     "seconds",        "distance",      "gold",
-        "bankedGold",      "store",      "health",         "maxHealth",     "food",
-        "level",           "dead",       "timeScale",      "rows",          "nextRow",
-        "objects",         "enemies",    "sounds",         "texts",         "panels",
-        "stitcher",        "controlled", "storedVolume",   "storedQuality", "quality",
-        "targetFrameRate", "prompt",     "narrativeEnded", "story"};
+        "scene",          "frames",        "seconds",  "distance",        "gold",
+        "bankedGold",     "store",         "health",   "maxHealth",       "food",
+        "maxFood",        "hunger",        "starving", "level",           "xp",
+        "nextXp",         "attackPower",   "upgrades", "restPointsUsed",  "dead",
+        "timeScale",      "rows",          "nextRow",  "objects",         "enemies",
+        "sounds",         "texts",         "panels",   "stitcher",        "controlled",
+        "storedVolume",   "storedQuality", "quality",  "targetFrameRate", "prompt",
+        "narrativeEnded", "story"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -71,10 +73,22 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     EXPECT_GT(report["objects"].get<int>(), 0);
     EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";
     EXPECT_GE(report["nextRow"].get<int>(), report["rows"].get<int>());
-    for (const char* number : {"distance", "gold", "health", "maxHealth", "food", "level", "enemies"}) {
+    for (const char* number : {"distance", "gold", "health", "maxHealth", "food", "maxFood", "level", "xp",
+                               "nextXp", "attackPower", "restPointsUsed", "enemies"}) {
         EXPECT_TRUE(report[number].is_null() || report[number].is_number_integer()) << number;
     }
     EXPECT_TRUE(report["dead"].is_null() || report["dead"].is_boolean());
+    EXPECT_TRUE(report["starving"].is_null() || report["starving"].is_boolean());
+    // The game keeps hunger as seconds of food left, and the run has only started.
+    EXPECT_TRUE(report["hunger"].is_number());
+    EXPECT_GT(report["hunger"].get<double>(), 20.0);
+    EXPECT_EQ(report["food"], 5);
+    EXPECT_EQ(report["maxFood"], 10);
+    EXPECT_EQ(report["level"], 1);
+    EXPECT_EQ(report["nextXp"], 10);
+    EXPECT_EQ(report["upgrades"],
+              (nlohmann::ordered_json{{"vitality", 0}, {"endurance", 0}, {"strength", 0}}));
+    EXPECT_EQ(report["restPointsUsed"], 0);
     EXPECT_TRUE(report["sounds"].is_object());
     EXPECT_TRUE(report["texts"].is_object());
     EXPECT_TRUE(report["panels"].is_object());
@@ -182,7 +196,8 @@ TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
     EXPECT_EQ(report["scene"], "Bare");
     EXPECT_EQ(report["objects"], 1);
     for (const char* field :
-         {"distance", "gold", "health", "maxHealth", "food", "level", "dead", "rows", "nextRow", "enemies"}) {
+         {"distance", "gold", "health", "maxHealth", "food", "maxFood", "hunger", "starving", "level", "xp",
+          "nextXp", "attackPower", "upgrades", "restPointsUsed", "dead", "rows", "nextRow", "enemies"}) {
         EXPECT_TRUE(report[field].is_null()) << field;
     }
 }
