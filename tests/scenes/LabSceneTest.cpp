@@ -15,6 +15,7 @@
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
+#include "scenes/LabBench.h"
 #include "scenes/LabLayout.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
@@ -23,55 +24,6 @@
 #include "world/Tile.h"
 
 namespace {
-
-// Layout files in a throw-away folder.
-class LayoutFolder {
-public:
-    ~LayoutFolder() { std::filesystem::remove_all(folder_); }
-    std::string Write(const std::string& text, const std::string& name = "bench.json") {
-        const std::filesystem::path path = folder_ / name;
-        std::ofstream(path) << text;
-        return path.string();
-    }
-    const std::filesystem::path& folder() const { return folder_; }
-
-private:
-    std::filesystem::path folder_ = TestApp::MakeTempDirectory("fogstep-lab");
-};
-
-// The Lab as the game starts it: the layout read from its file, the scene registered and loaded.
-struct Lab {
-    TestApp t;
-    explicit Lab(const std::string& layoutFile) {
-        const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile);
-        EXPECT_TRUE(read.ok()) << read.error;
-        SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout);
-        EXPECT_TRUE(t.app().LoadScene(LabScene::kName));
-        t.Step();
-    }
-    PlayerSquare& player() { return *t.scene().FindObjectOfType<PlayerSquare>(); }
-    Vec3 at() { return player().transform().Position(); }
-    int Walks() {
-        auto& audio = dynamic_cast<HeadlessAudioDevice&>(t.app().audio());
-        return audio.CountOf("walk1") + audio.CountOf("walk2") + audio.CountOf("walk3");
-    }
-    void Swipe(const Vec2& drag) {
-        const Vec2 from{270.0f, 400.0f};
-        t.app().input().SetPointerPosition(from);
-        t.app().input().PressMouseButton(0);
-        t.Step();
-        t.app().input().SetPointerPosition(from + drag);
-        t.app().input().ReleaseMouseButton(0);
-        t.Step();
-    }
-    void WaitUntilReady() {
-        for (int frame = 0; frame < 600 && (player().isMoving || player().waitTime > 0.0f); ++frame) t.Step();
-    }
-    bool SolidUnder(int x, int z) {
-        return GroundProbe::At(t.scene().physics(), {static_cast<float>(x), 0.0f, static_cast<float>(z)})
-            .has_value();
-    }
-};
 
 // The far row first: a hole left of the start, a gap right of it, ground ahead and behind.
 constexpr const char* kCrossroads = R"({
