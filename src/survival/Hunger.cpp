@@ -5,7 +5,7 @@
 #include "core/Saturating.h"
 #include "frontend/AudioManager.h"
 #include "platform/object/GameObject.h"
-#include "platform/system/DebugLog.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
@@ -31,21 +31,25 @@ void Hunger::Start() {
 // bar with 0/0: both are taken as the defaults instead.
 void Hunger::CheckSettings() {
     if (!(hungerDamageTimer > 0.0f)) {
-        log().Log("Hunger: hungerDamageTimer must be greater than 0, not " +
-                  TextFormat::FormatFloat(hungerDamageTimer) + "; using " +
-                  TextFormat::FormatFloat(kDefaultDamageInterval) + " s");
+        diagnostics().Report("hungerDamageTimer must be greater than 0, not " +
+                                 TextFormat::FormatFloat(hungerDamageTimer) + "; using " +
+                                 TextFormat::FormatFloat(kDefaultDamageInterval) + " s",
+                             gameObject().name);
         hungerDamageTimer = kDefaultDamageInterval;
     }
     if (currentHunger <= 0) {
-        log().Log("Hunger: the hunger capacity (currentHunger at start) must be greater than 0, not " +
-                  TextFormat::FormatInt(currentHunger) + "; using " +
-                  TextFormat::FormatInt(kDefaultCapacity));
+        diagnostics().Report("the hunger capacity (currentHunger at start) must be greater than 0, not " +
+                                 TextFormat::FormatInt(currentHunger) + "; using " +
+                                 TextFormat::FormatInt(kDefaultCapacity),
+                             gameObject().name);
         currentHunger = kDefaultCapacity;
     }
     if (!(currentTHunger > 0.0f)) {
-        log().Log("Hunger: the hunger time capacity (currentTHunger at start) must be greater than 0, not " +
-                  TextFormat::FormatFloat(currentTHunger) + "; using " +
-                  TextFormat::FormatInt(kDefaultCapacity) + " s");
+        diagnostics().Report(
+            "the hunger time capacity (currentTHunger at start) must be greater than 0, not " +
+                TextFormat::FormatFloat(currentTHunger) + "; using " +
+                TextFormat::FormatInt(kDefaultCapacity) + " s",
+            gameObject().name);
         currentTHunger = static_cast<float>(kDefaultCapacity);
     }
 }

@@ -5,7 +5,7 @@
 #include "frontend/AudioManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
-#include "platform/system/DebugLog.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,8 +24,9 @@ void PlayerExperience::Update() {
 
 void PlayerExperience::AddExperience(int p_exp) {
     if (p_exp <= 0) {
-        log().Log("PlayerExperience: experience must be greater than 0, not " + TextFormat::FormatInt(p_exp) +
-                  "; nothing was added");
+        diagnostics().Report(
+            "experience must be greater than 0, not " + TextFormat::FormatInt(p_exp) + "; nothing was added",
+            gameObject().name);
         return;
     }
     currentExp = SaturatingAdd(currentExp, p_exp);

@@ -152,13 +152,16 @@ TEST(Experience, ALevelGainedWhileThePanelIsOpenComesAfterTheChoice) {
 
 TEST(Experience, ExperienceOfZeroOrLessIsRefused) {
     ExperienceWorld e;
+    e.s.w.t.ExpectDiagnostic(
+        "PlayerExperience::AddExperience on PlayerProgress: experience must be greater than 0, not 0; "
+        "nothing "
+        "was added");
+    e.s.w.t.ExpectDiagnostic("experience must be greater than 0, not -5; nothing was added");
     e.xp.AddExperience(0);
     e.xp.AddExperience(-5);
     EXPECT_EQ(e.xp.currentExp, 0);
-    const DebugLog& log = e.s.w.t.app().log();
-    EXPECT_TRUE(
-        log.Contains("PlayerExperience: experience must be greater than 0, not 0; nothing was added"));
-    EXPECT_TRUE(log.Contains("PlayerExperience: experience must be greater than 0, not -5"));
+    e.s.w.t.StepSeconds(PlayerExperience::kBarSeconds);
+    EXPECT_EQ(e.s.experienceBar->FillAmount(), 0.0f);
 }
 
 TEST(Experience, TheUKeyGivesFiveToNineExperience) {

@@ -215,11 +215,13 @@ TEST(Hunger, ANonPositiveTickIntervalOrAnEmptyCapacityIsRefusedForTheDefault) {
     h.hungerDamageTimer = 0.0f;
     h.currentTHunger = 0.0f;
     h.currentHunger = 0;
+    s.w.t.ExpectDiagnostic(
+        "Hunger::CheckSettings on Player: hungerDamageTimer must be greater than 0, not 0; using 1 s");
+    s.w.t.ExpectDiagnostic(
+        "the hunger capacity (currentHunger at start) must be greater than 0, not 0; using 20");
+    s.w.t.ExpectDiagnostic(
+        "the hunger time capacity (currentTHunger at start) must be greater than 0, not 0");
     s.w.t.Step();
-    const DebugLog& log = s.w.t.app().log();
-    EXPECT_TRUE(log.Contains("Hunger: hungerDamageTimer must be greater than 0, not 0; using 1 s"));
-    EXPECT_TRUE(log.Contains("hunger capacity (currentHunger at start) must be greater than 0, not 0"));
-    EXPECT_TRUE(log.Contains("hunger time capacity (currentTHunger at start) must be greater than 0"));
     EXPECT_EQ(h.GetMaxHunger(), Hunger::kDefaultCapacity);
     EXPECT_EQ(h.GetMaxTHunger(), static_cast<float>(Hunger::kDefaultCapacity));
 
