@@ -165,9 +165,9 @@ void RunReport::AddSurvival(const Scene& scene, nlohmann::ordered_json& report) 
     if (const Hunger* hunger = FindEvenSwitchedOff<Hunger>(scene)) {
         report["food"] = hunger->currentFood;
         report["maxFood"] = hunger->maxFood;
-        report["hunger"] = hunger->useTimerBased
-                               ? nlohmann::ordered_json(std::round(hunger->currentTHunger * 100.0f) / 100.0f)
-                               : nlohmann::ordered_json(hunger->currentHunger);
+        const double secondsLeft = std::round(static_cast<double>(hunger->currentTHunger) * 100.0) / 100.0;
+        report["hunger"] = hunger->useTimerBased ? nlohmann::ordered_json(secondsLeft)
+                                                 : nlohmann::ordered_json(hunger->currentHunger);
         report["starving"] = hunger->IsStarving();
     }
     if (const PlayerExperience* experience = FindEvenSwitchedOff<PlayerExperience>(scene)) {
