@@ -16,9 +16,9 @@ class Text;
 class TilesGenerator;
 
 // The player's character on the square grid. One move request becomes one action: a hop to the
-// neighbouring cell, a strike at an enemy standing there, or a short hop in place when the way is
-// blocked; each action ends with the walk sound, the distance counter and, on a new furthest row,
-// a new row in front, then a rest. Health, gold and death live here too.
+// neighbouring cell, a strike at an enemy or a berry bush standing there, or a short hop in place
+// when the way is blocked; each action ends with the walk sound, the distance counter and, on a
+// new furthest row, a new row in front, then a rest. Health, gold and death live here too.
 class PlayerSquare : public Component {
 public:
     // The cell the player is hopping to or last hopped to; after a strike, the struck enemy's
