@@ -132,9 +132,10 @@ bool Autoplay::WantsFood() const {
     return hunger && hunger->currentFood < hunger->maxFood;
 }
 
+// A meal is tapped in while a hop is under way, so it costs no move.
 const char* Autoplay::WantedButton() const {
     if (cast_.levelUp && cast_.levelUp->IsShown()) return UpgradeButton();
-    return Hungry() ? "ButtonEat" : nullptr;
+    return Hungry() && cast_.player->isMoving ? "ButtonEat" : nullptr;
 }
 
 const char* Autoplay::UpgradeButton() const {

@@ -70,9 +70,11 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
     built.warning = &warning.gameObject();
 }
 
+// Low on the right, under the thumb, and above the band along the bottom where prompts and hints
+// are shown.
 void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {
     RectTransform& rect =
-        UiKit::Place(scene, "ButtonEat", canvas, {1.0f, 0.0f}, {-170.0f, 130.0f}, {240.0f, 150.0f});
+        UiKit::Place(scene, "ButtonEat", canvas, {1.0f, 0.0f}, {-160.0f, 480.0f}, {240.0f, 150.0f});
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
     RectTransform& berry =
         UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f});

@@ -9,7 +9,7 @@ class Scene;
 class Text;
 
 // The survival half of the HUD, on its canvas: the hunger bar in its frame under the food counter
-// with the starvation indicator beside it, the Eat button at the bottom right, the experience bar
+// with the starvation indicator beside it, the Eat button low on the right, the experience bar
 // with its "Lv.N" under the distance, and the hunger warning, a red edge around the screen that
 // waits switched off. Build it before the panels, which are drawn over it.
 class SurvivalHudBuilder {
