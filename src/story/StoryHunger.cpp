@@ -1,10 +1,18 @@
 #include "story/StoryHunger.h"
 
-// The hunger meter has not joined the game scene yet, so no scene has one to change.
-bool StoryHunger::AddFood(Scene& /*scene*/, int /*p_food*/) {
-    return false;
+#include "platform/object/Scene.h"
+#include "survival/Hunger.h"
+
+bool StoryHunger::AddFood(Scene& scene, int p_food) {
+    Hunger* hunger = scene.FindObjectOfType<Hunger>();
+    if (!hunger) return false;
+    hunger->AddFood(p_food, false);
+    return true;
 }
 
-bool StoryHunger::FillToFull(Scene& /*scene*/) {
-    return false;
+bool StoryHunger::FillToFull(Scene& scene) {
+    Hunger* hunger = scene.FindObjectOfType<Hunger>();
+    if (!hunger) return false;
+    hunger->FillMeter();
+    return true;
 }

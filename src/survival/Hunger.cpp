@@ -143,6 +143,17 @@ void Hunger::IncreaseHunger(int p_amt) {
     UpdateHungerUI();
 }
 
+void Hunger::FillMeter() {
+    const bool wasStarving = IsStarving();
+    if (useTimerBased) {
+        currentTHunger = maxTHunger;
+    } else {
+        currentHunger = maxHunger;
+        UpdateHungerUI();
+    }
+    if (wasStarving) StopStarving();
+}
+
 void Hunger::UpdateHungerUI() {
     if (Image* bar = imageHungerBar.Get()) {
         const float ratio = static_cast<float>(currentHunger) / static_cast<float>(maxHunger);

@@ -52,6 +52,8 @@ public:
     // The endurance upgrade: raises the capacity and the meter of the mode in use by p_amt (in the
     // timer mode, seconds).
     void IncreaseHunger(int p_amt);
+    // Fills the meter of the mode in use to its capacity, ending any starving (a story's gift).
+    void FillMeter();
     void UpdateHungerUI();
 
     static constexpr int kDefaultCapacity = 20;

@@ -7,6 +7,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/DebugLog.h"
 #include "story/StoryStage.h"
+#include "survival/Hunger.h"
 
 namespace {
 
@@ -105,12 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"drain", StoryStage::Effect(Operation::START_HP_DEBUFF, 3), 50, 100, 0, 48, 100, 0,
                    "-2HP/s for 3 seconds,"},
         EffectCase{"test_text", Text("abc"), 50, 100, 0, 50, 100, 0, "abc"},
-        // The hunger meter has not joined the scene: its effects find nothing to change.
-        EffectCase{"food_without_meter", StoryStage::Effect(Operation::ADD_FOOD, 3), 50, 100, 0, 50, 100, 0,
-                   ""},
-        EffectCase{"hunger_without_meter", StoryStage::Effect(Operation::ADD_HUNGER_TO_FULL), 50, 100, 0, 50,
-                   100, 0, ""}),
+        EffectCase{"food", StoryStage::Effect(Operation::ADD_FOOD, 3), 50, 100, 0, 50, 100, 0, "+3 Food,"},
+        EffectCase{"hunger_to_full", StoryStage::Effect(Operation::ADD_HUNGER_TO_FULL), 50, 100, 0, 50, 100,
+                   0, "Full Hunger,"}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+
+// The game's meter runs on time: a full meter is a full timer, and it ends the starving.
+TEST(StoryEffects, FoodAndAFullMeterReachTheHungerOfTheGame) {
+    StoryStage stage;
+    Hunger& hunger = *stage.t.scene().FindObjectOfType<Hunger>();
+    ASSERT_TRUE(hunger.useTimerBased);
+    hunger.currentFood = 2;
+    hunger.currentTHunger = 0.0f;
+    stage.StepSeconds(1.5);
+    ASSERT_TRUE(hunger.IsStarving());
+    stage.pooler().RunEffect(StoryStage::Effect(Operation::ADD_FOOD, 3));
+    EXPECT_EQ(hunger.currentFood, 5);
+    stage.pooler().RunEffect(StoryStage::Effect(Operation::ADD_HUNGER_TO_FULL));
+    EXPECT_EQ(hunger.currentTHunger, hunger.GetMaxTHunger());
+    EXPECT_FALSE(hunger.IsStarving());
+    const int health = stage.player().health;
+    stage.StepSeconds(2.0);
+    EXPECT_EQ(stage.player().health, health) << "no starvation tick after the meter was filled";
+}
 
 TEST(StoryEffects, PhrasesJoinWithNothingBetween) {
     StoryStage stage;
