@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     bool fogChases = true;
     // Units per second, as the game's fog creeps.
     float fogSpeed = CameraRig::kCreepSpeed;
+    // A story event (by catalogue index) opened as the Lab begins.
+    std::optional<int> story;
 
     int Width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
     int Depth() const { return static_cast<int>(rows.size()); }

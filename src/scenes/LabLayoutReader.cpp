@@ -1,5 +1,6 @@
 #include "scenes/LabLayoutReader.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -174,15 +175,25 @@ std::string ReadFog(const Json& root, LabLayout& layout) {
     return {};
 }
 
+std::string ReadStory(const Json& root, LabLayout& layout) {
+    auto story = root.find("story");
+    if (story == root.end()) return {};
+    if (!story->is_number_integer() || story->get<long long>() < 0 || story->get<long long>() > INT32_MAX)
+        return JsonChecks::Expected("story", "the index of a story event in the catalogue, from 0", *story);
+    layout.story = story->get<int>();
+    return {};
+}
+
 std::string ReadLayout(const Json& root, const TemplateRegistry& templates, LabLayout& layout) {
     if (!root.is_object())
         return JsonChecks::Expected("the layout", "an object with grid, start, objects and fog", root);
-    if (std::string error = JsonChecks::CheckFields(root, "", {"grid", "start", "objects", "fog"});
+    if (std::string error = JsonChecks::CheckFields(root, "", {"grid", "start", "objects", "fog", "story"});
         !error.empty())
         return error;
     if (std::string error = ReadGrid(root, layout); !error.empty()) return error;
     if (std::string error = ReadStart(root, layout); !error.empty()) return error;
     if (std::string error = ReadObjects(root, templates, layout); !error.empty()) return error;
+    if (std::string error = ReadStory(root, layout); !error.empty()) return error;
     return ReadFog(root, layout);
 }
 

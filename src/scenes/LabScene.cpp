@@ -1,5 +1,6 @@
 #include "scenes/LabScene.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
@@ -9,6 +10,7 @@
 #include "scenes/LabPropsRig.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
+#include "story/StoryOpener.h"
 
 void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
                      const std::string& storyCatalogue) {
@@ -21,6 +23,7 @@ void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sound
     cast.player.transform().SetPosition(start);
     cast.cameraRig.transform().SetPosition(start);
     cast.cameraRig.killMoveSpeed = layout.fogChases ? layout.fogSpeed : 0.0f;
+    if (layout.story) cast.player.gameObject().AddComponent<StoryOpener>().storyIndex = *layout.story;
 }
 
 bool LabScene::IsNamedBy(std::string_view scene) {

@@ -194,7 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"fog_chases_text", "{" + kGrid + R"(, "start": [0, 0], "fog": {"chases": "yes"}})",
                   "fog.chases: expected true or false"},
         BadLayout{"unknown_top_field", "{" + kGrid + R"(, "start": [0, 0], "fgo": {}})",
-                  "unknown field 'fgo'; expected grid, start, objects, fog"}),
+                  "unknown field 'fgo'; expected grid, start, objects, fog, story"},
+        BadLayout{"story_negative", "{" + kGrid + R"(, "start": [0, 0], "story": -1})",
+                  "story: expected the index of a story event in the catalogue, from 0, got '-1'"},
+        BadLayout{"story_text", "{" + kGrid + R"(, "start": [0, 0], "story": "first"})",
+                  "story: expected the index of a story event"}),
     [](const testing::TestParamInfo<BadLayout>& info) { return std::string(info.param.what); });
 
 TEST(LabLayoutReader, AFileThatCannotBeReadIsNamed) {

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/GameLauncher.h"
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
 #include "platform/system/DebugLog.h"
@@ -165,6 +168,25 @@ TEST(StoryFlow, EveryShippedEventPlaysToItsEnd) {
         EXPECT_FALSE(stage.presenter().universalTextBox->gameObject().activeSelf());
     }
     EXPECT_EQ(stage.presenter().eventsStarted().size(), events);
+}
+
+// A layout's "story" opens that event at once, so a tester reaches any event without hopping.
+TEST(StoryFlow, ALabLayoutOpensTheStoryItNamesAtOnce) {
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-story-open");
+    const std::filesystem::path layout = folder / "open.json";
+    const std::filesystem::path report = folder / "report.json";
+    std::ofstream(layout) << R"({"grid": ["###", "###"], "start": [1, 0], "story": 13})";
+    const std::vector<std::string> arguments = {"--headless", "--scene",       "Lab",
+                                                "--layout",   layout.string(), "--seconds",
+                                                "1",          "--data-dir",    (folder / "data").string(),
+                                                "--report",   report.string()};
+    ASSERT_EQ(GameLauncher::Run("fogstep", arguments), 0);
+    std::ifstream file(report);
+    const nlohmann::json written = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(written.is_object());
+    EXPECT_EQ(written["story"]["eventsStarted"], nlohmann::json::array({13}));
+    EXPECT_EQ(written["story"]["stage"], "narration");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StoryFlow, ABrokenCatalogueLeavesTheSceneWithoutEvents) {
