@@ -27,7 +27,8 @@ void CamFollow::FixedUpdate() {
     transform().SetPosition(moved);
     if (moved.z - target.z > kCatchMargin && player) {
         // Whatever the health, this kills; kept in range for a health near the int limit.
-        player->TakeDamage(static_cast<int>(std::min<long long>(player->health + 100LL, INT_MAX)));
+        player->TakeDamageFrom(static_cast<int>(std::min<long long>(player->health + 100LL, INT_MAX)),
+                               DamageTally::Source::Fog);
     }
 }
 

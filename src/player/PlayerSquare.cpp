@@ -44,7 +44,6 @@ BerryBush* BushOf(const std::optional<GroundProbe::Hit>& hit) {
 
 void PlayerSquare::Awake() {
     RegisterCall("AddRemoveTiles", [this] { AddRemoveTiles(); });
-    RegisterCall("FireDamage", [this] { FireDamage(); });
 }
 
 void PlayerSquare::Start() {
@@ -265,9 +264,15 @@ void PlayerSquare::SpawnHitFX(const Vec3& p_pos) {
 }
 
 void PlayerSquare::TakeDamage(int p_damage) {
+    TakeDamageFrom(p_damage, DamageTally::Source::Other);
+}
+
+void PlayerSquare::TakeDamageFrom(int p_damage, DamageTally::Source p_source) {
     if (isDead) return;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayHurtSound();
+    const int before = health;
     health = Saturate(static_cast<long long>(health) - p_damage);
+    damageTaken.Add(p_source, Saturate(static_cast<long long>(before) - std::max(health, 0)));
     if (health <= 0) Die();
     ShowHealth();
     ShakeCamera();
@@ -314,20 +319,21 @@ void PlayerSquare::AddGold(int p_gold) {
     if (textGold) textGold->text = TextFormat::FormatInt(gold);
 }
 
+// Each fire volume touched ticks on its own, so the fire goes on while any one is touched.
 void PlayerSquare::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(Tags::kFire)) return;
     isFireDamage = true;
-    InvokeRepeating("FireDamage", 0.0f, kFireTickSeconds);
+    fireContacts.Begin(*this, other, [this] { FireDamage(); });
 }
 
 void PlayerSquare::OnTriggerExit(Collider& other) {
     if (!other.CompareTag(Tags::kFire)) return;
-    isFireDamage = false;
-    CancelInvoke("FireDamage");
+    fireContacts.End(*this, other);
+    isFireDamage = fireContacts.Any();
 }
 
 void PlayerSquare::FireDamage() {
-    if (isFireDamage) TakeDamage(FlameThrower::fireDamage);
+    if (isFireDamage) TakeDamageFrom(FlameThrower::fireDamage, DamageTally::Source::Fire);
 }
 
 void PlayerSquare::ShowHealth() {

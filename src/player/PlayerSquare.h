@@ -6,6 +6,8 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Template.h"
 #include "platform/tween/Ease.h"
+#include "player/DamageTally.h"
+#include "traps/FireContacts.h"
 
 class BerryBush;
 class Camera;
@@ -66,6 +68,8 @@ public:
     Vec3 jumpBackPos{0.0f};
     Ref<Enemy> attackEnemy;
     bool isFireDamage = false;
+    // Health lost in this run, by what took it.
+    DamageTally damageTaken;
 
     void Awake() override;
     void Start() override;
@@ -74,6 +78,8 @@ public:
     void OnTriggerExit(Collider& other) override;
 
     void TakeDamage(int p_damage);
+    // The same, with the health actually lost booked under its source.
+    void TakeDamageFrom(int p_damage, DamageTally::Source p_source);
     void Heal(int p_amt);
     // Raises both the maximum and the health; a negative amount hurts instead.
     void IncreaseHealth(int p_amt);
@@ -85,7 +91,6 @@ public:
     bool RestOutlasts(float deltaTime) const { return waitTime - deltaTime > kRestTolerance; }
 
     static constexpr float kStreamDelay = 0.35f;
-    static constexpr float kFireTickSeconds = 0.5f;
     // Frame times are floats: their sum may fall a hair short of a rest that has in truth passed.
     static constexpr float kRestTolerance = 1e-5f;
 
@@ -113,6 +118,7 @@ private:
     void Die();
     void SaveGold();
     void FireDamage();
+    FireContacts fireContacts;
     void ShowHealth();
     void ShakeCamera();
 };

@@ -140,8 +140,9 @@ TEST(PlayerVitals, ExtremeAmountsSaturateInsteadOfWrapping) {
     EXPECT_EQ(v.p.health, 0);
 }
 
-// Each fire volume touched starts its own tick at once and every 0.5 s; leaving either stops both.
-TEST(PlayerVitals, TwoFireVolumesTickTwiceAndLeavingOneStopsBoth) {
+// Each fire volume touched starts its own tick at once and every 0.5 s; leaving one stops only its
+// tick, so the player still burns in the other.
+TEST(PlayerVitals, TwoFireVolumesTickTwiceAndLeavingOneKeepsTheOtherBurning) {
     GameObject* flames[2] = {};
     PlayerWorld w([&](Scene& scene) {
         flames[0] = &PlayerWorld::Fire(scene, {0.0f, 0.0f, 1.0f});
@@ -160,10 +161,18 @@ TEST(PlayerVitals, TwoFireVolumesTickTwiceAndLeavingOneStopsBoth) {
 
     flames[0]->transform().SetPosition({20.0f, 0.0f, 20.0f});
     w.t.Step(2);
+    EXPECT_TRUE(p.isFireDamage);
+    const int oneLeft = p.health;
+    w.t.StepSeconds(0.5);
+    EXPECT_EQ(p.health, oneLeft - FlameThrower::fireDamage);
+
+    flames[1]->transform().SetPosition({20.0f, 0.0f, 21.0f});
+    w.t.Step(2);
     EXPECT_FALSE(p.isFireDamage);
     const int left = p.health;
     w.t.StepSeconds(1.5);
     EXPECT_EQ(p.health, left);
+    EXPECT_EQ(p.damageTaken.Of(DamageTally::Source::Fire), 100 - left);
 }
 
 }  // namespace
