@@ -1,8 +1,13 @@
 #include "enemies/EnemyManager.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
+
+#include "enemies/Enemy.h"
+#include "platform/object/Scene.h"
+#include "player/PlayerSquare.h"
 
 namespace {
 
@@ -20,6 +25,34 @@ size_t EnemyManager::BookingKeyHash::operator()(const Vec3& key) const {
 
 Vec3 EnemyManager::BookingKey(const Vec3& position) {
     return {position.x, 0.0f, position.z};
+}
+
+void EnemyManager::Start() {
+    player = scene().FindObjectOfType<PlayerSquare>();
+}
+
+void EnemyManager::Update() {
+    for (size_t index = 0; index < enemies.size(); ++index) {
+        if (Enemy* enemy = enemies[index].Get()) enemy->DoProcess();
+    }
+}
+
+void EnemyManager::AddEnemy(Enemy& p_enemy) {
+    enemies.emplace_back(p_enemy);
+    const Vec3 cell = p_enemy.transform().Position();
+    UpdateHash(cell, cell);
+}
+
+void EnemyManager::RemoveEnemy(Enemy& p_enemy) {
+    // Only the enemy's own booking: its last target may be a cell it merely looked at, which
+    // another actor can hold.
+    hashPos.erase(BookingKey(p_enemy.nowPos));
+    auto registered = std::find(enemies.begin(), enemies.end(), Ref<Enemy>(p_enemy));
+    if (registered != enemies.end()) enemies.erase(registered);
+}
+
+void EnemyManager::AttackPlayer(int p_damage) {
+    if (player) player->TakeDamageFrom(p_damage, DamageTally::Source::Enemy);
 }
 
 void EnemyManager::UpdateHash(const Vec3& p_removePos, const Vec3& p_addPos) {

@@ -2,12 +2,18 @@
 
 #include <cstddef>
 #include <unordered_set>
+#include <vector>
 
 #include "core/Types.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
-// The game scene's registry on the player's object. It keeps the table of booked cells: a cell
-// that an actor stands on or is hopping to is booked, and no other actor steps into it.
+class Enemy;
+class PlayerSquare;
+
+// The game scene's registry on the player's object: the live enemies, driven once per frame in
+// the order they registered, the table of booked cells, and the way an enemy's strike reaches the
+// player. A cell that an actor stands on or is hopping to is booked, and no other actor steps in.
 class EnemyManager : public Component {
 public:
     // A booked cell is keyed by its x and z only; +0 and -0 are the same cell.
@@ -19,7 +25,23 @@ public:
     };
     using BookingTable = std::unordered_set<Vec3, BookingKeyHash, BookingKeyEqual>;
 
+    std::vector<Ref<Enemy>> enemies;
+    Ref<PlayerSquare> player;
     BookingTable hashPos;
+    // Enemies that died in this run, by any hand; those left behind do not count.
+    int enemiesKilled = 0;
+
+    void Start() override;
+    // Drives every registered enemy once, by index with a fresh count: an enemy that leaves during
+    // its turn shifts the later ones down, and the one moving into its place waits for the next frame.
+    void Update() override;
+
+    // Registers the enemy and books its cell (once, even if it was booked already).
+    void AddEnemy(Enemy& p_enemy);
+    // Frees the cell the enemy has booked and drops it from the list.
+    void RemoveEnemy(Enemy& p_enemy);
+    // An enemy's strike that found the player in place.
+    void AttackPlayer(int p_damage);
 
     // Frees the cell of p_removePos (if booked), then books the cell of p_addPos.
     void UpdateHash(const Vec3& p_removePos, const Vec3& p_addPos);

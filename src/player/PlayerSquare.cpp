@@ -43,6 +43,10 @@ BerryBush* BushOf(const std::optional<GroundProbe::Hit>& hit) {
 }  // namespace
 
 void PlayerSquare::Awake() {
+    // A new run must not read the last run's place or death: components set up before this
+    // player's Start (enemies scaling their strength by targetPosition) would.
+    targetPosition = transform().Position();
+    isDead = false;
     RegisterCall("AddRemoveTiles", [this] { AddRemoveTiles(); });
 }
 

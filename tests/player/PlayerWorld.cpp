@@ -12,10 +12,11 @@
 #include "scenes/TemplateRegistry.h"
 #include "scenes/WorldTemplates.h"
 
-PlayerWorld::PlayerWorld(const Extra& extra) {
+PlayerWorld::PlayerWorld(const Extra& extra, const Extra& first) {
     t.app().RegisterScene(0, "MainMenu", [](Scene& scene) { scene.CreateObject("Menu"); });
     t.Load(
-        [this, extra](Scene& scene) {
+        [this, extra, first](Scene& scene) {
+            if (first) first(scene);
             for (int z = 5; z <= 30; ++z) {
                 for (int x = -2; x <= 2; ++x)
                     Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});

@@ -23,7 +23,8 @@ class PlayerSquare;
 class PlayerWorld {
 public:
     using Extra = std::function<void(Scene&)>;
-    explicit PlayerWorld(const Extra& extra = {});
+    // `first` builds before the player's rig, so its components wake and set up before the player's.
+    explicit PlayerWorld(const Extra& extra = {}, const Extra& first = {});
 
     TestApp t;
     PlayerSquare* player = nullptr;

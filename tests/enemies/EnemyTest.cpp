@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/Random.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/EnemyWorld.h"
+#include "platform/object/Scene.h"
+#include "player/PlayerSquare.h"
+
+namespace {
+
+constexpr Vec3 kPlayerCell{0.0f, 0.0f, 0.0f};
+
+bool Faces(const Enemy& enemy, float yaw) {
+    const Quat facing = enemy.model->transform().LocalRotation();
+    return std::abs(glm::dot(facing, Transform::EulerToQuat({0.0f, yaw, 0.0f}))) > 0.9999f;
+}
+
+// A diagonal player (about 1.41 away) is chased, not struck: the enemy hops to the free neighbour
+// nearest the player, ties going to x + 1, then x - 1, then z + 1, then z - 1.
+TEST(EnemyBehaviour, DiagonalPlayerIsChasedWithTheTieOrder) {
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec3 to;
+        float yaw;
+    };
+    const Case cases[] = {{"x + 1 before z - 1", {-1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, 90.0f},
+                          {"x - 1 before z - 1", {1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, -90.0f},
+                          {"x - 1 before z + 1", {1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}, -90.0f},
+                          {"x + 1 before z + 1", {-1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}, 90.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enemy* enemy = nullptr;
+        EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, c.from); });
+        e.w.t.Step();
+        EXPECT_FALSE(enemy->processCompleted);
+        EXPECT_FALSE(enemy->isAttacking);
+        EXPECT_EQ(enemy->nowPos, c.to);
+        EXPECT_TRUE(e.registry().IsPositionBooked(c.to));
+        EXPECT_FALSE(e.registry().IsPositionBooked(c.from));
+        EXPECT_TRUE(Faces(*enemy, c.yaw));
+        e.w.t.StepSeconds(0.52);
+        EXPECT_EQ(enemy->transform().Position(), c.to);
+        EXPECT_TRUE(enemy->processCompleted);
+        EXPECT_EQ(e.w.player->health, 100);
+    }
+}
+
+// The strike's two half-hops hurt only a player still exactly where it stood when they began.
+TEST(EnemyBehaviour, StrikeHurtsAPlayerInPlaceAndMissesOneWhoMoved) {
+    for (const bool playerHopsAway : {false, true}) {
+        SCOPED_TRACE(playerHopsAway ? "hops away" : "stays");
+        Enemy* enemy = nullptr;
+        EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, 1.0f}); });
+        e.w.t.Step();
+        ASSERT_TRUE(enemy->isAttacking);
+        EXPECT_TRUE(Faces(*enemy, 180.0f));
+        if (playerHopsAway) e.w.Swipe({270.0f, 300.0f}, {470.0f, 300.0f});
+        e.w.t.StepSeconds(0.2);
+        EXPECT_LT(enemy->model->transform().Position().z, 0.9f);  // the model leaps, the enemy stays
+        EXPECT_EQ(enemy->transform().Position(), Vec3(0.0f, 0.0f, 1.0f));
+        e.w.t.StepSeconds(0.1);
+        const int damage = playerHopsAway ? 0 : enemy->attackPower;
+        EXPECT_EQ(e.w.player->health, 100 - damage);
+        EXPECT_EQ(e.w.player->damageTaken.Of(DamageTally::Source::Enemy), damage);
+        e.w.t.StepSeconds(0.25);
+        EXPECT_EQ(enemy->model->transform().Position(), Vec3(0.0f, 0.0f, 1.0f));
+    }
+}
+
+// A ranged enemy shoots only at a player nearer than its chase distance, not adjacent, and lined
+// up with the player's target cell; exactly at the chase distance the player is not noticed.
+TEST(EnemyBehaviour, RangedEnemyShootsOnlyWhenNearerThanItsChaseDistanceAndLinedUp) {
+    struct Case {
+        const char* what;
+        Vec3 cell;
+        float chaseDistance;
+        bool shoots;
+    };
+    const Case cases[] = {{"lined up in range", {0.0f, 0.0f, 2.0f}, 4.0f, true},
+                          {"sideways in range", {2.0f, 0.0f, 0.0f}, 4.0f, true},
+                          {"exactly at the chase distance", {0.0f, 0.0f, 2.0f}, 2.0f, false},
+                          {"in range but not lined up", {1.0f, 0.0f, 2.0f}, 4.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Random::Seed(3);
+        Enemy* enemy = nullptr;
+        EnemyWorld e(
+            [&](Scene& scene) { enemy = &EnemyWorld::SpawnRanged(scene, c.cell, c.chaseDistance, 3.0f); });
+        e.w.t.Step();
+        EXPECT_EQ(e.Count("Shot"), c.shoots ? 1 : 0);
+        if (!c.shoots) continue;
+        EXPECT_FALSE(enemy->processCompleted);
+        e.w.t.StepSeconds(1.9);
+        EXPECT_EQ(e.w.player->health, 99);
+        EXPECT_EQ(e.w.player->damageTaken.Of(DamageTally::Source::Projectile), 1);
+        EXPECT_FALSE(enemy->processCompleted);  // the shot keeps it busy for rangeAttackWaitTime
+        e.w.t.StepSeconds(0.15);
+        EXPECT_EQ(e.Count("Shot"), 0);
+        EXPECT_EQ(e.Count("ShotFX"), 1);
+    }
+}
+
+// Damage during a hop is noticed at the next idle frame: the hop ends first, then the enemy dies
+// with its effect and, near the player, its experience.
+TEST(EnemyBehaviour, EnemyKilledDuringItsHopDiesAtItsNextIdleFrame) {
+    Enemy* enemy = nullptr;
+    EnemyWorld e([&](Scene& scene) {
+        enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, 3.0f});
+        enemy->chasePlayerDistance = 5.0f;
+    });
+    e.w.t.Step();
+    ASSERT_FALSE(enemy->processCompleted);
+    e.w.t.StepSeconds(0.1);
+    enemy->TakeDamage(enemy->health);
+    e.w.t.StepSeconds(0.35);
+    ASSERT_NE(e.w.FindAny("Enemy"), nullptr);
+    EXPECT_EQ(e.Count("DeathFX"), 0);
+    e.w.t.StepSeconds(0.1);
+    EXPECT_EQ(e.w.FindAny("Enemy"), nullptr);
+    EXPECT_EQ(e.Count("DeathFX"), 1);
+    EXPECT_EQ(e.experience->total, 10);
+    EXPECT_EQ(e.registry().enemiesKilled, 1);
+    EXPECT_TRUE(e.registry().enemies.empty());
+    EXPECT_FALSE(e.registry().IsPositionBooked({0.0f, 0.0f, 2.0f}));
+}
+
+TEST(EnemyBehaviour, ExperienceOnlyForADeathNearerThanItsReach) {
+    for (const float z : {3.69f, 3.7f}) {
+        SCOPED_TRACE(z);
+        EnemyWorld e([&](Scene& scene) { EnemyWorld::Spawn(scene, {0.0f, 0.0f, z}).health = 0; });
+        e.w.t.Step();
+        EXPECT_EQ(e.Count("DeathFX"), 1);
+        EXPECT_EQ(e.experience->total, z < 3.7f ? 10 : 0);
+    }
+}
+
+// Behind the player's target cell by more than 6 the enemy goes without effect or experience.
+TEST(EnemyBehaviour, EnemyFallenBehindLeavesWithoutATrace) {
+    for (const float z : {-6.0f, -6.01f}) {
+        SCOPED_TRACE(z);
+        EnemyWorld e([&](Scene& scene) { EnemyWorld::Spawn(scene, {0.0f, 0.0f, z}, 100.0f); });
+        e.w.t.Step(2);
+        const bool gone = z < -6.0f;
+        EXPECT_EQ(e.w.FindAny("Enemy") == nullptr, gone);
+        EXPECT_EQ(e.registry().enemies.size(), gone ? 0u : 1u);
+        EXPECT_EQ(e.registry().IsPositionBooked({0.0f, 0.0f, z}), !gone);
+        EXPECT_EQ(e.Count("DeathFX"), 0);
+        EXPECT_EQ(e.experience->total, 0);
+        EXPECT_EQ(e.registry().enemiesKilled, 0);
+    }
+}
+
+// An enemy's strength follows how far the run had come when it was set up.
+TEST(EnemyBehaviour, StrengthBySetupTargetRow) {
+    struct Case {
+        float targetZ;
+        int health;
+        int attackPower;
+    };
+    const Case cases[] = {{100.0f, 20, 5}, {101.0f, 40, 5},   {250.0f, 40, 5},
+                          {251.0f, 80, 5}, {501.0f, 120, 10}, {801.0f, 160, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetZ);
+        EnemyWorld e;
+        e.w.t.Step();
+        PlayerSquare::targetPosition = {0.0f, 0.0f, c.targetZ};
+        Enemy& enemy = EnemyWorld::Spawn(e.w.t.scene(), {0.0f, 0.0f, c.targetZ + 10.0f}, 100.0f);
+        e.w.t.Step();
+        EXPECT_EQ(enemy.health, c.health);
+        EXPECT_EQ(enemy.attackPower, c.attackPower);
+    }
+}
+
+// Play Again starts a scene while the process still holds the last run's target: enemies set up
+// with the scene must be scaled by the new run's start, not by where the last run ended.
+TEST(EnemyBehaviour, EnemiesOfANewRunIgnoreWhereTheLastRunEnded) {
+    PlayerSquare::targetPosition = {0.0f, 0.0f, 900.0f};
+    PlayerSquare::isDead = true;
+    Enemy* enemy = nullptr;
+    EnemyWorld e({}, [&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {2.0f, 0.0f, 8.0f}, 100.0f); });
+    e.w.t.Step();
+    EXPECT_FALSE(PlayerSquare::isDead);
+    EXPECT_EQ(enemy->health, 20);
+    EXPECT_EQ(enemy->attackPower, 5);
+}
+
+// Each fire volume touched ticks on its own; leaving one keeps the other burning.
+TEST(EnemyBehaviour, FireTicksWhileAnyVolumeIsTouched) {
+    Enemy* enemy = nullptr;
+    GameObject* flames[2] = {};
+    EnemyWorld e([&](Scene& scene) {
+        enemy = &EnemyWorld::Spawn(scene, {2.0f, 0.0f, 6.0f}, 100.0f);
+        enemy->health = 200;
+        flames[0] = &PlayerWorld::Fire(scene, {2.0f, 0.0f, 6.0f});
+    });
+    e.w.t.StepSeconds(1.2);
+    EXPECT_EQ(enemy->health, 200 - 3 * 10);  // at 0, 0.5 and 1.0 s
+
+    flames[1] = &PlayerWorld::Fire(e.w.t.scene(), {2.0f, 0.0f, 6.0f});
+    e.w.t.Step(2);
+    EXPECT_EQ(enemy->health, 200 - 4 * 10);  // the second volume hits at once
+    flames[0]->transform().SetPosition({20.0f, 0.0f, 20.0f});
+    e.w.t.Step(2);
+    EXPECT_TRUE(enemy->isFireDamage);
+    const int oneLeft = enemy->health;
+    e.w.t.StepSeconds(1.0);
+    EXPECT_EQ(enemy->health, oneLeft - 2 * 10);
+
+    flames[1]->transform().SetPosition({20.0f, 0.0f, 22.0f});
+    e.w.t.Step(2);
+    EXPECT_FALSE(enemy->isFireDamage);
+    const int out = enemy->health;
+    e.w.t.StepSeconds(1.0);
+    EXPECT_EQ(enemy->health, out);
+}
+
+}  // namespace

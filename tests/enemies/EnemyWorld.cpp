@@ -1,0 +1,81 @@
+#include "enemies/EnemyWorld.h"
+
+#include "core/Tags.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/RangeProjectile.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/PlayerSquare.h"
+
+namespace {
+
+GameObject& Marker(Scene& scene, const char* name) {
+    return scene.CreateObject(name);
+}
+
+GameObject& Shot(Scene& scene) {
+    GameObject& shot = scene.CreateObject("Shot");
+    SphereCollider& ball = shot.AddComponent<SphereCollider>();
+    ball.isTrigger = true;
+    ball.radius = 0.15f;
+    shot.AddComponent<RangeProjectile>().destroyFX = [](Scene& s) -> GameObject& {
+        return Marker(s, "ShotFX");
+    };
+    return shot;
+}
+
+}  // namespace
+
+EnemyWorld::EnemyWorld(const Extra& extra, const Extra& first)
+    : w(
+          [this, extra](Scene& scene) {
+              experience = &scene.Find("Player")->AddComponent<ExperienceTally>();
+              if (extra) extra(scene);
+          },
+          first) {
+    w.HoldTheFog();
+}
+
+Enemy& EnemyWorld::Spawn(Scene& scene, const Vec3& cell, float rest) {
+    GameObject& root = scene.CreateObject("Enemy");
+    root.tag = Tags::kEnemy;
+    root.transform().SetPosition(cell);
+    BoxCollider& box = root.AddComponent<BoxCollider>();
+    box.center = {0.0f, 0.5f, 0.0f};
+    box.size = {0.7f, 1.0f, 0.7f};
+    Rigidbody& body = root.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    GameObject& model = scene.CreateObject("EnemyModel", &root.transform());
+    model.transform().SetLocalPosition(Vec3(0.0f));
+    Enemy& enemy = root.AddComponent<Enemy>();
+    enemy.model = &model;
+    enemy.currentWaitTime = rest;
+    enemy.deathFX = [](Scene& s) -> GameObject& { return Marker(s, "DeathFX"); };
+    return enemy;
+}
+
+Enemy& EnemyWorld::SpawnRanged(Scene& scene, const Vec3& cell, float chaseDistance, float range) {
+    Enemy& enemy = Spawn(scene, cell);
+    enemy.hasRangeAttack = true;
+    enemy.chasePlayerDistance = chaseDistance;
+    enemy.rangeAttackDistance = range;
+    enemy.projectile = &Shot;
+    return enemy;
+}
+
+EnemyManager& EnemyWorld::registry() {
+    return *w.player->enemyManager;
+}
+
+int EnemyWorld::Count(const char* name) {
+    int count = 0;
+    for (const auto& object : w.t.scene().Objects()) {
+        if (object->name == name && !object->IsDestroyed()) ++count;
+    }
+    return count;
+}
