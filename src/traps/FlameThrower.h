@@ -1,9 +1,27 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
-// A turning flame on the strip. Every fire hit, on the player or on an enemy, deals fireDamage.
+class GameObject;
+class TrapSounds;
+
+// A trap on a tile whose rotater turns about the vertical axis without end, carrying the flame
+// with its "Fire" trigger. Every fire hit, on the player or on an enemy, deals fireDamage.
 class FlameThrower : public Component {
 public:
+    // Seconds for each half turn.
+    float timeToRotate = 3.0f;
+    Ref<GameObject> rotater;
     static inline int fireDamage = 10;
+
+    static constexpr float kLegDegrees = 180.0f;
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Roar();
+
+    Ref<TrapSounds> sounds;
 };

@@ -1,0 +1,64 @@
+#include "traps/Arrow.h"
+
+#include "core/Tags.h"
+#include "enemies/Enemy.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/TweenManager.h"
+#include "player/PlayerSquare.h"
+#include "traps/TrapReach.h"
+
+void Arrow::Start() {
+    oriPos = transform().LocalPosition();
+}
+
+void Arrow::Launch() {
+    SpawnPuff();
+    DoReset();
+    isLaunched = true;
+    tweens().MoveLocalZ(transform(), moveDistance, moveSpeed).SetSpeedBased().OnComplete([this] {
+        DisableMe();
+    });
+}
+
+void Arrow::DisableMe() {
+    SpawnPuff();
+    DoReset();
+}
+
+void Arrow::DoReset() {
+    isLaunched = false;
+    // An unfinished flight jumps to its end first, with its puff there.
+    tweens().Kill(transform(), true);
+    transform().SetLocalPosition(oriPos);
+}
+
+void Arrow::SpawnPuff() {
+    const Vec3 at = transform().Position() - transform().Forward() * kPuffBehind;
+    if (psPuff && TrapReach::InView(at)) scene().Instantiate(psPuff, at, kIdentityRotation);
+}
+
+void Arrow::OnDisable() {
+    SpawnPuff();
+    DoReset();
+}
+
+void Arrow::OnTriggerEnter(Collider& other) {
+    if (!isLaunched) return;
+    tweens().Kill(transform());
+    // Only one hit per flight: the flight ends at the first touch, whatever it touched.
+    if (other.CompareTag(Tags::kPlayer)) {
+        if (PlayerSquare* player = other.gameObject().GetComponent<PlayerSquare>()) {
+            SpawnPuff();
+            player->TakeDamageFrom(damage, DamageTally::Source::Arrow);
+        }
+    }
+    if (other.CompareTag(Tags::kEnemy)) {
+        if (Enemy* enemy = other.gameObject().GetComponent<Enemy>()) {
+            SpawnPuff();
+            enemy->TakeDamage(damage);
+        }
+    }
+    DoReset();
+}

@@ -1,0 +1,28 @@
+#include "traps/ArrowTower.h"
+
+#include "frontend/AudioManager.h"
+#include "platform/object/Scene.h"
+#include "traps/Arrow.h"
+#include "traps/TrapReach.h"
+#include "traps/TrapSounds.h"
+
+void ArrowTower::Awake() {
+    RegisterCall("Launch", [this] { Launch(); });
+}
+
+void ArrowTower::Start() {
+    sounds = scene().FindObjectOfType<TrapSounds>();
+    ReadyArrow();
+}
+
+void ArrowTower::ReadyArrow() {
+    InvokeRepeating("Launch", 0.0f, waitBeforeFireAgain);
+}
+
+void ArrowTower::Launch() {
+    if (sounds && TrapReach::InView(transform().Position())) {
+        if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sounds->arrow);
+    }
+    if (arrow1) arrow1->Launch();
+    if (arrow2) arrow2->Launch();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Types.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/tween/Ease.h"
+
+class GameObject;
+class TrapSounds;
+
+// A trap on a tile whose spike rises, strikes whoever stands within half a unit of it at the top,
+// sinks back and stays hidden a while, forever. Only the spike child moves, so the trap object
+// itself can be placed anywhere without disturbing the cycle.
+class SpikeTrap : public Component {
+public:
+    // The part that moves; its position is the centre of the strike.
+    Ref<GameObject> spike;
+    int damage = 1;
+    float spikeYIncrease = 1.0f;
+    float waitWhenHidden = 1.0f;
+    float animTime = 0.2f;
+    Ease animEase = Ease::InOutBounce;
+
+    static constexpr float kStrikeRadius = 0.5f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void MoveUp();
+    void CompleteUp();
+    void CompleteDown();
+    void Strike();
+    void PutSpikeAtRest();
+
+    // The spike's local resting place, recorded before the first frame.
+    Vec3 startPos{0.0f};
+    Ref<TrapSounds> sounds;
+};

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "enemies/Enemy.h"
+#include "enemies/EnemyWorld.h"
+#include "platform/object/Scene.h"
+#include "player/PlayerSquare.h"
+#include "traps/Arrow.h"
+#include "traps/ArrowTower.h"
+#include "traps/TrapWorld.h"
+
+namespace {
+
+// A tower 3 ahead fires back at the player: the arrow hits once, puffs, and rests again until the
+// next volley a second later.
+TEST(ArrowTower, ArrowHitsOncePerFlightAndRests) {
+    ArrowTower* tower = nullptr;
+    EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::Tower(scene, {0.0f, 0.0f, 3.0f}); });
+    e.w.t.Step();
+    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 1);  // the launch
+    e.w.t.StepSeconds(0.95);
+    EXPECT_EQ(e.w.player->health, 100 - 7);
+    EXPECT_EQ(e.w.player->damageTaken.Of(DamageTally::Source::Arrow), 7);
+    EXPECT_FALSE(tower->arrow1->isLaunched);
+    EXPECT_EQ(tower->arrow1->transform().LocalPosition(), Vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 2);  // and the hit
+    e.w.t.StepSeconds(1.0);
+    EXPECT_EQ(e.w.player->health, 100 - 14);
+}
+
+// The arrow's 5 units at 3 per second outlast the 1 s volley interval: the next volley puffs where
+// the arrow is, sends it to its end point (another puff) and flies it again from its rest.
+TEST(ArrowTower, VolleyOverrunsAFlightStillUnderWay) {
+    ArrowTower* tower = nullptr;
+    EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::Tower(scene, {-2.0f, 0.0f, 12.0f}, 90.0f); });
+    e.w.t.Step();
+    e.w.t.StepSeconds(0.9);
+    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 1);
+    e.w.t.StepSeconds(0.12);
+    EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 3);
+    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_GT(tower->arrow1->transform().LocalPosition().z, -0.5f);
+}
+
+// The first touch ends the flight: an enemy in front of the player shields it.
+TEST(ArrowTower, ArrowHitsTheFirstActorOnly) {
+    Enemy* enemy = nullptr;
+    EnemyWorld e([&](Scene& scene) {
+        TrapWorld::Tower(scene, {0.0f, 0.0f, 3.0f});
+        enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, 1.0f}, 100.0f);
+    });
+    e.w.t.StepSeconds(0.9);
+    EXPECT_EQ(enemy->health, 20 - 7);
+    EXPECT_EQ(e.w.player->health, 100);
+}
+
+// Towers far ahead of the player keep firing but make no puffs nobody would see.
+TEST(ArrowTower, TowerOutOfViewMakesNoPuffs) {
+    EnemyWorld e([&](Scene& scene) { TrapWorld::Tower(scene, {0.0f, 0.0f, 60.0f}); });
+    e.w.t.StepSeconds(2.5);
+    EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 0);
+}
+
+}  // namespace
