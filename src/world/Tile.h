@@ -24,5 +24,8 @@ public:
     Ref<GameObject> TileObject;
     bool TileObjectIsPooled = false;
     bool TileObjectIsFeature = false;
+    // The enemy placed on the tile when its row was built, so no second kind lands on it. The
+    // tile does not own it: the enemy leaves by its own logic.
+    Ref<GameObject> TileEnemy;
     std::array<Ref<Tile>, 4> Neighbors;
 };

@@ -171,6 +171,7 @@ void TilesGenerator::ReleaseTile(Tile& tile) {
     tile.TileObject = nullptr;
     tile.TileObjectIsFeature = false;
     tile.TileObjectIsPooled = false;
+    tile.TileEnemy = nullptr;
     if (_objectPooling) _objectPooling->Return(&tile.gameObject());
 }
 
@@ -325,8 +326,8 @@ void TilesGenerator::GenerateEnemy(TilesRow& tilesRow, const TileEnemyData& enem
     Tile* tile = PickTile(tilesRow);
     if (!tile) return;
     const Vec3 position = tile->transform().Position();
-    if (!CheckIfClear(position) || !enemyData.Prefab) return;
-    scene().Instantiate(enemyData.Prefab, position);
+    if (!CheckIfClear(position) || tile->TileEnemy || !enemyData.Prefab) return;
+    tile->TileEnemy = &scene().Instantiate(enemyData.Prefab, position);
 }
 
 void TilesGenerator::GenerateTileEvent(TilesRow& tilesRow) {

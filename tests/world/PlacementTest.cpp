@@ -309,7 +309,9 @@ TEST_F(PlacementTest, AnEventTileGoesWithItsRow) {
         << "row 50 has gone, and its event tile with it";
 }
 
-TEST_F(PlacementTest, EnemiesAreNotRecordedOnTilesSoTwoMayShareOne) {
+// One enemy per cell: the booking table keys one actor per cell, so a second kind that picks a
+// cell an enemy already took is left off the row. Enemies do not hold their tile otherwise.
+TEST_F(PlacementTest, ASecondEnemyKindIsNotPlacedOnACellAnEnemyTook) {
     BuildStrip(2, 60, [](TilesGenerator& g) {
         for (const char* name : {"Wolf", "Boar"}) {
             TileEnemyData enemy;
@@ -321,12 +323,12 @@ TEST_F(PlacementTest, EnemiesAreNotRecordedOnTilesSoTwoMayShareOne) {
     const auto wolves = strip::ObjectsNamed(t.scene(), "Wolf");
     const auto boars = strip::ObjectsNamed(t.scene(), "Boar");
     EXPECT_EQ(wolves.size(), 60u);
-    EXPECT_EQ(boars.size(), 60u);
-    int shared = 0;
-    for (size_t i = 0; i < wolves.size(); ++i) {
-        shared += wolves[i]->transform().Position() == boars[i]->transform().Position() ? 1 : 0;
+    EXPECT_GT(boars.size(), 10u);
+    EXPECT_LT(boars.size(), 50u);
+    for (const GameObject* boar : boars) {
+        for (const GameObject* wolf : wolves)
+            EXPECT_NE(boar->transform().Position(), wolf->transform().Position());
     }
-    EXPECT_GT(shared, 0);
     for (const auto& row : built.generator->GetTilesRows()) {
         for (const auto& tile : row->Tiles) {
             EXPECT_TRUE(!tile->TileObject || tile->TileObject->name == "Grass" ||
