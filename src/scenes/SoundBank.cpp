@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "synth/SynthEffects.h"
+#include "synth/SynthHazards.h"
 #include "synth/SynthMusic.h"
 
 namespace {
@@ -30,6 +31,10 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
     Keep(clips, SynthEffects::CardFlip());
     Keep(clips, SynthEffects::CardShuffle());
     Keep(clips, SynthEffects::FogRumble());
+    for (AudioClip (*hazard)() :
+         {&SynthHazards::EnemyStrike, &SynthHazards::EnemyShot, &SynthHazards::EnemyDeath,
+          &SynthHazards::Spike, &SynthHazards::Arrow, &SynthHazards::Flame})
+        Keep(clips, hazard());
     Keep(clips, SynthMusic::Menu());
     Keep(clips, SynthMusic::Game());
     return std::shared_ptr<const SoundBank>(new SoundBank(std::move(clips)));

@@ -10,7 +10,8 @@
 // files. Clips are shared and immutable, handed out as the audio sources take them.
 //
 // Clip names: "walk1".."walk3", "attack1", "attack2", "hurt1".."hurt3", "coin1".."coin3", "eat",
-// "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle", "fogRumble",
+// "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle", "fogRumble", the
+// enemies' and traps' "enemyStrike", "enemyShot", "enemyDeath", "spike", "arrow", "flame", and
 // "musicMenu", "musicGame".
 class SoundBank {
 public:
