@@ -91,11 +91,13 @@ void Enemy::DoProcess() {
         return;
     }
     processingTime = kWatchdogSeconds;
+    // Out of sight ahead it does not even notice a trap's damage: its death, effect and sound wait
+    // until the player comes near.
+    if (ahead > kWakeDistance || !player) return;
     if (health <= 0) {
         Die();
         return;
     }
-    if (ahead > kWakeDistance || !player) return;
     currentWaitTime -= deltaTime;
     if (currentWaitTime > 0.0f) return;
     Decide();
