@@ -54,6 +54,8 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"nextRow", nullptr},
         {"objects", nullptr},
         {"enemies", nullptr},
+        {"enemiesKilled", nullptr},
+        {"damageTaken", nullptr},
         {"sounds", app.audio().Counts().ByClip()},
         {"texts", nullptr},
         {"panels", nullptr},
@@ -95,13 +97,17 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["maxHealth"] = player->maxHealth;
         report["dead"] = PlayerSquare::isDead;
         report["attackPower"] = player->attackPower;
+        report["damageTaken"] = DamageTaken(player->damageTaken);
     }
     AddSurvival(scene, report);
     if (const TilesGenerator* generator = scene.FindObjectOfType<TilesGenerator>()) {
         report["rows"] = generator->GetTilesRows().size();
         report["nextRow"] = generator->GetZ();
     }
-    if (FindEvenSwitchedOff<EnemyManager>(scene)) report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
+    if (const EnemyManager* registry = FindEvenSwitchedOff<EnemyManager>(scene)) {
+        report["enemies"] = scene.FindObjectsOfType<Enemy>().size();
+        report["enemiesKilled"] = registry->enemiesKilled;
+    }
     // The game scene teaches with prompts, after its narrative (if it has one) has ended.
     if (const TextTutorial* prompts = scene.FindObjectOfType<TextTutorial>()) {
         if (prompts->isShowing && prompts->textPrompts) report["prompt"] = prompts->textPrompts->text;
@@ -124,6 +130,15 @@ nlohmann::ordered_json RunReport::ControlledPosition(const Scene& scene) {
     const Vec3 at = controller->transform().Position();
     auto rounded = [](float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; };
     return {rounded(at.x), rounded(at.y), rounded(at.z)};
+}
+
+nlohmann::ordered_json RunReport::DamageTaken(const DamageTally& tally) {
+    nlohmann::ordered_json bySource = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < DamageTally::kSourceCount; ++i) {
+        const auto source = static_cast<DamageTally::Source>(i);
+        bySource[DamageTally::Name(source)] = tally.Of(source);
+    }
+    return bySource;
 }
 
 namespace {

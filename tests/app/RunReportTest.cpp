@@ -53,14 +53,13 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
     const std::vector<std::string> keys = {
-        "scene",          "frames",        "seconds",  "distance",        "gold",
-        "bankedGold",     "store",         "health",   "maxHealth",       "food",
-        "maxFood",        "hunger",        "starving", "level",           "xp",
-        "nextXp",         "attackPower",   "upgrades", "restPointsUsed",  "dead",
-        "timeScale",      "rows",          "nextRow",  "objects",         "enemies",
-        "sounds",         "texts",         "panels",   "stitcher",        "controlled",
-        "storedVolume",   "storedQuality", "quality",  "targetFrameRate", "prompt",
-        "narrativeEnded", "story"};
+        "scene",          "frames",         "seconds",      "distance",      "gold",        "bankedGold",
+        "store",          "health",         "maxHealth",    "food",          "maxFood",     "hunger",
+        "starving",       "level",          "xp",           "nextXp",        "attackPower", "upgrades",
+        "restPointsUsed", "dead",           "timeScale",    "rows",          "nextRow",     "objects",
+        "enemies",        "enemiesKilled",  "damageTaken",  "sounds",        "texts",       "panels",
+        "stitcher",       "controlled",     "storedVolume", "storedQuality", "quality",     "targetFrameRate",
+        "prompt",         "narrativeEnded", "story"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -74,9 +73,17 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";
     EXPECT_GE(report["nextRow"].get<int>(), report["rows"].get<int>());
     for (const char* number : {"distance", "gold", "health", "maxHealth", "food", "maxFood", "level", "xp",
-                               "nextXp", "attackPower", "restPointsUsed", "enemies"}) {
+                               "nextXp", "attackPower", "restPointsUsed", "enemies", "enemiesKilled"}) {
         EXPECT_TRUE(report[number].is_null() || report[number].is_number_integer()) << number;
     }
+    const std::vector<std::string> sources = {"enemy", "projectile", "spike",  "arrow",
+                                              "fire",  "fog",        "hunger", "other"};
+    std::vector<std::string> damageSources;
+    for (const auto& item : report["damageTaken"].items()) {
+        damageSources.push_back(item.key());
+        EXPECT_TRUE(item.value().is_number_integer()) << item.key();
+    }
+    EXPECT_EQ(damageSources, sources);
     EXPECT_TRUE(report["dead"].is_null() || report["dead"].is_boolean());
     EXPECT_TRUE(report["starving"].is_null() || report["starving"].is_boolean());
     // The game keeps hunger as seconds of food left, and the run has only started.
@@ -196,8 +203,9 @@ TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
     EXPECT_EQ(report["scene"], "Bare");
     EXPECT_EQ(report["objects"], 1);
     for (const char* field :
-         {"distance", "gold", "health", "maxHealth", "food", "maxFood", "hunger", "starving", "level", "xp",
-          "nextXp", "attackPower", "upgrades", "restPointsUsed", "dead", "rows", "nextRow", "enemies"}) {
+         {"distance", "gold",  "health",  "maxHealth", "food",          "maxFood",    "hunger",
+          "starving", "level", "xp",      "nextXp",    "attackPower",   "upgrades",   "restPointsUsed",
+          "dead",     "rows",  "nextRow", "enemies",   "enemiesKilled", "damageTaken"}) {
         EXPECT_TRUE(report[field].is_null()) << field;
     }
 }
