@@ -8,6 +8,8 @@
 #include "scenes/CameraRig.h"
 #include "scenes/FogWarningBuilder.h"
 #include "scenes/GameOverPanelBuilder.h"
+#include "scenes/HazardKindsRig.h"
+#include "scenes/HazardSoundRig.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/NarrativeBuilder.h"
 #include "scenes/PausePanelBuilder.h"
@@ -31,6 +33,7 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
     const TemplateRegistry templates = TemplateRegistry::Game();
     SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
     TilesGenerator& generator = WorldRig::Build(scene, templates);
+    HazardKindsRig::Build(generator, templates);
     const Cast cast = BuildCast(scene, sounds, templates, storyCatalogue);
     // Without a catalogue the strip carries no event tiles.
     if (!cast.stories.eventPool.empty())
@@ -44,6 +47,7 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                                      const TemplateRegistry& templates, const std::string& storyCatalogue) {
     AudioRig::Build(scene, sounds, "musicGame");
+    HazardSoundRig::Build(scene, sounds);
     const HudBuilder::Hud hud = HudBuilder::Build(scene);
     const SurvivalHudBuilder::Hud survivalHud = SurvivalHudBuilder::Build(scene, hud);
     StoryPanelBuilder::Build(scene, *hud.canvas, sounds);

@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "platform/system/InputFile.h"
+#include "scenes/EnemyTemplates.h"
 #include "scenes/HexTemplates.h"
 #include "scenes/ModuleTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/StoryTemplates.h"
 #include "scenes/SurvivalTemplates.h"
+#include "scenes/TrapTemplates.h"
 #include "scenes/WorldTemplates.h"
 
 namespace {
@@ -28,6 +30,8 @@ TemplateRegistry TemplateRegistry::Game() {
     HexTemplates::Register(registry);
     StoryTemplates::Register(registry);
     SurvivalTemplates::Register(registry);
+    EnemyTemplates::Register(registry);
+    TrapTemplates::Register(registry);
     return registry;
 }
 

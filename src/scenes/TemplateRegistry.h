@@ -12,8 +12,8 @@
 // build: templates count their copies to vary them, and each scene starts that count afresh.
 class TemplateRegistry {
 public:
-    // Every template of the game: the strip's, the starting area's, the player's, the modules',
-    // the hexagonal prototypes', the story's and survival's.
+    // Every template of the game: the strip's, the starting area's, the player's, the modules', the
+    // hexagonal prototypes', the story's, survival's, the enemies' and the traps'.
     static TemplateRegistry Game();
 
     // A name is registered once; registering it again is a mistake in the game's code.

@@ -27,7 +27,9 @@ std::map<std::string, int> CopiesByKey(const ObjectPooling& pool) {
     return copies;
 }
 
-TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripAndItsPool) {
+// The strip is wide enough for traps: rows of 6 or 8 tiles carry at most one or two features.
+// Traps and enemies turn up from their first rows on, traps made with their rows rather than pooled.
+TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripItsPoolTrapsAndEnemies) {
     TestApp t;
     SceneRegistry::RegisterAll(t.app());
     ASSERT_EQ(t.app().SceneIndexByName("Game"), 1);
@@ -38,6 +40,9 @@ TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripAndItsPool) {
 
     EXPECT_EQ(generator->GetTilesRows().size(), 1000u);
     std::map<std::string, int> features;
+    std::map<std::string, int> firstRow;
+    std::map<std::string, int> count;
+    int z = 0;
     for (const auto& row : generator->GetTilesRows()) {
         const int width = static_cast<int>(row->Tiles.size());
         EXPECT_TRUE(width == 6 || width == 8 || width == 10) << width;
@@ -45,7 +50,22 @@ TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripAndItsPool) {
         EXPECT_LE(row->NumOfFeatures, width / 2 - 2);
         for (const auto& tile : row->Tiles) {
             if (tile->TileObject && tile->TileObjectIsFeature) ++features[tile->TileObject->name];
+            for (const GameObject* standing : {tile->TileObject.Get(), tile->TileEnemy.Get()}) {
+                if (!standing) continue;
+                firstRow.emplace(standing->name, z);
+                ++count[standing->name];
+            }
         }
+        ++z;
+    }
+    // Traps and enemies turn up from their first rows on.
+    const std::map<std::string, int> from{{"SpikeTrap", 30}, {"ArrowTower", 80}, {"FlameThrower", 150},
+                                          {"Beetle", 12},    {"Spitter", 45},    {"Brute", 120}};
+    for (const auto& [name, minimum] : from) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(firstRow.contains(name));
+        EXPECT_GE(firstRow[name], minimum);
+        EXPECT_GT(count[name], 20);
     }
     for (const char* kind : {"Hole", "BerryBush", "Ketupat", "CoinHolder", "RestPoint"})
         EXPECT_GT(features[kind], 0) << kind;

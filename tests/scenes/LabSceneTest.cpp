@@ -176,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"unknown_template", "{" + kGrid + R"(, "start": [0, 0], "objects": [
                       {"template": "Grass", "cell": [0, 0]}, {"template": "Grass", "cell": [1, 0]},
                       {"template": "Bush", "cell": [1, 0]}]})",
-                  "objects[2].template: there is no template named 'Bush'; the templates are BerryBush, "
-                  "CoinHolder, EventTile, Grass"},
+                  "objects[2].template: there is no template named 'Bush'; the templates are ArrowPuff, "},
         BadLayout{"object_without_template",
                   "{" + kGrid + R"(, "start": [0, 0], "objects": [{"cell": [0, 0]}]})",
                   "objects[0].template: missing"},

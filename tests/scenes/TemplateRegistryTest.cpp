@@ -13,10 +13,14 @@ namespace {
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     const std::vector<std::string> expected{
-        "BerryBush",  "CoinHolder", "EventTile",      "Grass",           "HitFX",     "Hole",
-        "Ketupat",    "Leaves",     "ModuleBendLeft", "ModuleBendRight", "ModuleGap", "ModuleStraight",
-        "ModuleYard", "Paving",     "PlayerDeath",    "PlayerModel",     "Puff",      "RestPoint",
-        "RockHex",    "Spire",      "Tile",           "TileHex"};
+        "ArrowPuff",    "ArrowTower",     "Beetle",         "BerryBush",
+        "Brute",        "CoinHolder",     "EnemyPuff",      "EventTile",
+        "FlameThrower", "Grass",          "HitFX",          "Hole",
+        "Ketupat",      "Leaves",         "ModuleBendLeft", "ModuleBendRight",
+        "ModuleGap",    "ModuleStraight", "ModuleYard",     "Paving",
+        "PlayerDeath",  "PlayerModel",    "Puff",           "RestPoint",
+        "RockHex",      "SpikeTrap",      "Spire",          "Spit",
+        "SpitSplash",   "Spitter",        "Tile",           "TileHex"};
     ASSERT_EQ(templates.Names(), expected);
     TestApp t;
     t.Load([&](Scene& scene) {
