@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayHazards.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
 #include "core/Tags.h"
+#include "enemies/EnemyManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
+#include "player/CamFollow.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
 #include "story/StoryEventPooler.h"
@@ -70,8 +73,10 @@ void Autoplay::Feed(Application& app, double seconds) {
     }
     // Released in the frame in which the rest runs out, the first that takes a move.
     if (player->isMoving || player->RestOutlasts(app.time().DeltaTime())) return;
-    MoveDir move = TowardsEventTile(*scene, scene->physics(), PlayerSquare::targetPosition);
-    if (move == MoveDir::None) move = Choose(scene->physics(), PlayerSquare::targetPosition);
+    // Not the target cell: after a strike that is the struck enemy's cell.
+    const Vec3 at = player->transform().Position();
+    MoveDir move = TowardsEventTile(*scene, scene->physics(), at);
+    if (move == MoveDir::None) move = Choose(scene->physics(), at);
     if (move != MoveDir::None) Release(app, move, seconds);
 }
 
@@ -106,7 +111,7 @@ MoveDir Autoplay::TowardsEventTile(const Scene& scene, PhysicsWorld& physics, co
         if (std::abs(offset.z - 1.0f) > 0.5f || std::abs(offset.x) < 1.5f || std::abs(offset.x) > 2.5f)
             continue;
         const MoveDir side = offset.x > 0.0f ? MoveDir::Right : MoveDir::Left;
-        if (Probe(physics, at, side) == Cell::Ground) return side;
+        if (OpenStep(physics, at, side)) return side;
     }
     return MoveDir::None;
 }
@@ -117,6 +122,7 @@ void Autoplay::FindCast(const Scene& scene) {
     cast_.hunger = scene.FindObjectOfType<Hunger>();
     cast_.levelUp = scene.FindObjectOfType<LevelUp>();
     cast_.story = scene.FindObjectOfType<TileEventUIHandler>();
+    cast_.fog = scene.FindObjectOfType<CamFollow>();
 }
 
 bool Autoplay::Hungry() const {
@@ -182,27 +188,65 @@ std::optional<MoveDir> Autoplay::TowardsPickup(PhysicsWorld& physics, const Vec3
 }
 
 MoveDir Autoplay::Choose(PhysicsWorld& physics, const Vec3& at) const {
-    static constexpr std::array<MoveDir, 4> kAround = {MoveDir::Forward, MoveDir::Right, MoveDir::Left,
-                                                       MoveDir::Backward};
-    for (MoveDir direction : kAround) {
-        if (Probe(physics, at, direction) == Cell::Enemy) return direction;
-    }
+    if (const MoveDir strike = EnemyToStrike(physics, at); strike != MoveDir::None) return strike;
+    // An enemy hopping into the cell ahead is met there with a strike rather than dodged.
+    if (IsBooked(at + MoveOffset(MoveDir::Forward)) && !FogIsClose()) return MoveDir::None;
     if (WantsFood()) {
         for (MoveDir direction : {MoveDir::Forward, MoveDir::Right, MoveDir::Left}) {
             if (Probe(physics, at, direction) == Cell::Bush) return direction;
         }
     }
-    if (std::optional<MoveDir> pickup = TowardsPickup(physics, at)) return *pickup;
+    if (std::optional<MoveDir> pickup = TowardsPickup(physics, at); pickup && OpenStep(physics, at, *pickup))
+        return *pickup;
     const bool stuck = glm::length(at - lastCell_) < 0.01f && triesHere_ >= kTriesBeforeSidestep;
     const Vec3 ahead = at + MoveOffset(MoveDir::Forward);
-    if (!stuck && Probe(physics, at, MoveDir::Forward) == Cell::Ground && LeadsOn(physics, ahead, kLookAhead))
-        return MoveDir::Forward;
-    if (std::optional<MoveDir> side = TowardsWayOn(physics, at, kLookAhead + 1)) return *side;
-    if (!stuck && Probe(physics, at, MoveDir::Forward) == Cell::Ground) return MoveDir::Forward;
-    for (MoveDir side : {MoveDir::Backward, MoveDir::Left, MoveDir::Right}) {
-        if (Probe(physics, at, side) == Cell::Ground) return side;
+    const bool forwardOpen = !stuck && OpenStep(physics, at, MoveDir::Forward);
+    if (forwardOpen && LeadsOn(physics, ahead, kLookAhead)) return MoveDir::Forward;
+    if (std::optional<MoveDir> side = TowardsWayOn(physics, at, kLookAhead + 1);
+        side && OpenStep(physics, at, *side))
+        return *side;
+    const bool safeHere = !AutoplayHazards::Dangerous(physics, at);
+    // Ground ahead that is only dangerous for now: wait where the player stands for it to pass.
+    if (!stuck && safeHere && !FogIsClose() && Probe(physics, at, MoveDir::Forward) == Cell::Ground)
+        return MoveDir::None;
+    if (forwardOpen) return MoveDir::Forward;
+    // Going back toward the fog is the last way on: an enemy beside that blocks the way is fought first.
+    for (MoveDir side : kSides) {
+        if (Probe(physics, at, side) == Cell::Enemy) return side;
     }
-    return MoveDir::Forward;
+    for (MoveDir side : {MoveDir::Backward, MoveDir::Left, MoveDir::Right}) {
+        if (OpenStep(physics, at, side)) return side;
+    }
+    return safeHere ? MoveDir::None : MoveDir::Forward;
+}
+
+// The enemy ahead is always fought: a strike forward carries the target cell, and the fog with it,
+// onto the enemy's cell. One beside or behind is fought only while the fog is far, since those
+// strikes let it creep on.
+MoveDir Autoplay::EnemyToStrike(PhysicsWorld& physics, const Vec3& at) const {
+    if (Probe(physics, at, MoveDir::Forward) == Cell::Enemy) return MoveDir::Forward;
+    if (FogIsClose()) return MoveDir::None;
+    for (MoveDir direction : {MoveDir::Right, MoveDir::Left, MoveDir::Backward}) {
+        if (Probe(physics, at, direction) == Cell::Enemy) return direction;
+    }
+    return MoveDir::None;
+}
+
+// Free ground, booked by no one and, unless the fog is close, walking into no danger.
+bool Autoplay::OpenStep(PhysicsWorld& physics, const Vec3& from, MoveDir direction) const {
+    if (Probe(physics, from, direction) != Cell::Ground) return false;
+    const Vec3 cell = from + MoveOffset(direction);
+    return !IsBooked(cell) && (FogIsClose() || !AutoplayHazards::Dangerous(physics, cell));
+}
+
+bool Autoplay::IsBooked(const Vec3& cell) const {
+    const EnemyManager* registry = cast_.player ? cast_.player->enemyManager.Get() : nullptr;
+    return registry && registry->IsPositionBooked(cell);
+}
+
+bool Autoplay::FogIsClose() const {
+    return cast_.fog &&
+           cast_.fog->transform().Position().z - PlayerSquare::targetPosition.z > kFogHurryMargin;
 }
 
 // Whether the strip goes on from this cell for rows more rows: forward from it, or from a cell
@@ -241,7 +285,7 @@ void Autoplay::Press(Application& app) {
 }
 
 void Autoplay::Release(Application& app, MoveDir direction, double seconds) {
-    const Vec3 at = PlayerSquare::targetPosition;
+    const Vec3 at = cast_.player ? cast_.player->transform().Position() : PlayerSquare::targetPosition;
     triesHere_ = glm::length(at - lastCell_) < 0.01f ? triesHere_ + 1 : 1;
     lastCell_ = at;
     app.input().SetPointerPosition(app.screenSize * 0.5f + SwipeDirection(direction) * kSwipePixels);

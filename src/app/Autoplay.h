@@ -8,6 +8,7 @@
 #include "platform/object/Ref.h"
 
 class Application;
+class CamFollow;
 class Hunger;
 class LevelUp;
 class PhysicsWorld;
@@ -16,7 +17,8 @@ class Scene;
 class TileEventUIHandler;
 
 // A built-in player for unattended runs: it hops forward while the cell ahead is free ground and
-// the way goes on beyond it, goes round what blocks the way, strikes enemies next to it and bushes
+// the way goes on beyond it, goes round what blocks the way, keeps off spikes about to strike,
+// arrows' paths and sweeping flames, strikes enemies next to it and bushes
 // beside its way while it has room for their food, steps aside into coins, ketupat and rest points
 // next to its way and onto an event tile in the next row, then taps through the story and picks a
 // card or choice at random. It eats with the Eat button when its hunger runs low and food is
@@ -35,6 +37,9 @@ public:
     static constexpr float kEatBelowSeconds = 5.0f;
     // Below this share of its health it takes vitality, above it endurance.
     static constexpr float kVitalityBelow = 0.7f;
+    // How far the fog may come past the player's target cell (it kills beyond 4) before the
+    // player stops waiting for dangers to pass and fighting beside or behind.
+    static constexpr float kFogHurryMargin = 2.5f;
 
 private:
     enum class Cell { Nothing, Ground, Enemy, Bush, Other };
@@ -45,9 +50,16 @@ private:
         Ref<Hunger> hunger;
         Ref<LevelUp> levelUp;
         Ref<TileEventUIHandler> story;
+        Ref<CamFollow> fog;
     };
 
     MoveDir Choose(PhysicsWorld& physics, const Vec3& at) const;
+    // Enemies and traps: an adjacent enemy to strike, and whether a step is free ground that walks
+    // into no danger (any free ground will do when the fog is close).
+    MoveDir EnemyToStrike(PhysicsWorld& physics, const Vec3& at) const;
+    bool OpenStep(PhysicsWorld& physics, const Vec3& from, MoveDir direction) const;
+    bool IsBooked(const Vec3& cell) const;
+    bool FogIsClose() const;
     // A side step into a pickup or a rest point next to the way, if there is one.
     std::optional<MoveDir> TowardsPickup(PhysicsWorld& physics, const Vec3& at) const;
     // Sideways towards an event tile one row ahead, if one stands within two cells.

@@ -13,6 +13,19 @@ void Arrow::Start() {
     oriPos = transform().LocalPosition();
 }
 
+Vec3 Arrow::RestPoint() const {
+    return InParentSpace(oriPos);
+}
+
+Vec3 Arrow::EndPoint() const {
+    return InParentSpace({oriPos.x, oriPos.y, moveDistance});
+}
+
+Vec3 Arrow::InParentSpace(const Vec3& local) const {
+    const Transform* parent = transform().Parent();
+    return parent ? parent->Position() + parent->Rotation() * (local * parent->LossyScale()) : local;
+}
+
 void Arrow::Launch() {
     SpawnPuff();
     DoReset();

@@ -22,6 +22,9 @@ public:
 
     // Fires the arrow from its resting place; one still in flight first ends at its end point.
     void Launch();
+    // Where a flight starts and where it ends, in the world.
+    Vec3 RestPoint() const;
+    Vec3 EndPoint() const;
 
     static constexpr float kPuffBehind = 0.2f;
 
@@ -29,6 +32,7 @@ private:
     void SpawnPuff();
     void DoReset();
     void DisableMe();
+    Vec3 InParentSpace(const Vec3& local) const;
 
     // The local resting place, recorded before the first frame.
     Vec3 oriPos{0.0f};

@@ -2,6 +2,7 @@
 
 #include "frontend/AudioManager.h"
 #include "platform/object/Scene.h"
+#include "platform/time/Time.h"
 #include "traps/Arrow.h"
 #include "traps/TrapReach.h"
 #include "traps/TrapSounds.h"
@@ -19,7 +20,12 @@ void ArrowTower::ReadyArrow() {
     InvokeRepeating("Launch", 0.0f, waitBeforeFireAgain);
 }
 
+float ArrowTower::SecondsUntilVolley() const {
+    return static_cast<float>(nextVolleyAt - time().SinceStart());
+}
+
 void ArrowTower::Launch() {
+    nextVolleyAt = time().SinceStart() + waitBeforeFireAgain;
     if (sounds && TrapReach::InView(transform().Position())) {
         if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sounds->arrow);
     }

@@ -18,9 +18,13 @@ public:
     void Awake() override;
     void Start() override;
 
+    // Seconds of scaled time until the next volley.
+    float SecondsUntilVolley() const;
+
 private:
     void ReadyArrow();
     void Launch();
 
     Ref<TrapSounds> sounds;
+    double nextVolleyAt = 0.0;
 };

@@ -28,6 +28,10 @@ void SpikeTrap::PutSpikeAtRest() {
     if (spike) spike->transform().SetLocalPosition(startPos);
 }
 
+bool SpikeTrap::IsRaised() const {
+    return spike && spike->transform().LocalPosition().y > startPos.y + kRaisedMargin;
+}
+
 void SpikeTrap::Start() {
     sounds = scene().FindObjectOfType<TrapSounds>();
     if (spike) startPos = spike->transform().LocalPosition();

@@ -22,11 +22,15 @@ public:
     Ease animEase = Ease::InOutBounce;
 
     static constexpr float kStrikeRadius = 0.5f;
+    static constexpr float kRaisedMargin = 0.01f;
 
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+
+    // The spike stands out of its rest: it has just struck and is on its way down, or is rising.
+    bool IsRaised() const;
 
 private:
     void MoveUp();
