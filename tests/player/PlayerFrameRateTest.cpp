@@ -6,16 +6,32 @@
 #include "app/Autoplay.h"
 #include "app/HeadlessRunner.h"
 #include "core/Random.h"
+#include "enemies/Enemy.h"
 #include "platform/input/Input.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
 #include "support/TestApp.h"
+#include "traps/ArrowTower.h"
+#include "traps/FlameThrower.h"
+#include "traps/SpikeTrap.h"
 
 namespace {
 
 constexpr int kFrameRates[] = {30, 60, 120, 240};
+
+// Enemies and traps act on their own clocks and draws, so their fights would differ from one frame
+// rate to the next: the strip is cleared of them before the first frame.
+void ClearEnemiesAndTraps(Scene& scene) {
+    for (const auto& object : scene.Objects()) {
+        if (object->GetComponent<Enemy>() || object->GetComponent<SpikeTrap>() ||
+            object->GetComponent<ArrowTower>() || object->GetComponent<FlameThrower>()) {
+            scene.Destroy(*object);
+        }
+    }
+    scene.FlushDestroyed();
+}
 
 // The real game scene, played by the built-in player at a fixed frame rate on a seeded strip.
 int AutoplayDistance(int framesPerSecond, double seconds) {
@@ -25,6 +41,7 @@ int AutoplayDistance(int framesPerSecond, double seconds) {
     t.app().skipIntro = true;
     SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
     t.app().LoadScene(GameScene::kName);
+    ClearEnemiesAndTraps(t.scene());
     Autoplay autoplay;
     HeadlessRunner runner(t.app(), 1.0f / static_cast<float>(framesPerSecond));
     runner.SetInputScript([&](Input&, long long, double now) { autoplay.Feed(t.app(), now); });
