@@ -20,10 +20,10 @@ constexpr float kArrowReach = 6.0f;
 constexpr float kFlameReach = 1.6f;
 // Half the width of what an arrow hits, with room to spare.
 constexpr float kArrowHalfWidth = 0.7f;
-// A flame sweeping toward a cell reaches it within the exposure when it is less than this far
-// round, and has not yet left it when it passed it by less than the second.
-constexpr float kFlameComingDegrees = 120.0f;
-constexpr float kFlameLeavingDegrees = 40.0f;
+// How far to each side of a cell's heading the flame still touches someone standing there: wide
+// beside the thrower, narrow on a diagonal.
+constexpr float kFlameBesideDegrees = 35.0f;
+constexpr float kFlameDiagonalDegrees = 15.0f;
 
 float HorizontalDistanceToSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
     const Vec2 p{point.x, point.z};
@@ -76,11 +76,16 @@ bool AutoplayHazards::FlameComing(PhysicsWorld& physics, const Vec3& cell) {
         const FlameThrower* thrower = collider->gameObject().GetComponent<FlameThrower>();
         if (!thrower || !thrower->rotater) continue;
         const Vec3 toCell = cell - thrower->transform().Position();
-        // The rotater's yaw only grows, so the flame comes round from smaller headings.
+        const float reach =
+            glm::length(Vec2(toCell.x, toCell.z)) < 1.2f ? kFlameBesideDegrees : kFlameDiagonalDegrees;
+        // The rotater's yaw only grows, so the flame comes round from smaller headings: it must not
+        // reach the cell while the player is there, nor still be over it.
+        const float degreesPerSecond = FlameThrower::kLegDegrees / thrower->timeToRotate;
+        const float coming = reach + kExposureSeconds * degreesPerSecond;
         const float ahead = std::fmod(
             HeadingDegrees(toCell) - HeadingDegrees(thrower->rotater->transform().Forward()) + 720.0f,
             360.0f);
-        if (ahead < kFlameComingDegrees || ahead > 360.0f - kFlameLeavingDegrees) return true;
+        if (ahead < coming || ahead > 360.0f - reach) return true;
     }
     return false;
 }
