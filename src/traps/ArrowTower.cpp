@@ -26,7 +26,9 @@ float ArrowTower::SecondsUntilVolley() const {
 
 void ArrowTower::Launch() {
     nextVolleyAt = time().SinceStart() + waitBeforeFireAgain;
-    if (sounds && TrapReach::InView(transform().Position())) {
+    // Out of view the volleys hold: arrows flying where nobody is would only spend the frame.
+    if (!TrapReach::InView(transform().Position())) return;
+    if (sounds) {
         if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sounds->arrow);
     }
     if (arrow1) arrow1->Launch();

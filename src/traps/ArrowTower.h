@@ -7,8 +7,8 @@ class Arrow;
 class TrapSounds;
 
 // A tower on a tile that fires both its arrows at once, every waitBeforeFireAgain seconds from
-// its first frame on, for as long as it stands. A volley meets arrows still in flight and sends
-// them on from their resting place.
+// its first frame on, for as long as it stands, while it is in view of the player (TrapReach). A
+// volley meets arrows still in flight and sends them on from their resting place.
 class ArrowTower : public Component {
 public:
     Ref<Arrow> arrow1;

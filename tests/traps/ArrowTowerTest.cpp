@@ -55,11 +55,18 @@ TEST(ArrowTower, ArrowHitsTheFirstActorOnly) {
     EXPECT_EQ(e.w.player->health, 100);
 }
 
-// Towers far ahead of the player keep firing but make no puffs nobody would see.
-TEST(ArrowTower, TowerOutOfViewMakesNoPuffs) {
-    EnemyWorld e([&](Scene& scene) { TrapWorld::Tower(scene, {0.0f, 0.0f, 60.0f}); });
+// A tower far ahead of the player holds its volleys, with no puffs nobody would see, and starts
+// firing once the player comes into view of it.
+TEST(ArrowTower, TowerOutOfViewHoldsItsVolleysUntilThePlayerNears) {
+    ArrowTower* tower = nullptr;
+    EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::Tower(scene, {0.0f, 0.0f, 60.0f}); });
     e.w.t.StepSeconds(2.5);
     EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 0);
+    EXPECT_FALSE(tower->arrow1->isLaunched);
+    PlayerSquare::targetPosition = {0.0f, 0.0f, 50.0f};
+    e.w.t.StepSeconds(1.0);
+    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_GE(TrapWorld::Puffs(e.w.t.scene()), 1);
 }
 
 }  // namespace
