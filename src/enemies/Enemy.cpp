@@ -260,15 +260,11 @@ bool Enemy::IsBooked(const Vec3& cell) const {
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag(Tags::kFire)) return;
-    isFireDamage = true;
-    fireContacts.Begin(*this, other, [this] { FireDamage(); });
+    fireContacts.Enter(*this, other, isFireDamage, [this] { FireDamage(); });
 }
 
 void Enemy::OnTriggerExit(Collider& other) {
-    if (!other.CompareTag(Tags::kFire)) return;
-    fireContacts.End(*this, other);
-    isFireDamage = fireContacts.Any();
+    fireContacts.Exit(*this, other, isFireDamage);
 }
 
 void Enemy::FireDamage() {

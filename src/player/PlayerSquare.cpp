@@ -325,15 +325,11 @@ void PlayerSquare::AddGold(int p_gold) {
 
 // Each fire volume touched ticks on its own, so the fire goes on while any one is touched.
 void PlayerSquare::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag(Tags::kFire)) return;
-    isFireDamage = true;
-    fireContacts.Begin(*this, other, [this] { FireDamage(); });
+    fireContacts.Enter(*this, other, isFireDamage, [this] { FireDamage(); });
 }
 
 void PlayerSquare::OnTriggerExit(Collider& other) {
-    if (!other.CompareTag(Tags::kFire)) return;
-    fireContacts.End(*this, other);
-    isFireDamage = fireContacts.Any();
+    fireContacts.Exit(*this, other, isFireDamage);
 }
 
 void PlayerSquare::FireDamage() {

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
+
 #include "platform/physics/Collider.h"
+
+void FireContacts::Enter(Component& owner, const Collider& other, bool& burning, std::function<void()> tick) {
+    if (!other.CompareTag(Tags::kFire)) return;
+    burning = true;
+    Begin(owner, other, std::move(tick));
+}
+
+void FireContacts::Exit(Component& owner, const Collider& other, bool& burning) {
+    if (!other.CompareTag(Tags::kFire)) return;
+    End(owner, other);
+    burning = Any();
+}
 
 void FireContacts::Begin(Component& owner, const Collider& fire, std::function<void()> tick) {
     // Listed before the first tick runs, so a tick that asks whether fire is touching hears yes.

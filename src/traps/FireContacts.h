@@ -14,14 +14,19 @@ class FireContacts {
 public:
     static constexpr float kTickSeconds = 0.5f;
 
-    // A fire volume started touching the owner: its tick runs at once, then on its own rhythm.
-    void Begin(Component& owner, const Collider& fire, std::function<void()> tick);
-    // The contact with that volume ended; its tick stops.
-    void End(Component& owner, const Collider& fire);
+    // The owner's contact handlers: a collider tagged "Fire" that starts touching sets `burning`
+    // and starts its tick, at once and then on its own rhythm; the end of that contact stops its
+    // tick, and `burning` stays set while any other fire volume is still touched. Other tags are
+    // ignored.
+    void Enter(Component& owner, const Collider& other, bool& burning, std::function<void()> tick);
+    void Exit(Component& owner, const Collider& other, bool& burning);
     bool Any() const { return !contacts_.empty(); }
     size_t Count() const { return contacts_.size(); }
 
 private:
+    void Begin(Component& owner, const Collider& fire, std::function<void()> tick);
+    void End(Component& owner, const Collider& fire);
+
     struct Contact {
         const Collider* fire = nullptr;
         CoroutineId ticking = 0;

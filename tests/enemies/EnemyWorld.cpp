@@ -1,12 +1,10 @@
 #include "enemies/EnemyWorld.h"
 
-#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/RangeProjectile.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/PlayerSquare.h"
@@ -41,18 +39,13 @@ EnemyWorld::EnemyWorld(const Extra& extra, const Extra& first)
 }
 
 Enemy& EnemyWorld::Spawn(Scene& scene, const Vec3& cell, float rest) {
-    GameObject& root = scene.CreateObject("Enemy");
-    root.tag = Tags::kEnemy;
-    root.transform().SetPosition(cell);
-    BoxCollider& box = root.AddComponent<BoxCollider>();
-    box.center = {0.0f, 0.5f, 0.0f};
-    box.size = {0.7f, 1.0f, 0.7f};
+    Enemy& enemy = PlayerWorld::AddEnemy(scene, cell);
+    GameObject& root = enemy.gameObject();
     Rigidbody& body = root.AddComponent<Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
     GameObject& model = scene.CreateObject("EnemyModel", &root.transform());
     model.transform().SetLocalPosition(Vec3(0.0f));
-    Enemy& enemy = root.AddComponent<Enemy>();
     enemy.model = &model;
     enemy.currentWaitTime = rest;
     enemy.deathFX = [](Scene& s) -> GameObject& { return Marker(s, "DeathFX"); };
