@@ -14,6 +14,7 @@
 #include "frontend/AudioManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "player/GroundProbe.h"
@@ -52,7 +53,14 @@ void Enemy::Awake() {
 
 void Enemy::Start() {
     enemyManager = scene().FindObjectOfType<EnemyManager>();
-    if (enemyManager) enemyManager->AddEnemy(*this);
+    if (enemyManager) {
+        enemyManager->AddEnemy(*this);
+    } else {
+        diagnostics().Report("found no EnemyManager in the scene; nothing drives it", gameObject().name);
+    }
+    if (hasRangeAttack && !projectile)
+        diagnostics().Report("has a ranged attack but no projectile template; its shots fly nothing",
+                             gameObject().name);
     playerExperience = scene().FindObjectOfType<ExperienceReceiver>();
     player = scene().FindObjectOfType<PlayerSquare>();
     sounds = scene().FindObjectOfType<EnemySounds>();
@@ -185,8 +193,12 @@ void Enemy::Shoot() {
     const Vec3 up{0.0f, 0.5f, 0.0f};
     if (projectile) {
         GameObject& shot = scene().Instantiate(projectile, transform().Position() + up, kIdentityRotation);
-        if (RangeProjectile* flight = shot.GetComponent<RangeProjectile>())
+        if (RangeProjectile* flight = shot.GetComponent<RangeProjectile>()) {
             flight->destination = PlayerSquare::targetPosition + up;
+        } else {
+            diagnostics().Report("shot a projectile without a RangeProjectile; it stays where it was made",
+                                 gameObject().name);
+        }
     }
     if (sounds) Play(sounds->shot);
     Invoke("CompleteProcess", rangeAttackWaitTime);

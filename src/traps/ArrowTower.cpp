@@ -2,6 +2,7 @@
 
 #include "frontend/AudioManager.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
 #include "traps/Arrow.h"
 #include "traps/TrapReach.h"
@@ -13,6 +14,7 @@ void ArrowTower::Awake() {
 
 void ArrowTower::Start() {
     sounds = scene().FindObjectOfType<TrapSounds>();
+    if (!arrow1 && !arrow2) diagnostics().Report("has no arrows to fire", gameObject().name);
     ReadyArrow();
 }
 

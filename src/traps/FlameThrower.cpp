@@ -3,6 +3,7 @@
 #include "frontend/AudioManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
 #include "traps/TrapReach.h"
 #include "traps/TrapSounds.h"
@@ -13,7 +14,10 @@ void FlameThrower::Awake() {
 
 void FlameThrower::Start() {
     sounds = scene().FindObjectOfType<TrapSounds>();
-    if (!rotater) return;
+    if (!rotater) {
+        diagnostics().Report("has no rotater to turn; its flame stands still", gameObject().name);
+        return;
+    }
     // Half a turn from wherever the rotater stands, then another from there: an even spin whatever
     // way the thrower was placed.
     tweens()

@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
 #include "player/PlayerSquare.h"
 #include "traps/TrapReach.h"
@@ -34,7 +35,11 @@ bool SpikeTrap::IsRaised() const {
 
 void SpikeTrap::Start() {
     sounds = scene().FindObjectOfType<TrapSounds>();
-    if (spike) startPos = spike->transform().LocalPosition();
+    if (!spike) {
+        diagnostics().Report("has no spike to move; the trap stays still", gameObject().name);
+        return;
+    }
+    startPos = spike->transform().LocalPosition();
     MoveUp();
 }
 
