@@ -101,11 +101,12 @@ void Enemy::DoProcess() {
     processingTime = kWatchdogSeconds;
     // Out of sight ahead it does not even notice a trap's damage: its death, effect and sound wait
     // until the player comes near.
-    if (ahead > kWakeDistance || !player) return;
+    if (ahead > kWakeDistance) return;
     if (health <= 0) {
         Die();
         return;
     }
+    if (!player) return;
     currentWaitTime -= deltaTime;
     if (currentWaitTime > 0.0f) return;
     Decide();
