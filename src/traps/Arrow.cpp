@@ -48,6 +48,9 @@ void Arrow::DoReset() {
 }
 
 void Arrow::SpawnPuff() {
+    // An arrow going with its tower or its scene leaves nothing: a scene being torn down is
+    // walking its objects and must not get new ones.
+    if (gameObject().IsDestroyed()) return;
     const Vec3 at = transform().Position() - transform().Forward() * kPuffBehind;
     if (psPuff && TrapReach::InView(at)) scene().Instantiate(psPuff, at, kIdentityRotation);
 }

@@ -70,3 +70,31 @@ TEST(ArrowTower, TowerOutOfViewHoldsItsVolleysUntilThePlayerNears) {
 }
 
 }  // namespace
+
+namespace {
+
+int puffsMade = 0;
+
+// Leaving a scene tears its objects down while it walks them: an arrow going with its tower or its
+// scene leaves no puff behind, which would make objects in the middle of that walk.
+TEST(ArrowTower, ArrowsGoingWithTheirSceneMakeNoPuffs) {
+    EnemyWorld e([](Scene& scene) {
+        for (int i = 0; i < 20; ++i) {
+            ArrowTower& tower =
+                TrapWorld::Tower(scene, {static_cast<float>(i % 5) - 2.0f, 0.0f, 5.0f + i / 5});
+            tower.arrow1->psPuff = [](Scene& s) -> GameObject& {
+                ++puffsMade;
+                return s.CreateObject("Puff");
+            };
+        }
+    });
+    e.w.t.StepSeconds(0.5);
+    ASSERT_GT(puffsMade, 0);
+    const int beforeLeaving = puffsMade;
+    e.w.t.Load([](Scene& scene) { scene.CreateObject("Empty"); }, "Next");
+    e.w.t.Step();
+    EXPECT_EQ(e.w.t.app().ActiveSceneName(), "Next");
+    EXPECT_EQ(puffsMade, beforeLeaving);
+}
+
+}  // namespace
