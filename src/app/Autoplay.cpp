@@ -205,11 +205,11 @@ MoveDir Autoplay::Choose(PhysicsWorld& physics, const Vec3& at) const {
     if (std::optional<MoveDir> side = TowardsWayOn(physics, at, kLookAhead + 1);
         side && OpenStep(physics, at, *side))
         return *side;
+    if (forwardOpen) return MoveDir::Forward;
     const bool safeHere = !AutoplayHazards::Dangerous(physics, at);
     // Ground ahead that is only dangerous for now: wait where the player stands for it to pass.
     if (!stuck && safeHere && !FogIsClose() && Probe(physics, at, MoveDir::Forward) == Cell::Ground)
         return MoveDir::None;
-    if (forwardOpen) return MoveDir::Forward;
     // Going back toward the fog is the last way on: an enemy beside that blocks the way is fought first.
     for (MoveDir side : kSides) {
         if (Probe(physics, at, side) == Cell::Enemy) return side;
