@@ -9,7 +9,6 @@
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemySounds.h"
-#include "enemies/ExperienceReceiver.h"
 #include "enemies/RangeProjectile.h"
 #include "frontend/AudioManager.h"
 #include "platform/object/GameObject.h"
@@ -19,6 +18,7 @@
 #include "platform/tween/TweenManager.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
+#include "survival/PlayerExperience.h"
 #include "traps/FlameThrower.h"
 
 namespace {
@@ -61,7 +61,7 @@ void Enemy::Start() {
     if (hasRangeAttack && !projectile)
         diagnostics().Report("has a ranged attack but no projectile template; its shots fly nothing",
                              gameObject().name);
-    playerExperience = scene().FindObjectOfType<ExperienceReceiver>();
+    playerExperience = scene().FindObjectOfType<PlayerExperience>();
     player = scene().FindObjectOfType<PlayerSquare>();
     sounds = scene().FindObjectOfType<EnemySounds>();
     nowPos = transform().Position();

@@ -9,8 +9,8 @@
 
 class EnemyManager;
 class EnemySounds;
-class ExperienceReceiver;
 class GameObject;
+class PlayerExperience;
 class PlayerSquare;
 
 // An enemy on the strip. It rests for waitTime, then takes one decision: far from the player it
@@ -43,7 +43,7 @@ public:
     float rangeAttackWaitTime = 2.0f;
     int experiencePoints = 10;
     float distanceForXPGain = 3.7f;
-    Ref<ExperienceReceiver> playerExperience;
+    Ref<PlayerExperience> playerExperience;
     float processingTime = 0.0f;
     // The cell the enemy has booked.
     Vec3 nowPos{0.0f};

@@ -9,6 +9,7 @@
 #include "enemies/EnemyWorld.h"
 #include "platform/object/Scene.h"
 #include "player/PlayerSquare.h"
+#include "survival/PlayerExperience.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(EnemyBehaviour, EnemyKilledDuringItsHopDiesAtItsNextIdleFrame) {
     e.w.t.StepSeconds(0.1);
     EXPECT_EQ(e.w.FindAny("Enemy"), nullptr);
     EXPECT_EQ(e.Count("DeathFX"), 1);
-    EXPECT_EQ(e.experience->total, 10);
+    EXPECT_EQ(e.experience->currentExp, EnemyWorld::kExperience);
     EXPECT_EQ(e.registry().enemiesKilled, 1);
     EXPECT_TRUE(e.registry().enemies.empty());
     EXPECT_FALSE(e.registry().IsPositionBooked({0.0f, 0.0f, 2.0f}));
@@ -135,7 +136,7 @@ TEST(EnemyBehaviour, ExperienceOnlyForADeathNearerThanItsReach) {
         EnemyWorld e([&](Scene& scene) { EnemyWorld::Spawn(scene, {0.0f, 0.0f, z}).health = 0; });
         e.w.t.Step();
         EXPECT_EQ(e.Count("DeathFX"), 1);
-        EXPECT_EQ(e.experience->total, z < 3.7f ? 10 : 0);
+        EXPECT_EQ(e.experience->currentExp, z < 3.7f ? EnemyWorld::kExperience : 0);
     }
 }
 
@@ -150,7 +151,7 @@ TEST(EnemyBehaviour, EnemyFallenBehindLeavesWithoutATrace) {
         EXPECT_EQ(e.registry().enemies.size(), gone ? 0u : 1u);
         EXPECT_EQ(e.registry().IsPositionBooked({0.0f, 0.0f, z}), !gone);
         EXPECT_EQ(e.Count("DeathFX"), 0);
-        EXPECT_EQ(e.experience->total, 0);
+        EXPECT_EQ(e.experience->currentExp, 0);
         EXPECT_EQ(e.registry().enemiesKilled, 0);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/PlayerSquare.h"
+#include "survival/PlayerExperience.h"
 
 namespace {
 
@@ -28,14 +29,9 @@ GameObject& Shot(Scene& scene) {
 
 }  // namespace
 
-EnemyWorld::EnemyWorld(const Extra& extra, const Extra& first)
-    : w(
-          [this, extra](Scene& scene) {
-              experience = &scene.Find("Player")->AddComponent<ExperienceTally>();
-              if (extra) extra(scene);
-          },
-          first) {
+EnemyWorld::EnemyWorld(const Extra& extra, const Extra& first) : w(extra, first) {
     w.HoldTheFog();
+    experience = w.t.scene().FindObjectOfType<PlayerExperience>();
 }
 
 Enemy& EnemyWorld::Spawn(Scene& scene, const Vec3& cell, float rest) {
@@ -48,6 +44,7 @@ Enemy& EnemyWorld::Spawn(Scene& scene, const Vec3& cell, float rest) {
     model.transform().SetLocalPosition(Vec3(0.0f));
     enemy.model = &model;
     enemy.currentWaitTime = rest;
+    enemy.experiencePoints = kExperience;
     enemy.deathFX = [](Scene& s) -> GameObject& { return Marker(s, "DeathFX"); };
     return enemy;
 }

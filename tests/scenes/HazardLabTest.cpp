@@ -12,6 +12,7 @@
 #include "platform/system/Application.h"
 #include "player/PlayerSquare.h"
 #include "scenes/LabBench.h"
+#include "survival/PlayerExperience.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ TEST(HazardLab, ABeetleBesideThePlayerStrikesForItsAttackAndFallsToTwoStrikes) {
     EXPECT_EQ(lab.player().enemyManager->enemiesKilled, 1);
     EXPECT_NE(lab.t.scene().Find("EnemyPuff"), nullptr);
     EXPECT_EQ(Played(lab, "enemyDeath"), 1);
+    // Its 10 experience make the first level.
+    EXPECT_EQ(lab.t.scene().FindObjectOfType<PlayerExperience>()->currentLevel, 2);
 }
 
 TEST(HazardLab, ASpikeTrapOnThePlayersCellHurtsOnceEachCycle) {
