@@ -76,7 +76,7 @@ void Hunger::HungerDamage() {
         return;
     }
     SetIndicator(true);
-    if (player) player->TakeDamage(hungerDamage);
+    if (player) player->TakeDamageFrom(hungerDamage, DamageTally::Source::Hunger);
     if (Transform* frame = BarFrame())
         tweens().PunchScale(*frame, Vec3(0.1f), hungerDamageTimer / 3.0f, 10, 1.0f);
 }
@@ -88,7 +88,7 @@ void Hunger::AddHunger(int p_amount) {
         return;
     }
     currentHunger = 0;
-    if (player) player->TakeDamage(1);
+    if (player) player->TakeDamageFrom(1, DamageTally::Source::Hunger);
 }
 
 bool Hunger::TryEat(int p_amount) {

@@ -75,3 +75,14 @@ AudioClip SynthBuffer::TakeClip(std::string name) {
     samples_.clear();
     return clip;
 }
+
+SynthBuffer SynthBuffer::OneShot(float seconds) {
+    return SynthBuffer(seconds, kSampleRate, Kind::OneShot);
+}
+
+AudioClip SynthBuffer::Finish(std::string name, float peak, float fadeOutSeconds) {
+    RemoveDc();
+    FadeEdges(kFadeInSeconds, fadeOutSeconds);
+    NormalizePeak(peak);
+    return TakeClip(std::move(name));
+}

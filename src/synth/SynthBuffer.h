@@ -37,6 +37,14 @@ public:
         for (float& sample : samples_) sample = filter(sample);
     }
 
+    // A one-shot at the game's sample rate.
+    static SynthBuffer OneShot(float seconds);
+    // The finishing steps below in order, with a short fade in, then the clip.
+    AudioClip Finish(std::string name, float peak, float fadeOutSeconds);
+
+    static constexpr float kSampleRate = 44100.0f;
+    static constexpr float kFadeInSeconds = 0.002f;
+
     // The finishing steps, in this order: centre on zero, fade the ends of a one-shot to
     // silence, then scale to the wanted peak.
     void RemoveDc();

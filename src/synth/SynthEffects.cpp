@@ -18,20 +18,6 @@ using Noise = SynthVoice::Noise;
 using Pluck = SynthVoice::Pluck;
 using Tone = SynthVoice::Tone;
 
-constexpr float kSampleRate = 44100.0f;
-constexpr float kFadeIn = 0.002f;
-
-SynthBuffer OneShot(float seconds) {
-    return SynthBuffer(seconds, kSampleRate, SynthBuffer::Kind::OneShot);
-}
-
-AudioClip Finish(SynthBuffer& buffer, std::string name, float peak, float fadeOut) {
-    buffer.RemoveDc();
-    buffer.FadeEdges(kFadeIn, fadeOut);
-    buffer.NormalizePeak(peak);
-    return buffer.TakeClip(std::move(name));
-}
-
 void AddRoom(SynthBuffer& buffer, float wet, float roomSize, float damping) {
     SynthReverb room(roomSize, damping, buffer.sampleRate());
     buffer.Apply([&](float sample) { return sample + wet * room.Process(sample); });
@@ -148,7 +134,7 @@ constexpr HurtStyle kGrunts[] = {
 };
 
 AudioClip GruntHurt(int variant, const HurtStyle& style) {
-    SynthBuffer buffer = OneShot(0.34f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.34f);
     SynthRandom random(300 + variant);
     AddThump(buffer, 0.0f, style.thumpHz, style.thumpHz * 0.42f, 0.04f, 0.45f);
     SynthVoice::Add(buffer,
@@ -160,11 +146,11 @@ AudioClip GruntHurt(int variant, const HurtStyle& style) {
                     random);
     AddVoiced(buffer, 0.01f, style.pitchFromHz, style.pitchToHz,
               Envelope::Hit(0.012f, style.voiceLength * 0.32f, style.voiceLength, 0.04f), style.vowel, 2.0f);
-    return Finish(buffer, Numbered("hurt", variant), 0.8f, 0.03f);
+    return buffer.Finish(Numbered("hurt", variant), 0.8f, 0.03f);
 }
 
 AudioClip CrunchyHurt(int variant) {
-    SynthBuffer buffer = OneShot(0.32f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.32f);
     SynthRandom random(300 + variant);
     AddThump(buffer, 0.0f, 110.0f, 45.0f, 0.07f, 0.6f);
     SynthVoice::Add(buffer,
@@ -184,7 +170,7 @@ AudioClip CrunchyHurt(int variant) {
                                  .gain = 0.3f});
     AddVoiced(buffer, 0.015f, 175.0f, 120.0f, Envelope::Hit(0.01f, 0.06f, 0.2f, 0.04f),
               Vowel{{600.0f, 1000.0f, 2400.0f}, {1.0f, 0.4f, 0.1f}}, 0.8f);
-    return Finish(buffer, Numbered("hurt", variant), 0.8f, 0.03f);
+    return buffer.Finish(Numbered("hurt", variant), 0.8f, 0.03f);
 }
 
 struct CoinStyle {
@@ -252,17 +238,17 @@ constexpr float kFanfareChordHz[] = {523.25f, 659.26f, 783.99f, 1046.50f};  // C
 AudioClip SynthEffects::Walk(int variant) {
     variant = std::clamp(variant, 0, kWalkVariants - 1);
     const WalkStyle& style = kWalkStyles[variant];
-    SynthBuffer buffer = OneShot(0.2f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.2f);
     SynthRandom random(100 + variant);
     AddFootfall(buffer, random, style, 0.0f, 1.0f);
     if (style.toeDelay > 0.0f) AddFootfall(buffer, random, style, style.toeDelay, 0.5f);
-    return Finish(buffer, Numbered("walk", variant), 0.55f, 0.03f);
+    return buffer.Finish(Numbered("walk", variant), 0.55f, 0.03f);
 }
 
 AudioClip SynthEffects::Attack(int variant) {
     variant = std::clamp(variant, 0, kAttackVariants - 1);
     const StrikeStyle& style = kStrikeStyles[variant];
-    SynthBuffer buffer = OneShot(0.42f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.42f);
     SynthRandom random(200 + variant);
     const SynthEnvelope swoosh = Envelope::Hit(style.swooshLength * 0.6f, style.swooshLength * 0.25f,
                                                style.swooshLength + 0.05f, 0.03f);
@@ -293,7 +279,7 @@ AudioClip SynthEffects::Attack(int variant) {
                           .filterQ = 0.9f},
                     random);
     AddRoom(buffer, 0.08f, 0.4f, 0.4f);
-    return Finish(buffer, Numbered("attack", variant), 0.85f, 0.04f);
+    return buffer.Finish(Numbered("attack", variant), 0.85f, 0.04f);
 }
 
 AudioClip SynthEffects::Hurt(int variant) {
@@ -306,17 +292,17 @@ AudioClip SynthEffects::Hurt(int variant) {
 AudioClip SynthEffects::Coin(int variant) {
     variant = std::clamp(variant, 0, kCoinVariants - 1);
     const CoinStyle& style = kCoinStyles[variant];
-    SynthBuffer buffer = OneShot(0.55f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.55f);
     for (int i = 0; i < style.noteCount; ++i) {
         const bool last = i == style.noteCount - 1;
         AddChime(buffer, i * style.spacing, style.notesHz[i], last ? 0.12f : 0.05f, last ? 1.0f : 0.8f);
     }
     AddRoom(buffer, 0.1f, 0.5f, 0.3f);
-    return Finish(buffer, Numbered("coin", variant), 0.7f, 0.06f);
+    return buffer.Finish(Numbered("coin", variant), 0.7f, 0.06f);
 }
 
 AudioClip SynthEffects::Eat() {
-    SynthBuffer buffer = OneShot(0.5f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.5f);
     SynthRandom random(500);
     constexpr float kBiteAt[] = {0.0f, 0.15f, 0.3f};
     constexpr float kBiteWeight[] = {1.0f, 0.85f, 0.7f};
@@ -351,11 +337,11 @@ AudioClip SynthEffects::Eat() {
                         random);
         AddThump(buffer, start, 120.0f, 70.0f, 0.035f, 0.5f * weight);
     }
-    return Finish(buffer, "eat", 0.7f, 0.04f);
+    return buffer.Finish("eat", 0.7f, 0.04f);
 }
 
 AudioClip SynthEffects::LevelUp() {
-    SynthBuffer buffer = OneShot(1.7f);
+    SynthBuffer buffer = SynthBuffer::OneShot(1.7f);
     constexpr float kStep = 0.075f;
     for (int i = 0; i < 4; ++i) {
         const SynthEnvelope note = Envelope::Hit(0.003f, 0.18f, 0.5f, 0.05f);
@@ -392,11 +378,11 @@ AudioClip SynthEffects::LevelUp() {
     AddChime(buffer, chordAt, 1567.98f, 0.08f, 0.25f);
     AddChime(buffer, chordAt + 0.07f, 2093.00f, 0.1f, 0.2f);
     AddRoom(buffer, 0.2f, 0.6f, 0.35f);
-    return Finish(buffer, "levelup", 0.75f, 0.12f);
+    return buffer.Finish("levelup", 0.75f, 0.12f);
 }
 
 AudioClip SynthEffects::HitBush() {
-    SynthBuffer buffer = OneShot(0.45f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.45f);
     SynthRandom random(700);
     SynthVoice::Add(buffer,
                     Noise{.envelope = Envelope::Hit(0.008f, 0.1f, 0.38f, 0.05f),
@@ -430,11 +416,11 @@ AudioClip SynthEffects::HitBush() {
                           .filterMode = Mode::HighPass,
                           .filterHz = 2500.0f},
                     random);
-    return Finish(buffer, "hitBush", 0.65f, 0.05f);
+    return buffer.Finish("hitBush", 0.65f, 0.05f);
 }
 
 AudioClip SynthEffects::Death() {
-    SynthBuffer buffer = OneShot(2.6f);
+    SynthBuffer buffer = SynthBuffer::OneShot(2.6f);
     SynthRandom random(800);
     constexpr float kChordHz[] = {110.00f, 220.00f, 261.63f, 329.63f};  // A2, A minor above it
     for (const float frequency : kChordHz) {
@@ -469,11 +455,11 @@ AudioClip SynthEffects::Death() {
                           .filterEndHz = 200.0f},
                     random);
     AddRoom(buffer, 0.25f, 0.75f, 0.5f);
-    return Finish(buffer, "death", 0.85f, 0.3f);
+    return buffer.Finish("death", 0.85f, 0.3f);
 }
 
 AudioClip SynthEffects::Ketupat() {
-    SynthBuffer buffer = OneShot(0.7f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.7f);
     SynthRandom random(900);
     constexpr float kNotesHz[] = {783.99f, 1174.66f, 1567.98f};  // G5 D6 G6
     constexpr float kGains[] = {0.9f, 0.8f, 0.7f};
@@ -499,11 +485,11 @@ AudioClip SynthEffects::Ketupat() {
                           .filterQ = 2.0f},
                     random);
     AddRoom(buffer, 0.1f, 0.5f, 0.3f);
-    return Finish(buffer, "ketupat", 0.7f, 0.05f);
+    return buffer.Finish("ketupat", 0.7f, 0.05f);
 }
 
 AudioClip SynthEffects::Button() {
-    SynthBuffer buffer = OneShot(0.07f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.07f);
     SynthRandom random(1000);
     SynthVoice::Add(buffer, Tone{.frequency = 1400.0f,
                                  .endFrequency = 1000.0f,
@@ -520,11 +506,11 @@ AudioClip SynthEffects::Button() {
                           .filterMode = Mode::HighPass,
                           .filterHz = 5000.0f},
                     random);
-    return Finish(buffer, "button", 0.5f, 0.01f);
+    return buffer.Finish("button", 0.5f, 0.01f);
 }
 
 AudioClip SynthEffects::CardFlip() {
-    SynthBuffer buffer = OneShot(0.16f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.16f);
     SynthRandom random(1100);
     // The card's edge brushing the table, rising as it turns.
     SynthVoice::Add(buffer,
@@ -548,11 +534,11 @@ AudioClip SynthEffects::CardFlip() {
                                  .glideTime = 0.02f,
                                  .envelope = Envelope::Hit(0.0005f, 0.01f, 0.04f),
                                  .gain = 0.3f});
-    return Finish(buffer, "cardFlip", 0.55f, 0.01f);
+    return buffer.Finish("cardFlip", 0.55f, 0.01f);
 }
 
 AudioClip SynthEffects::CardShuffle() {
-    SynthBuffer buffer = OneShot(0.4f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.4f);
     SynthRandom random(1200);
     // Card after card slipping off the thumb, quick and a little uneven.
     for (int card = 0; card < 9; ++card) {
@@ -566,11 +552,11 @@ AudioClip SynthEffects::CardShuffle() {
                         random);
     }
     AddRoom(buffer, 0.08f, 0.3f, 0.5f);
-    return Finish(buffer, "cardShuffle", 0.5f, 0.03f);
+    return buffer.Finish("cardShuffle", 0.5f, 0.03f);
 }
 
 AudioClip SynthEffects::FogRumble() {
-    SynthBuffer buffer(2.0f * kRumbleHalf, kSampleRate, SynthBuffer::Kind::Loop);
+    SynthBuffer buffer(2.0f * kRumbleHalf, SynthBuffer::kSampleRate, SynthBuffer::Kind::Loop);
     SynthRandom random(1300);
     AddRumbleLayer(buffer, random, 0.0f);
     AddRumbleLayer(buffer, random, kRumbleHalf);

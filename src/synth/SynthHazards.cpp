@@ -15,23 +15,10 @@ using Noise = SynthVoice::Noise;
 using Pluck = SynthVoice::Pluck;
 using Tone = SynthVoice::Tone;
 
-constexpr float kSampleRate = 44100.0f;
-
-SynthBuffer Blank(float seconds) {
-    return SynthBuffer(seconds, kSampleRate, SynthBuffer::Kind::OneShot);
-}
-
-AudioClip Done(SynthBuffer& buffer, std::string name, float peak) {
-    buffer.RemoveDc();
-    buffer.FadeEdges(0.002f, 0.03f);
-    buffer.NormalizePeak(peak);
-    return buffer.TakeClip(std::move(name));
-}
-
 }  // namespace
 
 AudioClip SynthHazards::EnemyStrike() {
-    SynthBuffer buffer = Blank(0.35f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.35f);
     SynthRandom random(700);
     SynthVoice::Add(buffer, Tone{.frequency = 110.0f,
                                  .endFrequency = 70.0f,
@@ -53,11 +40,11 @@ AudioClip SynthHazards::EnemyStrike() {
                                  .endFrequency = 60.0f,
                                  .envelope = Envelope::Hit(0.001f, 0.06f, 0.2f),
                                  .gain = 0.9f});
-    return Done(buffer, "enemyStrike", 0.7f);
+    return buffer.Finish("enemyStrike", 0.7f, 0.03f);
 }
 
 AudioClip SynthHazards::EnemyShot() {
-    SynthBuffer buffer = Blank(0.3f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.3f);
     SynthRandom random(701);
     SynthVoice::Add(buffer, Tone{.frequency = 900.0f,
                                  .endFrequency = 260.0f,
@@ -74,11 +61,11 @@ AudioClip SynthHazards::EnemyShot() {
                           .filterQ = 2.0f,
                           .grainsPerSecond = 900.0f},
                     random);
-    return Done(buffer, "enemyShot", 0.6f);
+    return buffer.Finish("enemyShot", 0.6f, 0.03f);
 }
 
 AudioClip SynthHazards::EnemyDeath() {
-    SynthBuffer buffer = Blank(0.6f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.6f);
     SynthRandom random(702);
     SynthVoice::Add(buffer, Tone{.frequency = 720.0f,
                                  .endFrequency = 90.0f,
@@ -96,11 +83,11 @@ AudioClip SynthHazards::EnemyDeath() {
                           .filterHz = 1400.0f,
                           .filterEndHz = 200.0f},
                     random);
-    return Done(buffer, "enemyDeath", 0.7f);
+    return buffer.Finish("enemyDeath", 0.7f, 0.03f);
 }
 
 AudioClip SynthHazards::Spike() {
-    SynthBuffer buffer = Blank(0.4f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.4f);
     SynthRandom random(703);
     for (const float hz : {2350.0f, 3120.0f, 4410.0f}) {
         SynthVoice::Add(buffer, Tone{.start = 0.01f,
@@ -119,11 +106,11 @@ AudioClip SynthHazards::Spike() {
                                  .endFrequency = 90.0f,
                                  .envelope = Envelope::Hit(0.001f, 0.03f, 0.1f),
                                  .gain = 0.5f});
-    return Done(buffer, "spike", 0.6f);
+    return buffer.Finish("spike", 0.6f, 0.03f);
 }
 
 AudioClip SynthHazards::Arrow() {
-    SynthBuffer buffer = Blank(0.5f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.5f);
     SynthRandom random(704);
     SynthVoice::Add(buffer, Pluck{.frequency = 196.0f, .length = 0.45f, .ringTime = 0.3f, .brightness = 0.7f},
                     random);
@@ -135,11 +122,11 @@ AudioClip SynthHazards::Arrow() {
                           .filterEndHz = 1200.0f,
                           .filterQ = 1.8f},
                     random);
-    return Done(buffer, "arrow", 0.6f);
+    return buffer.Finish("arrow", 0.6f, 0.03f);
 }
 
 AudioClip SynthHazards::Flame() {
-    SynthBuffer buffer = Blank(0.9f);
+    SynthBuffer buffer = SynthBuffer::OneShot(0.9f);
     SynthRandom random(705);
     SynthVoice::Add(buffer,
                     Noise{.envelope = Envelope::Hit(0.12f, 0.3f, 0.85f, 0.2f),
@@ -156,5 +143,5 @@ AudioClip SynthHazards::Flame() {
                           .grainsPerSecond = 60.0f,
                           .grainDecay = 0.004f},
                     random);
-    return Done(buffer, "flame", 0.55f);
+    return buffer.Finish("flame", 0.55f, 0.03f);
 }
