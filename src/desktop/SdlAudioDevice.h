@@ -1,16 +1,18 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
-#include <array>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixBus.h"
 
-// Plays the game's sounds on the sound card through SDL2_mixer: one-shots overlap on 32
-// channels of their own, and each voice (music, loops) keeps a reserved channel.
+// Plays the game's sounds on the sound card: SDL asks for samples on its own thread and gets
+// the engine's master mix (MixBus), limited in floats and only then turned into 16-bit stereo.
+// Every change to what plays is made under SDL's lock on the device, so a change never lands
+// halfway through a buffer.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Null, with the reason in `error`, when the machine has no usable sound device.
@@ -23,31 +25,17 @@ public:
     void StopVoice(int voice) override;
     void SetMasterGain(float gain) override;
 
-    static constexpr int kOneShotChannels = 32;
-    static constexpr int kVoiceChannels = 8;
-    // Every channel plays this much below the level asked for, so that the music, a death or a
-    // hurt and a footstep together, their peaks landing at once, still stay below full scale.
-    static constexpr float kMixHeadroom = 0.6f;
-
-    // The level a channel is set to for a sound's volume under the master gain, kept to 0..1.
-    static float ChannelGain(float volume, float masterGain);
+    // A mixed sample in [-1, 1] as a 16-bit one; a louder one is kept at the nearest end.
+    static Sint16 ToSample16(float sample);
 
 private:
-    struct CachedClip {
-        std::shared_ptr<const AudioClip> clip;
-        Mix_Chunk* chunk = nullptr;
-    };
+    class Lock;
 
-    SdlAudioDevice(int frequency, Uint16 format, int channels);
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    int ChannelForVoice(int voice);
-    void ApplyVolume(int channel);
+    explicit SdlAudioDevice(SDL_AudioDeviceID device);
+    static void Fill(void* self, Uint8* stream, int bytes);
+    void Fill(Sint16* frames, int count);
 
-    int frequency_;
-    Uint16 format_;
-    int outputChannels_;
-    float masterGain_ = 1.0f;
-    std::map<const AudioClip*, CachedClip> chunks_;
-    std::map<int, int> voiceChannels_;
-    std::array<float, kOneShotChannels + kVoiceChannels> channelVolumes_{};
+    SDL_AudioDeviceID device_;
+    MixBus mix_;
+    std::vector<float> mono_;
 };

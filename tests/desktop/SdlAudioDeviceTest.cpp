@@ -3,44 +3,58 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/audio/PeakLimiter.h"
 #include "player/PlayerWorld.h"
-#include "scenes/AudioRig.h"
+#include "support/TestApp.h"
 
 namespace {
 
-float Peak(const std::string& clip) {
-    const SoundBank::Clip found = PlayerWorld::Sounds()->Find(clip);
-    EXPECT_TRUE(found) << clip;
-    float peak = 0.0f;
-    if (found) {
-        for (const float sample : found->samples) peak = std::max(peak, std::abs(sample));
-    }
-    return peak;
-}
-
-// The worst case of each overlap a run hears often: every sound's peak on the same sample, the
-// music at its source's volume and the effects at full volume.
-TEST(SdlAudioDevice, UsualOverlapsStayBelowFullScaleEvenWithTheirPeaksTogether) {
-    const float music = Peak("musicGame") * SdlAudioDevice::ChannelGain(AudioRig::kMusicVolume, 1.0f);
-    const float effect = SdlAudioDevice::ChannelGain(1.0f, 1.0f);
-    const std::vector<std::vector<std::string>> overlaps = {
-        {"death", "walk1"}, {"death", "walk2"}, {"hurt1", "walk3"}, {"hurt3", "walk1"}, {"attack1", "walk2"}};
-    for (const std::vector<std::string>& effects : overlaps) {
-        float mixed = music;
-        for (const std::string& clip : effects) mixed += Peak(clip) * effect;
-        EXPECT_LT(mixed, 1.0f) << effects[0] << " and " << effects[1] << " over the music";
+TEST(SdlAudioDevice, MixedSamplesBecomeSixteenBitsKeptInRange) {
+    struct Case {
+        float mixed;
+        Sint16 expected;
+    };
+    for (const Case& c : {Case{0.0f, 0}, Case{0.5f, 16384}, Case{1.0f, 32767}, Case{-1.0f, -32767},
+                          Case{1.5f, 32767}, Case{-3.0f, -32767}}) {
+        EXPECT_EQ(SdlAudioDevice::ToSample16(c.mixed), c.expected) << c.mixed;
     }
 }
 
-TEST(SdlAudioDevice, ChannelGainScalesByTheMasterGainAndStaysInRange) {
-    EXPECT_FLOAT_EQ(SdlAudioDevice::ChannelGain(1.0f, 1.0f), SdlAudioDevice::kMixHeadroom);
-    EXPECT_FLOAT_EQ(SdlAudioDevice::ChannelGain(0.5f, 0.5f), 0.25f * SdlAudioDevice::kMixHeadroom);
-    EXPECT_EQ(SdlAudioDevice::ChannelGain(-1.0f, 1.0f), 0.0f);
-    EXPECT_EQ(SdlAudioDevice::ChannelGain(10.0f, 1.0f), 1.0f);
+// Through SDL's disk driver, which writes what it is given to a file as a sound card would play it.
+TEST(SdlAudioDevice, ThreeEnemyStrikesAtOnceReachTheCardUnclipped) {
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-disk-audio");
+    const std::string file = (folder / "out.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        std::string error;
+        std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
+        ASSERT_TRUE(device) << error;
+        const auto strike = PlayerWorld::Sounds()->Find("enemyStrike");
+        for (int i = 0; i < 3; ++i) device->PlayOneShot(strike, 1.0f);
+        SDL_Delay(500);
+        EXPECT_EQ(device->Counts().Of("enemyStrike"), 3);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<Sint16> samples(bytes.size() / sizeof(Sint16));
+    std::copy_n(bytes.data(), samples.size() * sizeof(Sint16), reinterpret_cast<char*>(samples.data()));
+    std::filesystem::remove_all(folder);
+    ASSERT_FALSE(samples.empty());
+    int loudest = 0;
+    for (const Sint16 sample : samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    EXPECT_LE(loudest, SdlAudioDevice::ToSample16(PeakLimiter::kCeiling));
+    EXPECT_GT(loudest, SdlAudioDevice::ToSample16(0.5f)) << "the strikes were heard";
 }
 
 }  // namespace
