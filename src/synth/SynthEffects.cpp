@@ -561,6 +561,8 @@ AudioClip SynthEffects::FogRumble() {
     AddRumbleLayer(buffer, random, 0.0f);
     AddRumbleLayer(buffer, random, kRumbleHalf);
     buffer.RemoveDc();
-    buffer.NormalizePeak(0.7f);
+    // A steady low sound is loud for its peak: this keeps it under the effects and just over
+    // the music even at its full strength, when the fog is upon the player.
+    buffer.NormalizePeak(0.38f);
     return buffer.TakeClip("fogRumble");
 }

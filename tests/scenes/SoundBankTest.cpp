@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "player/FogWarning.h"
+#include "scenes/AudioRig.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ float Rms(const float* samples, size_t count) {
     double sum = 0.0;
     for (size_t i = 0; i < count; ++i) sum += samples[i] * samples[i];
     return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+}
+
+float Decibels(float level) {
+    return 20.0f * std::log10(level);
 }
 
 float Mean(const std::vector<float>& samples) {
@@ -137,6 +143,28 @@ TEST_F(SoundBankTest, EverySoundIsAudibleCentredAndPeaksWellBelowFullScale) {
         EXPECT_GT(LoudestRms(samples, twentyMilliseconds), 0.05f) << clip->name;
         EXPECT_LT(std::abs(Mean(samples)), 0.005f) << clip->name;
     }
+}
+
+// Loudness as heard, at the volume each sound plays with: a one-shot by its loudest 50 ms, the
+// hit that cuts through, a loop over its whole length.
+TEST_F(SoundBankTest, TheMusicSitsUnderTheEffectsAndTheFogRumbleAtItsFullestBetweenThem) {
+    const size_t fiftyMilliseconds = 2205;
+    std::vector<float> effects;
+    for (const Expected& expected : kOneShots)
+        effects.push_back(Decibels(LoudestRms(Clip(expected.name).samples, fiftyMilliseconds)));
+    std::sort(effects.begin(), effects.end());
+    const float typicalEffect = effects[effects.size() / 2];
+    const auto heard = [](const AudioClip& loop, float volume) {
+        return Decibels(Rms(loop.samples.data(), loop.samples.size()) * volume);
+    };
+    const float rumble = heard(Clip("fogRumble"), FogWarning().fullRumbleVolume);
+    for (const std::string& track : kMusic) {
+        const float music = heard(Clip(track), AudioRig::kMusicVolume);
+        EXPECT_GE(typicalEffect - music, 6.0f) << track << " would cover the effects";
+        EXPECT_LE(typicalEffect - music, 12.0f) << track << " would be lost under them";
+        EXPECT_GT(rumble, music) << "the fog's warning is heard over " << track;
+    }
+    EXPECT_LT(rumble, typicalEffect - 3.0f) << "but never drowns the effects";
 }
 
 TEST_F(SoundBankTest, OneShotsFadeInFromSilenceAndOutToIt) {
