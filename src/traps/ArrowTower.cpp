@@ -30,7 +30,7 @@ void ArrowTower::Launch() {
     nextVolleyAt = time().SinceStart() + waitBeforeFireAgain;
     // Out of view the volleys hold: arrows flying where nobody is would only spend the frame.
     if (!TrapReach::InView(transform().Position())) return;
-    if (sounds) {
+    if (sounds && TrapReach::InEarshot(transform().Position())) {
         if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sounds->arrow);
     }
     if (arrow1) arrow1->Launch();

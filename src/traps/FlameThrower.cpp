@@ -28,6 +28,6 @@ void FlameThrower::Start() {
 }
 
 void FlameThrower::Roar() {
-    if (!sounds || !TrapReach::InView(transform().Position())) return;
+    if (!sounds || !TrapReach::InEarshot(transform().Position())) return;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sounds->flame);
 }

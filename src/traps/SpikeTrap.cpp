@@ -60,7 +60,7 @@ void SpikeTrap::CompleteUp() {
 
 void SpikeTrap::Strike() {
     const Vec3 point = spike->transform().Position();
-    if (sounds && TrapReach::InView(point)) {
+    if (sounds && TrapReach::InEarshot(point)) {
         if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sounds->spike);
     }
     // Each collider counts on its own: an object with two such colliders is hit twice.

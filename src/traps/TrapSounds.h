@@ -6,7 +6,7 @@
 #include "platform/object/Component.h"
 
 // The traps' sounds, held once by the scene; each trap finds them at setup and plays them through
-// the audio manager while it is in view (TrapReach). It has no behaviour of its own.
+// the audio manager while it is in earshot (TrapReach). It has no behaviour of its own.
 class TrapSounds : public Component {
 public:
     using Clip = std::shared_ptr<const AudioClip>;

@@ -38,4 +38,42 @@ TEST(HazardSoundsLab, ThreeBrutesStrikingTogetherNeverClipTheMix) {
     Random::Reseed();
 }
 
+// A lane five cells wide and twenty long, the player at the middle of its near end, each of the
+// three traps in the left column at the given row, where none can reach the player.
+std::string TrapsAtRow(int row) {
+    std::string grid;
+    for (int z = 0; z < 20; ++z) grid += std::string(z ? ", " : "") + R"("#####")";
+    std::string objects;
+    for (const char* trap : {"SpikeTrap", "ArrowTower", "FlameThrower"}) {
+        objects += std::string(objects.empty() ? "" : ", ") + R"({"template": ")" + trap +
+                   R"(", "cell": [0, )" + std::to_string(row) + "]}";
+        row += 2;
+    }
+    return R"({"grid": [)" + grid + R"(], "start": [2, 0], "objects": [)" + objects +
+           R"(], "fog": {"chases": false}})";
+}
+
+const char* const kTrapClips[] = {"spike", "arrow", "flame"};
+
+TEST(HazardSoundsLab, TrapsAreHeardNearThePlayerOnlyAndFallSilentAtItsDeath) {
+    LayoutFolder files;
+    {
+        SCOPED_TRACE("in view, but farther ahead than a trap is heard");
+        Lab far(files.Write(TrapsAtRow(12), "far.json"));
+        far.t.StepSeconds(6.0);
+        for (const char* clip : kTrapClips) EXPECT_EQ(far.audio().CountOf(clip), 0) << clip;
+    }
+    Lab near(files.Write(TrapsAtRow(2), "near.json"));
+    near.t.StepSeconds(6.0);
+    for (const char* clip : kTrapClips) EXPECT_GT(near.audio().CountOf(clip), 0) << clip;
+    EXPECT_EQ(near.player().health, 100) << "out of the traps' reach";
+
+    near.player().TakeDamage(near.player().health);
+    ASSERT_TRUE(PlayerSquare::isDead);
+    near.audio().Clear();
+    near.t.StepSeconds(6.0);
+    for (const char* clip : kTrapClips)
+        EXPECT_EQ(near.audio().CountOf(clip), 0) << clip << " after the death";
+}
+
 }  // namespace
