@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "enemies/Enemy.h"
@@ -49,6 +50,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"upgrades", nullptr},
         {"restPointsUsed", nullptr},
         {"dead", nullptr},
+        {"causeOfDeath", nullptr},
         {"timeScale", app.time().TimeScale()},
         {"rows", nullptr},
         {"nextRow", nullptr},
@@ -96,6 +98,8 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["health"] = player->health;
         report["maxHealth"] = player->maxHealth;
         report["dead"] = PlayerSquare::isDead;
+        if (const std::optional<DamageTally::Source> fatal = player->damageTaken.Fatal())
+            report["causeOfDeath"] = DamageTally::Name(*fatal);
         report["attackPower"] = player->attackPower;
         report["damageTaken"] = DamageTaken(player->damageTaken);
     }
