@@ -43,6 +43,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"maxFood", nullptr},
         {"hunger", nullptr},
         {"starving", nullptr},
+        {"mealsRefused", nullptr},
         {"level", nullptr},
         {"xp", nullptr},
         {"nextXp", nullptr},
@@ -188,6 +189,7 @@ void RunReport::AddSurvival(const Scene& scene, nlohmann::ordered_json& report) 
         report["hunger"] = hunger->useTimerBased ? nlohmann::ordered_json(secondsLeft)
                                                  : nlohmann::ordered_json(hunger->currentHunger);
         report["starving"] = hunger->IsStarving();
+        report["mealsRefused"] = hunger->mealsRefused;
     }
     if (const PlayerExperience* experience = FindEvenSwitchedOff<PlayerExperience>(scene)) {
         report["level"] = experience->currentLevel;

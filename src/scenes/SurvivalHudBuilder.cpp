@@ -17,6 +17,10 @@ constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Color kHungerFill = Color::FromBytes(246, 164, 58);
 constexpr Color kExperienceFill = Color::FromBytes(96, 186, 250);
 constexpr Color kWarning = Color::FromBytes(210, 30, 40, 110);
+constexpr Color kEatGlow = Color::FromBytes(255, 196, 84);
+constexpr Vec2 kEatAnchor{1.0f, 0.0f};
+constexpr Vec2 kEatPosition{-160.0f, 480.0f};
+constexpr Vec2 kEatSize{240.0f, 150.0f};
 
 // A bar that fills from the left inside a dark rounded frame; neither takes the pointer, so a
 // swipe that starts on them still moves the player.
@@ -72,9 +76,14 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
 
 // Low on the right, under the thumb, and above the band along the bottom where prompts and hints
 // are shown.
+// The glow behind it (drawn first, so beneath) starts clear, and so does the "Full" over it.
 void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {
-    RectTransform& rect =
-        UiKit::Place(scene, "ButtonEat", canvas, {1.0f, 0.0f}, {-160.0f, 480.0f}, {240.0f, 150.0f});
+    RectTransform& glow =
+        UiKit::Place(scene, "ButtonEatGlow", canvas, kEatAnchor, kEatPosition, kEatSize + Vec2{44.0f, 44.0f});
+    built.eatGlow = &UiKit::AddImage(glow.gameObject(), kEatGlow.WithAlpha(0.0f), Image::kRounded);
+    built.eatGlow->cornerRadius = 46.0f;
+    built.eatGlow->raycastTarget = false;
+    RectTransform& rect = UiKit::Place(scene, "ButtonEat", canvas, kEatAnchor, kEatPosition, kEatSize);
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
     RectTransform& berry =
         UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f});
@@ -83,6 +92,11 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
                                         {30.0f, 0.0f}, {150.0f, 100.0f});
     UiKit::AddText(label.gameObject(), "Eat", 60.0f);
     built.eat = &UiKit::MakeButton(rect.gameObject());
+    RectTransform& full = UiKit::Place(scene, "TextEatFull", canvas, kEatAnchor,
+                                       kEatPosition + Vec2{0.0f, 112.0f}, {240.0f, 70.0f});
+    built.eatFull = &UiKit::AddText(full.gameObject(), "Full", 52.0f, UiKit::kGold.WithAlpha(0.0f));
+    built.eatFull->shadow = true;
+    built.eatFull->raycastTarget = false;
 }
 
 void BuildExperience(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {

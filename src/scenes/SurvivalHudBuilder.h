@@ -9,7 +9,8 @@ class Scene;
 class Text;
 
 // The survival half of the HUD, on its canvas: the hunger bar in its frame under the food counter
-// with the starvation indicator beside it, the Eat button low on the right, the experience bar
+// with the starvation indicator beside it, the Eat button low on the right with its glow and its
+// "Full", the experience bar
 // with its "Lv.N" under the distance, and the hunger warning, a red edge around the screen that
 // waits switched off. Build it before the panels, which are drawn over it.
 class SurvivalHudBuilder {
@@ -22,6 +23,9 @@ public:
         GameObject* warningHolder = nullptr;
         GameObject* warning = nullptr;
         Button* eat = nullptr;
+        // The pulsing glow behind the Eat button, and the "Full" a refused meal shows over it.
+        Image* eatGlow = nullptr;
+        Text* eatFull = nullptr;
         Image* experienceBar = nullptr;
         Image* experienceBackground = nullptr;
         Text* level = nullptr;

@@ -8,6 +8,7 @@
 #include "player/PlayerSquare.h"
 #include "scenes/LevelUpPanelBuilder.h"
 #include "scenes/SleepPanelBuilder.h"
+#include "survival/EatButtonFX.h"
 #include "survival/Hunger.h"
 #include "survival/HungerNotification.h"
 #include "survival/LevelUp.h"
@@ -25,6 +26,11 @@ Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const Surv
     hunger.imageHungerBar = shown.hungerBar;
     hunger.textHunger = shown.starving;
     shown.eat->Bind(hunger, &Hunger::RemoveTHunger, SurvivalRig::kMealFood);
+    EatButtonFX& prompt = shown.eat->gameObject().AddComponent<EatButtonFX>();
+    prompt.hunger = &hunger;
+    prompt.mealFood = SurvivalRig::kMealFood;
+    prompt.glow = shown.eatGlow;
+    prompt.fullLabel = shown.eatFull;
     HungerNotification& warning = shown.warningHolder->AddComponent<HungerNotification>();
     warning.hungerNotifcationCanvas = shown.warning;
     return hunger;

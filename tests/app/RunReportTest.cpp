@@ -54,15 +54,27 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {
-        "scene",        "frames",          "seconds",     "distance",       "gold",
-        "bankedGold",   "store",           "health",      "maxHealth",      "food",
-        "maxFood",      "hunger",          "starving",    "level",          "xp",
-        "nextXp",       "attackPower",     "upgrades",    "restPointsUsed", "dead",
-        "causeOfDeath", "timeScale",       "rows",        "nextRow",        "objects",
-        "enemies",      "enemiesKilled",   "damageTaken", "sounds",         "texts",
-        "panels",       "stitcher",        "controlled",  "storedVolume",   "storedQuality",
-        "quality",      "targetFrameRate", "prompt",      "narrativeEnded", "story"};
+    const std::vector<std::string> keys = {"scene",        "frames",
+                                           "seconds",      "distance",
+                                           "gold",         "bankedGold",
+                                           "store",        "health",
+                                           "maxHealth",    "food",
+                                           "maxFood",      "hunger",
+                                           "starving",     "mealsRefused",
+                                           "level",        "xp",
+                                           "nextXp",       "attackPower",
+                                           "upgrades",     "restPointsUsed",
+                                           "dead",         "causeOfDeath",
+                                           "timeScale",    "rows",
+                                           "nextRow",      "objects",
+                                           "enemies",      "enemiesKilled",
+                                           "damageTaken",  "sounds",
+                                           "texts",        "panels",
+                                           "stitcher",     "controlled",
+                                           "storedVolume", "storedQuality",
+                                           "quality",      "targetFrameRate",
+                                           "prompt",       "narrativeEnded",
+                                           "story"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -100,6 +112,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     EXPECT_EQ(report["upgrades"],
               (nlohmann::ordered_json{{"vitality", 0}, {"endurance", 0}, {"strength", 0}}));
     EXPECT_EQ(report["restPointsUsed"], 0);
+    EXPECT_EQ(report["mealsRefused"], 0);
     EXPECT_TRUE(report["sounds"].is_object());
     EXPECT_TRUE(report["texts"].is_object());
     EXPECT_TRUE(report["panels"].is_object());
@@ -215,9 +228,10 @@ TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
     EXPECT_EQ(report["scene"], "Bare");
     EXPECT_EQ(report["objects"], 1);
     for (const char* field :
-         {"distance", "gold",         "health", "maxHealth", "food",        "maxFood",       "hunger",
-          "starving", "level",        "xp",     "nextXp",    "attackPower", "upgrades",      "restPointsUsed",
-          "dead",     "causeOfDeath", "rows",   "nextRow",   "enemies",     "enemiesKilled", "damageTaken"}) {
+         {"distance",    "gold",     "health",         "maxHealth",  "food",         "maxFood",
+          "hunger",      "starving", "mealsRefused",   "level",      "xp",           "nextXp",
+          "attackPower", "upgrades", "restPointsUsed", "dead",       "causeOfDeath", "rows",
+          "nextRow",     "enemies",  "enemiesKilled",  "damageTaken"}) {
         EXPECT_TRUE(report[field].is_null()) << field;
     }
 }

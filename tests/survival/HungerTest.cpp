@@ -36,7 +36,9 @@ struct TimerWorld {
     }
 };
 
-TEST(Hunger, CountModeMealsNeedTheFoodTheyEat) {
+// A meal at a meter that reads full would cost a unit for nothing: it is refused with the "full"
+// sound instead.
+TEST(Hunger, CountModeMealsNeedTheFoodTheyEatAndRoomInTheMeter) {
     struct Case {
         const char* what;
         int food;
@@ -48,7 +50,9 @@ TEST(Hunger, CountModeMealsNeedTheFoodTheyEat) {
     };
     const Case cases[] = {
         {"a meal restores its points", 5, 10, 1, 4, 15, 1},
-        {"a full meter still eats", 5, 20, 1, 4, 20, 1},
+        {"a full meter refuses the meal", 5, 20, 1, 5, 20, 0},
+        {"a meter one point short of full is as good as full", 5, 19, 1, 5, 19, 0},
+        {"two points short eats", 5, 18, 1, 4, 20, 1},
         {"a bigger meal restores the same points", 3, 4, 3, 0, 9, 1},
         {"nothing carried", 0, 10, 1, 0, 10, 0},
         {"less carried than the meal", 1, 10, 3, 1, 10, 0},
@@ -64,34 +68,41 @@ TEST(Hunger, CountModeMealsNeedTheFoodTheyEat) {
         EXPECT_EQ(s.hunger->currentHunger, c.meterAfter);
         EXPECT_EQ(s.Sounds("eat"), c.eatSounds);
         EXPECT_EQ(s.foodText->text, FoodText(c.foodAfter));
+        const bool refused = c.food >= c.meal && c.eatSounds == 0;
+        EXPECT_EQ(s.Sounds("full"), refused ? 1 : 0);
+        EXPECT_EQ(s.hunger->mealsRefused, refused ? 1 : 0);
         if (c.eatSounds == 0) continue;
         s.w.t.StepSeconds(Hunger::kBarSeconds + 0.05);
         EXPECT_FLOAT_EQ(s.hungerBar->FillAmount(), static_cast<float>(c.meterAfter) / 20.0f);
     }
 }
 
-TEST(Hunger, TimerModeMealsNeedTheFoodTheyEatAndFillUpToTheCapacity) {
+TEST(Hunger, TimerModeMealsNeedTheFoodTheyEatAndRoomInTheMeterAndFillUpToTheCapacity) {
     struct Case {
         const char* what;
         int food;
+        float left;
         int meal;
         int foodAfter;
         float meterAfter;
         int eatSounds;
     };
     const Case cases[] = {
-        {"15 s left and 30 s eaten fill the 20 s capacity", 5, 1, 4, 20.0f, 1},
-        {"nothing carried", 0, 1, 0, 15.0f, 0},
-        {"less carried than the meal", 1, 3, 1, 15.0f, 0},
+        {"15 s left and 30 s eaten fill the 20 s capacity", 5, 15.0f, 1, 4, 20.0f, 1},
+        {"nothing carried", 0, 15.0f, 1, 0, 15.0f, 0},
+        {"less carried than the meal", 1, 15.0f, 3, 1, 15.0f, 0},
+        {"a full meter refuses the meal", 5, 20.0f, 1, 5, 20.0f, 0},
+        {"a meter that reads full refuses it too", 5, 19.5f, 1, 5, 19.5f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TimerWorld t(c.food);
-        t.h.currentTHunger = 15.0f;
+        t.h.currentTHunger = c.left;
         t.h.RemoveTHunger(c.meal);
         EXPECT_EQ(t.h.currentFood, c.foodAfter);
         EXPECT_FLOAT_EQ(t.h.currentTHunger, c.meterAfter);
         EXPECT_EQ(t.s.Sounds("eat"), c.eatSounds);
+        EXPECT_EQ(t.s.Sounds("full"), c.food >= c.meal && c.eatSounds == 0 ? 1 : 0);
         EXPECT_EQ(t.s.foodText->text, FoodText(c.foodAfter));
     }
 }
