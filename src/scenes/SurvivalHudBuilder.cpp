@@ -85,9 +85,8 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
     built.eatGlow->raycastTarget = false;
     RectTransform& rect = UiKit::Place(scene, "ButtonEat", canvas, kEatAnchor, kEatPosition, kEatSize);
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
-    RectTransform& berry =
-        UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f});
-    UiKit::AddImage(berry.gameObject(), UiKit::kBerry, Image::kCircle).raycastTarget = false;
+    UiKit::AddFoodIcon(scene, UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f},
+                                           {58.0f, 0.0f}, {70.0f, 70.0f}));
     RectTransform& label = UiKit::Place(scene, "ButtonEatLabel", rect.transform(), {0.5f, 0.5f},
                                         {30.0f, 0.0f}, {150.0f, 100.0f});
     UiKit::AddText(label.gameObject(), "Eat", 60.0f);

@@ -12,6 +12,8 @@
 //   "circle"   ellipse touching the rectangle's edges
 //   "heart"    heart shape
 //   "coin"     gold coin with a rim (its colour tints the gold)
+//   "ketupat"  woven rice parcel: a yellow diamond of crossing strands with a green tail (its
+//              colour tints it)
 // Any other name draws as a solid rectangle.
 class Image : public Graphic {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr std::string_view kCircle = "circle";
     static constexpr std::string_view kHeart = "heart";
     static constexpr std::string_view kCoin = "coin";
+    static constexpr std::string_view kKetupat = "ketupat";
 
     // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
     enum class FillMethod { Horizontal, Vertical, Radial };
