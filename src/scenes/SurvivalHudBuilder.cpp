@@ -8,6 +8,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ScreenEdgeBuilder.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -16,7 +17,13 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Color kHungerFill = Color::FromBytes(246, 164, 58);
 constexpr Color kExperienceFill = Color::FromBytes(96, 186, 250);
-constexpr Color kWarning = Color::FromBytes(210, 30, 40, 110);
+// A warm amber glow all round, even on every side: hunger comes from within.
+constexpr ScreenEdgeBuilder::Look kWarmEdge{.color = Color::FromBytes(255, 138, 34, 200),
+                                            .bands = 10,
+                                            .left = 170.0f,
+                                            .right = 170.0f,
+                                            .bottom = 170.0f,
+                                            .top = 170.0f};
 constexpr Color kEatGlow = Color::FromBytes(255, 196, 84);
 constexpr Vec2 kEatAnchor{1.0f, 0.0f};
 constexpr Vec2 kEatPosition{-160.0f, 480.0f};
@@ -53,23 +60,10 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
     holder.StretchToParent();
     RectTransform& warning = RectTransform::Create(scene, "HungerWarningEdge", &holder.transform());
     warning.StretchToParent();
-    warning.gameObject().AddComponent<PanelGroup>();
-    // Four red strips along the screen's edges, leaving the view itself clear.
-    struct Edge {
-        Vec2 anchorMin, anchorMax, pivot, size;
-    };
-    const Edge edges[] = {{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 60.0f}},
-                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}},
-                          {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {60.0f, 0.0f}},
-                          {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {60.0f, 0.0f}}};
-    for (const Edge& edge : edges) {
-        RectTransform& strip = RectTransform::Create(scene, "HungerWarningStrip", &warning.transform());
-        strip.anchorMin = edge.anchorMin;
-        strip.anchorMax = edge.anchorMax;
-        strip.pivot = edge.pivot;
-        strip.sizeDelta = edge.size;
-        UiKit::AddImage(strip.gameObject(), kWarning).raycastTarget = false;
-    }
+    built.warningGroup = &warning.gameObject().AddComponent<PanelGroup>();
+    built.warningGroup->interactable = false;
+    built.warningGroup->blocksRaycasts = false;
+    ScreenEdgeBuilder::Build(scene, warning.transform(), "HungerWarning", kWarmEdge);
     built.warningHolder = &holder.gameObject();
     built.warning = &warning.gameObject();
 }

@@ -4,6 +4,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "scenes/LevelUpPanelBuilder.h"
@@ -33,6 +34,7 @@ Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const Surv
     prompt.fullLabel = shown.eatFull;
     HungerNotification& warning = shown.warningHolder->AddComponent<HungerNotification>();
     warning.hungerNotifcationCanvas = shown.warning;
+    warning.throbbing = shown.warningGroup;
     return hunger;
 }
 

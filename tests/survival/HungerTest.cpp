@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/system/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "survival/Hunger.h"
@@ -185,6 +188,40 @@ TEST(Hunger, TheMeterAndTheTicksStandStillWhileFrozenAndTheTicksEndAtDeath) {
     s.w.t.StepSeconds(3.0);
     EXPECT_EQ(s.Hurts(), hurts);
     EXPECT_FALSE(h.IsInvoking("HungerDamage"));
+}
+
+// Both warnings line the screen's edges: the fog's is cold and steady, the starving one warm and
+// throbbing, so one glance tells them apart.
+TEST(Hunger, TheStarvingWarningThrobsWarmWhereTheFogsWarningIsCold) {
+    TimerWorld t;
+    const auto images = [](const GameObject& root) { return root.GetComponentsInChildren<Image>(true); };
+    const std::vector<Image*> fog = images(*t.s.w.FindAny("FogWarning"));
+    const std::vector<Image*> hunger = images(*t.s.warning);
+    ASSERT_FALSE(fog.empty());
+    ASSERT_FALSE(hunger.empty());
+    for (const Image* image : fog) EXPECT_GT(image->color.b, image->color.r) << image->gameObject().name;
+    for (const Image* image : hunger) {
+        EXPECT_GT(image->color.r, image->color.b + 0.5f) << image->gameObject().name;
+        EXPECT_GT(image->color.r, image->color.g) << image->gameObject().name;
+    }
+
+    t.h.currentTHunger = 0.01f;
+    const PanelGroup& group = *t.s.warning->GetComponent<PanelGroup>();
+    float faintest = 1.0f;
+    float strongest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        t.s.w.t.Step();
+        faintest = std::min(faintest, group.alpha);
+        strongest = std::max(strongest, group.alpha);
+    }
+    ASSERT_TRUE(t.s.warning->activeSelf());
+    EXPECT_LT(faintest, 0.5f);
+    EXPECT_GT(strongest, 0.95f);
+
+    t.s.SetTimeScale(0.0f);  // a pause holds the throb where it is
+    const float held = group.alpha;
+    t.s.w.t.StepSeconds(0.3);
+    EXPECT_EQ(group.alpha, held);
 }
 
 TEST(Hunger, AddFoodKeepsTheCarriedFoodWithinItsCapacity) {
