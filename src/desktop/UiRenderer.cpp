@@ -15,7 +15,16 @@
 
 namespace {
 
-enum ShapeKind { kGlyph = 0, kSolid = 1, kRounded = 2, kCircle = 3, kHeart = 4, kCoin = 5, kKetupat = 6 };
+enum ShapeKind {
+    kGlyph = 0,
+    kSolid = 1,
+    kRounded = 2,
+    kCircle = 3,
+    kHeart = 4,
+    kCoin = 5,
+    kKetupat = 6,
+    kSoft = 7
+};
 
 // A pressed button sinks a little, with everything on it.
 constexpr float kPressedScale = 0.94f;
@@ -97,6 +106,12 @@ void main() {
         if (turn < 0.0) turn += 1.0;
         if (turn > radial) discard;
     }
+    if (kind == 7) {
+        float fade = clamp(1.0 - length(vLocal / max(vHalfSize, vec2(0.5))), 0.0, 1.0);
+        if (fade <= 0.0) discard;
+        fragColor = vec4(vColor.rgb, vColor.a * fade * fade * (3.0 - 2.0 * fade));
+        return;
+    }
     vec2 halfSize = max(vHalfSize, vec2(0.5));
     float distance;
     vec3 colour = vColor.rgb;
@@ -139,6 +154,7 @@ int ShapeOf(const Image& image) {
     if (image.sprite == Image::kHeart) return kHeart;
     if (image.sprite == Image::kCoin) return kCoin;
     if (image.sprite == Image::kKetupat) return kKetupat;
+    if (image.sprite == Image::kSoft) return kSoft;
     return kSolid;
 }
 

@@ -26,9 +26,7 @@ constexpr ScreenEdgeBuilder::Look kColdEdge{.color = Color::FromBytes(128, 164, 
                                             .bottom = 420.0f,
                                             .top = 150.0f};
 constexpr Color kMist = Color::FromBytes(232, 240, 252);
-// Each puff is a few circles one inside the other, so it thickens towards its middle.
-constexpr float kPuffLayers[] = {1.0f, 0.84f, 0.68f, 0.52f, 0.36f};
-constexpr float kPuffLayerAlpha = 0.13f;
+constexpr float kPuffAlpha = 0.75f;
 
 // Where a puff of mist sits: its centre pinned to a point on the screen's rectangle (given as
 // fractions of it), pushed out by offset, and how wide it is, in reference pixels.
@@ -49,13 +47,9 @@ constexpr Puff kPuffs[] = {
 void AddMist(Scene& scene, Transform& parent) {
     int count = 0;
     for (const Puff& puff : kPuffs) {
-        const std::string name = "FogMist" + std::to_string(count++);
-        for (float layer : kPuffLayers) {
-            const float size = puff.diameter * layer;
-            RectTransform& circle = UiKit::Place(scene, name, parent, puff.anchor, puff.offset, {size, size});
-            UiKit::AddImage(circle.gameObject(), kMist.WithAlpha(kPuffLayerAlpha), Image::kCircle)
-                .raycastTarget = false;
-        }
+        RectTransform& circle = UiKit::Place(scene, "FogMist" + std::to_string(count++), parent, puff.anchor,
+                                             puff.offset, {puff.diameter, puff.diameter});
+        UiKit::AddImage(circle.gameObject(), kMist.WithAlpha(kPuffAlpha), Image::kSoft).raycastTarget = false;
     }
 }
 
