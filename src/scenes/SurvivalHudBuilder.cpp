@@ -69,8 +69,8 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
 }
 
 // Low on the right, under the thumb, and above the band along the bottom where prompts and hints
-// are shown.
-// The glow behind it (drawn first, so beneath) starts clear, and so does the "Full" over it.
+// are shown. The glow behind it (made first, so drawn beneath) starts clear, and so does the
+// "Full" over it.
 void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {
     RectTransform& glow =
         UiKit::Place(scene, "ButtonEatGlow", canvas, kEatAnchor, kEatPosition, kEatSize + Vec2{44.0f, 44.0f});
