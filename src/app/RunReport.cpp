@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "enemies/Enemy.h"
@@ -42,6 +43,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"maxFood", nullptr},
         {"hunger", nullptr},
         {"starving", nullptr},
+        {"mealsRefused", nullptr},
         {"level", nullptr},
         {"xp", nullptr},
         {"nextXp", nullptr},
@@ -49,6 +51,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"upgrades", nullptr},
         {"restPointsUsed", nullptr},
         {"dead", nullptr},
+        {"causeOfDeath", nullptr},
         {"timeScale", app.time().TimeScale()},
         {"rows", nullptr},
         {"nextRow", nullptr},
@@ -96,6 +99,8 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["health"] = player->health;
         report["maxHealth"] = player->maxHealth;
         report["dead"] = PlayerSquare::isDead;
+        if (const std::optional<DamageTally::Source> fatal = player->damageTaken.Fatal())
+            report["causeOfDeath"] = DamageTally::Name(*fatal);
         report["attackPower"] = player->attackPower;
         report["damageTaken"] = DamageTaken(player->damageTaken);
     }
@@ -184,6 +189,7 @@ void RunReport::AddSurvival(const Scene& scene, nlohmann::ordered_json& report) 
         report["hunger"] = hunger->useTimerBased ? nlohmann::ordered_json(secondsLeft)
                                                  : nlohmann::ordered_json(hunger->currentHunger);
         report["starving"] = hunger->IsStarving();
+        report["mealsRefused"] = hunger->mealsRefused;
     }
     if (const PlayerExperience* experience = FindEvenSwitchedOff<PlayerExperience>(scene)) {
         report["level"] = experience->currentLevel;

@@ -11,12 +11,13 @@ class TileEventUIHandler;
 // The summary of a run written at exit (and whenever an input script asks for a snapshot): the
 // one place in app/ that reads the game's own components. A value the loaded scene has no source
 // for is null. "sounds" counts every clip the audio device played in the run, by name;
-// "damageTaken" the health the player lost, by source; "stitcher" tells the module stitcher's loads
+// "damageTaken" the health the player lost, by source, and "causeOfDeath" the source that took the
+// last of it (null while the player lives); "stitcher" tells the module stitcher's loads
 // and the indices of its active modules; "controlled" is where a prototype controller's object
 // stands, as [x, y, z]. The stored volume and quality are what the key-value store holds;
 // "quality" is the level in force; "prompt" is the tutorial line on screen (null when none shows).
 // "story" tells the event on screen and its stage, the catalogue indices started, the last outcome
-// line and the effects of the last pick.
+// line and the effects of the last pick. "mealsRefused" counts the meals refused at a full meter.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);

@@ -15,7 +15,16 @@
 
 namespace {
 
-enum ShapeKind { kGlyph = 0, kSolid = 1, kRounded = 2, kCircle = 3, kHeart = 4, kCoin = 5 };
+enum ShapeKind {
+    kGlyph = 0,
+    kSolid = 1,
+    kRounded = 2,
+    kCircle = 3,
+    kHeart = 4,
+    kCoin = 5,
+    kKetupat = 6,
+    kSoft = 7
+};
 
 // A pressed button sinks a little, with everything on it.
 constexpr float kPressedScale = 0.94f;
@@ -65,6 +74,25 @@ float Heart(vec2 p) {
     if (p.y + p.x > 1.0) return sqrt(Dot2(p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;
     return sqrt(min(Dot2(p - vec2(0.0, 1.0)), Dot2(p - 0.5 * max(p.x + p.y, 0.0)))) * sign(p.x - p.y);
 }
+// A woven parcel in units of its half size: a diamond of two crossing sets of strands, over and
+// under in turn, darker at the rim, with the green tail of the last strand at the top. Returns
+// the distance to its outline; `colour` gets its colour there.
+float Ketupat(vec2 p, out vec3 colour) {
+    vec2 body = p - vec2(0.0, -0.1);
+    float diamond = (abs(body.x) + abs(body.y) - 0.88) * 0.7071;
+    float tail = RoundBox(p - vec2(0.14, 0.8), vec2(0.05, 0.15), 0.04);
+    vec2 strands = vec2(body.x + body.y, body.x - body.y) * 1.9;
+    vec2 along = fract(strands);
+    bool over = mod(floor(strands.x) + floor(strands.y), 2.0) < 0.5;
+    vec3 light = vec3(0.99, 0.87, 0.38);
+    vec3 dark = vec3(0.8, 0.67, 0.2);
+    vec3 weave = over ? light : dark;
+    float gap = min(min(along.x, 1.0 - along.x), min(along.y, 1.0 - along.y));
+    weave *= mix(0.72, 1.0, smoothstep(0.0, 0.14, gap));
+    weave = mix(weave, dark * 0.72, smoothstep(-0.09, -0.02, diamond));
+    colour = tail < diamond ? vec3(0.5, 0.62, 0.22) : weave;
+    return min(diamond, tail);
+}
 
 void main() {
     int kind = int(vShape.x + 0.5);
@@ -78,6 +106,12 @@ void main() {
         if (turn < 0.0) turn += 1.0;
         if (turn > radial) discard;
     }
+    if (kind == 7) {
+        float fade = clamp(1.0 - length(vLocal / max(vHalfSize, vec2(0.5))), 0.0, 1.0);
+        if (fade <= 0.0) discard;
+        fragColor = vec4(vColor.rgb, vColor.a * fade * fade * (3.0 - 2.0 * fade));
+        return;
+    }
     vec2 halfSize = max(vHalfSize, vec2(0.5));
     float distance;
     vec3 colour = vColor.rgb;
@@ -89,6 +123,10 @@ void main() {
         // The heart spans about 1.2 by 1.1 of its own units.
         vec2 unit = vec2(vLocal.x / halfSize.x * 0.6, (vLocal.y / halfSize.y) * 0.55 + 0.5);
         distance = Heart(unit) * halfSize.y / 0.55;
+    } else if (kind == 6) {
+        vec3 woven;
+        distance = Ketupat(vLocal / halfSize, woven) * min(halfSize.x, halfSize.y);
+        colour = woven * colour;
     } else {
         float r = length(vLocal / halfSize);
         float radius = min(halfSize.x, halfSize.y);
@@ -115,6 +153,8 @@ int ShapeOf(const Image& image) {
     if (image.sprite == Image::kCircle) return kCircle;
     if (image.sprite == Image::kHeart) return kHeart;
     if (image.sprite == Image::kCoin) return kCoin;
+    if (image.sprite == Image::kKetupat) return kKetupat;
+    if (image.sprite == Image::kSoft) return kSoft;
     return kSolid;
 }
 

@@ -45,6 +45,9 @@ void AudioManager::PlayHurtSound() {
 void AudioManager::PlayEatSound() {
     PlaySound(playerEat);
 }
+void AudioManager::PlayFullSound() {
+    PlaySound(playerFull);
+}
 void AudioManager::PlayWalkSound() {
     PlaySound(RandomClip(playerWalk));
 }

@@ -28,6 +28,8 @@ public:
     Clip playerDead;
     Clip ketupat;
     Clip uiButton;
+    // A meal refused because the hunger meter is full.
+    Clip playerFull;
     std::vector<Clip> coins;
     std::vector<Clip> playerHurt;
     std::vector<Clip> playerWalk;
@@ -45,6 +47,7 @@ public:
     void PlayDeadSound();
     void PlayHurtSound();
     void PlayEatSound();
+    void PlayFullSound();
     void PlayWalkSound();
     void PlayAttackSound();
 

@@ -4,15 +4,17 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "player/DamageTally.h"
 
 class GameObject;
 class Image;
+class PlayerSquare;
 class Rigidbody;
 class Text;
 
 // The game-over sequence on the death figure: switched on at the player's death, the figure is
-// blown over, and after a pause the game-over panel fades in with a summary of the run and the
-// play-again and main-menu buttons.
+// blown over, and after a pause the game-over panel fades in with what ended the run, a summary of
+// it and the play-again and main-menu buttons.
 class PlayerDeath : public Component {
 public:
     Ref<Rigidbody> rb;
@@ -27,6 +29,9 @@ public:
     Ref<Text> textGold;
     Ref<Image> imageMainMenu;
     Ref<Image> imagePlayAgain;
+    // The line that names what ended the run and how far it went, read from the player's tally.
+    Ref<Text> textCause;
+    Ref<PlayerSquare> player;
 
     void Awake() override;
     void Start() override;
@@ -42,4 +47,6 @@ private:
     void FadeInAll();
     void FadeNext();
     std::string Summary() const;
+    std::string Cause() const;
+    static std::string CauseLine(DamageTally::Source source, const std::string& steps);
 };

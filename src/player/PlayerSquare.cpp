@@ -277,7 +277,10 @@ void PlayerSquare::TakeDamageFrom(int p_damage, DamageTally::Source p_source) {
     const int before = health;
     health = Saturate(static_cast<long long>(health) - p_damage);
     damageTaken.Add(p_source, Saturate(static_cast<long long>(before) - std::max(health, 0)));
-    if (health <= 0) Die();
+    if (health <= 0) {
+        damageTaken.MarkFatal(p_source);
+        Die();
+    }
     ShowHealth();
     ShakeCamera();
 }

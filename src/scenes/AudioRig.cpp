@@ -35,6 +35,7 @@ AudioManager& AudioRig::Build(Scene& scene, const std::shared_ptr<const SoundBan
     manager.playerDead = bank.Death();
     manager.ketupat = bank.Ketupat();
     manager.uiButton = bank.Button();
+    manager.playerFull = bank.Full();
     manager.coins = bank.Coins();
     manager.playerHurt = bank.Hurt();
     manager.playerWalk = bank.Walk();

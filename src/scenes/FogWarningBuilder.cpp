@@ -7,57 +7,49 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CamFollow.h"
 #include "player/FogWarning.h"
+#include "scenes/ScreenEdgeBuilder.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiKit.h"
 
 namespace {
 
-constexpr Color kFogTint = Color::FromBytes(112, 128, 158);
-// Narrow bands, so the steps between them blur into one soft fade.
-constexpr int kBands = 12;
-constexpr float kBandWidth = 22.0f;
+// A cold blue, deepest along the bottom, where the fog comes from.
+constexpr ScreenEdgeBuilder::Look kColdEdge{.color = Color::FromBytes(128, 164, 216),
+                                            .bands = 14,
+                                            .left = 230.0f,
+                                            .right = 230.0f,
+                                            .bottom = 420.0f,
+                                            .top = 150.0f};
+constexpr Color kMist = Color::FromBytes(232, 240, 252);
+constexpr float kPuffAlpha = 0.75f;
 
-// One edge of the screen: where it lies and which way its bands step inwards.
-struct Edge {
-    const char* name;
-    Vec2 anchorMin;
-    Vec2 anchorMax;
-    Vec2 inward;
+// Where a puff of mist sits: its centre pinned to a point on the screen's rectangle (given as
+// fractions of it), pushed out by offset, and how wide it is, in reference pixels.
+struct Puff {
+    Vec2 anchor;
+    Vec2 offset;
+    float diameter;
 };
 
-constexpr Edge kEdges[] = {
-    {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}},
-    {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {-1.0f, 0.0f}},
-    {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}},
-    {"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -1.0f}},
+constexpr Puff kPuffs[] = {
+    {{0.0f, 0.0f}, {0.0f, -40.0f}, 460.0f},   {{0.22f, 0.0f}, {0.0f, -90.0f}, 400.0f},
+    {{0.45f, 0.0f}, {0.0f, -60.0f}, 440.0f},  {{0.68f, 0.0f}, {0.0f, -100.0f}, 400.0f},
+    {{0.9f, 0.0f}, {0.0f, -50.0f}, 460.0f},   {{0.0f, 0.24f}, {-90.0f, 0.0f}, 320.0f},
+    {{0.0f, 0.48f}, {-120.0f, 0.0f}, 260.0f}, {{1.0f, 0.3f}, {100.0f, 0.0f}, 320.0f},
+    {{1.0f, 0.55f}, {120.0f, 0.0f}, 240.0f},
 };
 
-// Full strength at the screen's edge, falling off quickly towards the middle.
-float BandAlpha(int band) {
-    const float outside = 1.0f - static_cast<float>(band) / kBands;
-    return outside * outside;
-}
-
-void AddEdgeBands(Scene& scene, Transform& parent, const Edge& edge) {
-    const bool vertical = edge.inward.x != 0.0f;
-    for (int band = 0; band < kBands; ++band) {
-        RectTransform& strip =
-            RectTransform::Create(scene, std::string("FogTint") + edge.name + std::to_string(band), &parent);
-        strip.anchorMin = edge.anchorMin;
-        strip.anchorMax = edge.anchorMax;
-        // The pivot sits on the edge the band grows from.
-        strip.pivot = {edge.inward.x < 0.0f ? 1.0f : 0.0f, edge.inward.y < 0.0f ? 1.0f : 0.0f};
-        if (vertical)
-            strip.pivot.y = 0.5f;
-        else
-            strip.pivot.x = 0.5f;
-        strip.anchoredPosition = edge.inward * (kBandWidth * static_cast<float>(band));
-        strip.sizeDelta = vertical ? Vec2{kBandWidth, 0.0f} : Vec2{0.0f, kBandWidth};
-        UiKit::AddImage(strip.gameObject(), kFogTint.WithAlpha(BandAlpha(band))).raycastTarget = false;
+void AddMist(Scene& scene, Transform& parent) {
+    int count = 0;
+    for (const Puff& puff : kPuffs) {
+        RectTransform& circle = UiKit::Place(scene, "FogMist" + std::to_string(count++), parent, puff.anchor,
+                                             puff.offset, {puff.diameter, puff.diameter});
+        UiKit::AddImage(circle.gameObject(), kMist.WithAlpha(kPuffAlpha), Image::kSoft).raycastTarget = false;
     }
 }
 
@@ -72,7 +64,8 @@ FogWarning& FogWarningBuilder::Build(Scene& scene, Transform& hudCanvas, CamFoll
     group.alpha = 0.0f;
     group.interactable = false;
     group.blocksRaycasts = false;
-    for (const Edge& edge : kEdges) AddEdgeBands(scene, root.transform(), edge);
+    ScreenEdgeBuilder::Build(scene, root.transform(), "FogTint", kColdEdge);
+    AddMist(scene, root.transform());
 
     AudioSource& rumble = root.gameObject().AddComponent<AudioSource>();
     rumble.playOnAwake = false;

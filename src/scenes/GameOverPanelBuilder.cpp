@@ -11,6 +11,13 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
 
+namespace {
+
+// The line that names what ended the run, warm against the panel's ink.
+constexpr Color kCauseColor = Color::FromBytes(255, 216, 168);
+
+}  // namespace
+
 GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform& canvas) {
     Panel gameOver;
     RectTransform& panel = RectTransform::Create(scene, "PanelGameOver", &canvas);
@@ -23,6 +30,9 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform&
     RectTransform& title =
         UiKit::Place(scene, "TextGameOver", root, {0.5f, 0.5f}, {0.0f, 440.0f}, {1000.0f, 180.0f});
     gameOver.title = &UiKit::AddText(title.gameObject(), "Game Over", 128.0f, UiKit::kHeart.WithAlpha(0.0f));
+    RectTransform& cause =
+        UiKit::Place(scene, "TextCause", root, {0.5f, 0.5f}, {0.0f, 290.0f}, {1000.0f, 90.0f});
+    gameOver.cause = &UiKit::AddText(cause.gameObject(), "", 52.0f, kCauseColor.WithAlpha(0.0f));
     RectTransform& summary =
         UiKit::Place(scene, "TextDescription", root, {0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 420.0f});
     gameOver.description = &UiKit::AddText(summary.gameObject(), "", 50.0f, Color::White().WithAlpha(0.0f));

@@ -16,6 +16,8 @@ public:
         GameObject* panel = nullptr;
         Text* title = nullptr;
         Text* description = nullptr;
+        // What ended the run, and where.
+        Text* cause = nullptr;
         Text* playAgainLabel = nullptr;
         Text* mainMenuLabel = nullptr;
         Image* playAgainImage = nullptr;

@@ -17,10 +17,12 @@ namespace {
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 
-Text& Counter(Scene& scene, Transform& canvas, const std::string& name, float y, Color iconColor,
-              std::string_view sprite, const std::string& content) {
-    RectTransform& icon = UiKit::Place(scene, name + "Icon", canvas, kTopLeft, {80.0f, y}, {76.0f, 76.0f});
-    UiKit::AddImage(icon.gameObject(), iconColor, sprite);
+RectTransform& CounterIcon(Scene& scene, Transform& canvas, const std::string& name, float y) {
+    return UiKit::Place(scene, name + "Icon", canvas, kTopLeft, {80.0f, y}, {76.0f, 76.0f});
+}
+
+Text& CounterText(Scene& scene, Transform& canvas, const std::string& name, float y,
+                  const std::string& content) {
     RectTransform& label = UiKit::Place(scene, name, canvas, kTopLeft, {260.0f, y}, {260.0f, 90.0f});
     Text& text = UiKit::AddText(label.gameObject(), content, 56.0f);
     text.horizontalAlignment = HorizontalAlignment::Left;
@@ -38,9 +40,13 @@ HudBuilder::Hud HudBuilder::Build(Scene& scene) {
     hud.canvas = &root.transform();
     Transform& canvas = *hud.canvas;
 
-    hud.health = &Counter(scene, canvas, "TextHealth", -90.0f, UiKit::kHeart, Image::kHeart, "");
-    hud.gold = &Counter(scene, canvas, "TextGold", -190.0f, UiKit::kGold, Image::kCoin, "0");
-    hud.food = &Counter(scene, canvas, "TextFood", -290.0f, UiKit::kBerry, Image::kCircle, "");
+    UiKit::AddImage(CounterIcon(scene, canvas, "TextHealth", -90.0f).gameObject(), UiKit::kHeart,
+                    Image::kHeart);
+    hud.health = &CounterText(scene, canvas, "TextHealth", -90.0f, "");
+    UiKit::AddImage(CounterIcon(scene, canvas, "TextGold", -190.0f).gameObject(), UiKit::kGold, Image::kCoin);
+    hud.gold = &CounterText(scene, canvas, "TextGold", -190.0f, "0");
+    UiKit::AddFoodIcon(scene, CounterIcon(scene, canvas, "TextFood", -290.0f));
+    hud.food = &CounterText(scene, canvas, "TextFood", -290.0f, "");
     RectTransform& distance =
         UiKit::Place(scene, "TextDistance", canvas, kTopCentre, {0.0f, -100.0f}, {360.0f, 130.0f});
     hud.distance = &UiKit::AddText(distance.gameObject(), "0", 96.0f);

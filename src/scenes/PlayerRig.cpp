@@ -36,10 +36,11 @@ GameObject& BuildPlayerObject(Scene& scene) {
     return player;
 }
 
-GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, Transform& player,
+GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, PlayerSquare& player,
                              const HudBuilder::Hud& hud, const GameOverPanelBuilder::Panel& panel) {
-    GameObject& figure = scene.Instantiate(templates.Require(PlayerTemplates::kDeathFigure),
-                                           player.Position(), kIdentityRotation, &player);
+    Transform& body = player.transform();
+    GameObject& figure = scene.Instantiate(templates.Require(PlayerTemplates::kDeathFigure), body.Position(),
+                                           kIdentityRotation, &body);
     PlayerDeath& death = *figure.GetComponent<PlayerDeath>();
     death.expForce = PlayerRig::kDeathBlast;
     death.panelGameOver = panel.panel;
@@ -51,6 +52,8 @@ GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, Tr
     death.textGold = hud.gold;
     death.imageMainMenu = panel.mainMenuImage;
     death.imagePlayAgain = panel.playAgainImage;
+    death.textCause = panel.cause;
+    death.player = &player;
     panel.playAgain->Bind(death, &PlayerDeath::ButtonSelected, std::string(kPlayAgain));
     panel.mainMenu->Bind(death, &PlayerDeath::ButtonSelected, std::string(kMainMenuScene));
     figure.SetActive(false);
@@ -70,6 +73,6 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.health = kStartingHealth;
     square.hitFX = templates.Require(PlayerTemplates::kHitFX);
     square.textGold = hud.gold;
-    square.playerDeath = &BuildDeathFigure(scene, templates, body, hud, gameOver);
+    square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);
     return square;
 }

@@ -28,6 +28,7 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
     Keep(clips, SynthEffects::Death());
     Keep(clips, SynthEffects::Ketupat());
     Keep(clips, SynthEffects::Button());
+    Keep(clips, SynthEffects::Full());
     Keep(clips, SynthEffects::CardFlip());
     Keep(clips, SynthEffects::CardShuffle());
     Keep(clips, SynthEffects::FogRumble());

@@ -10,7 +10,7 @@
 // files. Clips are shared and immutable, handed out as the audio sources take them.
 //
 // Clip names: "walk1".."walk3", "attack1", "attack2", "hurt1".."hurt3", "coin1".."coin3", "eat",
-// "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle", "fogRumble", the
+// "levelup", "hitBush", "death", "ketupat", "button", "full", "cardFlip", "cardShuffle", "fogRumble", the
 // enemies' and traps' "enemyStrike", "enemyShot", "enemyDeath", "spike", "arrow", "flame", and
 // "musicMenu", "musicGame".
 class SoundBank {
@@ -37,6 +37,7 @@ public:
     Clip Death() const { return Find("death"); }
     Clip Ketupat() const { return Find("ketupat"); }
     Clip Button() const { return Find("button"); }
+    Clip Full() const { return Find("full"); }
     Clip CardFlip() const { return Find("cardFlip"); }
     Clip CardShuffle() const { return Find("cardShuffle"); }
     Clip FogRumble() const { return Find("fogRumble"); }

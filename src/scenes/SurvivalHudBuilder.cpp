@@ -8,6 +8,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ScreenEdgeBuilder.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -16,7 +17,17 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Color kHungerFill = Color::FromBytes(246, 164, 58);
 constexpr Color kExperienceFill = Color::FromBytes(96, 186, 250);
-constexpr Color kWarning = Color::FromBytes(210, 30, 40, 110);
+// A warm amber glow all round, even on every side: hunger comes from within.
+constexpr ScreenEdgeBuilder::Look kWarmEdge{.color = Color::FromBytes(255, 138, 34, 200),
+                                            .bands = 10,
+                                            .left = 170.0f,
+                                            .right = 170.0f,
+                                            .bottom = 170.0f,
+                                            .top = 170.0f};
+constexpr Color kEatGlow = Color::FromBytes(255, 196, 84);
+constexpr Vec2 kEatAnchor{1.0f, 0.0f};
+constexpr Vec2 kEatPosition{-160.0f, 480.0f};
+constexpr Vec2 kEatSize{240.0f, 150.0f};
 
 // A bar that fills from the left inside a dark rounded frame; neither takes the pointer, so a
 // swipe that starts on them still moves the player.
@@ -49,40 +60,36 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
     holder.StretchToParent();
     RectTransform& warning = RectTransform::Create(scene, "HungerWarningEdge", &holder.transform());
     warning.StretchToParent();
-    warning.gameObject().AddComponent<PanelGroup>();
-    // Four red strips along the screen's edges, leaving the view itself clear.
-    struct Edge {
-        Vec2 anchorMin, anchorMax, pivot, size;
-    };
-    const Edge edges[] = {{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 60.0f}},
-                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}},
-                          {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {60.0f, 0.0f}},
-                          {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {60.0f, 0.0f}}};
-    for (const Edge& edge : edges) {
-        RectTransform& strip = RectTransform::Create(scene, "HungerWarningStrip", &warning.transform());
-        strip.anchorMin = edge.anchorMin;
-        strip.anchorMax = edge.anchorMax;
-        strip.pivot = edge.pivot;
-        strip.sizeDelta = edge.size;
-        UiKit::AddImage(strip.gameObject(), kWarning).raycastTarget = false;
-    }
+    built.warningGroup = &warning.gameObject().AddComponent<PanelGroup>();
+    built.warningGroup->interactable = false;
+    built.warningGroup->blocksRaycasts = false;
+    ScreenEdgeBuilder::Build(scene, warning.transform(), "HungerWarning", kWarmEdge);
     built.warningHolder = &holder.gameObject();
     built.warning = &warning.gameObject();
 }
 
 // Low on the right, under the thumb, and above the band along the bottom where prompts and hints
-// are shown.
+// are shown. The glow behind it (made first, so drawn beneath) starts clear, and so does the
+// "Full" over it.
 void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {
-    RectTransform& rect =
-        UiKit::Place(scene, "ButtonEat", canvas, {1.0f, 0.0f}, {-160.0f, 480.0f}, {240.0f, 150.0f});
+    RectTransform& glow =
+        UiKit::Place(scene, "ButtonEatGlow", canvas, kEatAnchor, kEatPosition, kEatSize + Vec2{44.0f, 44.0f});
+    built.eatGlow = &UiKit::AddImage(glow.gameObject(), kEatGlow.WithAlpha(0.0f), Image::kRounded);
+    built.eatGlow->cornerRadius = 46.0f;
+    built.eatGlow->raycastTarget = false;
+    RectTransform& rect = UiKit::Place(scene, "ButtonEat", canvas, kEatAnchor, kEatPosition, kEatSize);
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
-    RectTransform& berry =
-        UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f});
-    UiKit::AddImage(berry.gameObject(), UiKit::kBerry, Image::kCircle).raycastTarget = false;
+    UiKit::AddFoodIcon(scene, UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f},
+                                           {58.0f, 0.0f}, {70.0f, 70.0f}));
     RectTransform& label = UiKit::Place(scene, "ButtonEatLabel", rect.transform(), {0.5f, 0.5f},
                                         {30.0f, 0.0f}, {150.0f, 100.0f});
     UiKit::AddText(label.gameObject(), "Eat", 60.0f);
     built.eat = &UiKit::MakeButton(rect.gameObject());
+    RectTransform& full = UiKit::Place(scene, "TextEatFull", canvas, kEatAnchor,
+                                       kEatPosition + Vec2{0.0f, 112.0f}, {240.0f, 70.0f});
+    built.eatFull = &UiKit::AddText(full.gameObject(), "Full", 52.0f, UiKit::kGold.WithAlpha(0.0f));
+    built.eatFull->shadow = true;
+    built.eatFull->raycastTarget = false;
 }
 
 void BuildExperience(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {

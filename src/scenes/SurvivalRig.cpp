@@ -4,10 +4,12 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "scenes/LevelUpPanelBuilder.h"
 #include "scenes/SleepPanelBuilder.h"
+#include "survival/EatButtonFX.h"
 #include "survival/Hunger.h"
 #include "survival/HungerNotification.h"
 #include "survival/LevelUp.h"
@@ -25,8 +27,14 @@ Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const Surv
     hunger.imageHungerBar = shown.hungerBar;
     hunger.textHunger = shown.starving;
     shown.eat->Bind(hunger, &Hunger::RemoveTHunger, SurvivalRig::kMealFood);
+    EatButtonFX& prompt = shown.eat->gameObject().AddComponent<EatButtonFX>();
+    prompt.hunger = &hunger;
+    prompt.mealFood = SurvivalRig::kMealFood;
+    prompt.glow = shown.eatGlow;
+    prompt.fullLabel = shown.eatFull;
     HungerNotification& warning = shown.warningHolder->AddComponent<HungerNotification>();
     warning.hungerNotifcationCanvas = shown.warning;
+    warning.throbbing = shown.warningGroup;
     return hunger;
 }
 

@@ -32,6 +32,25 @@ Image& UiKit::AddImage(GameObject& object, Color color, std::string_view sprite)
     return image;
 }
 
+void UiKit::AddFoodIcon(Scene& scene, RectTransform& icon) {
+    AddImage(icon.gameObject(), Color::White(), Image::kKetupat).raycastTarget = false;
+    // Berries and their shine, in fractions of the icon's size from its centre.
+    struct Berry {
+        Vec2 at;
+        float size;
+    };
+    constexpr Berry kBerries[] = {{{0.3f, -0.3f}, 0.4f}, {{0.02f, -0.4f}, 0.36f}};
+    const Vec2 size = icon.sizeDelta;
+    for (const Berry& berry : kBerries) {
+        RectTransform& fruit =
+            Place(scene, "FoodIconBerry", icon.transform(), {0.5f, 0.5f}, berry.at * size, berry.size * size);
+        AddImage(fruit.gameObject(), kBerry, Image::kCircle).raycastTarget = false;
+        RectTransform& shine = Place(scene, "FoodIconShine", fruit.transform(), {0.5f, 0.5f},
+                                     Vec2{-0.18f, 0.18f} * fruit.sizeDelta, 0.3f * fruit.sizeDelta);
+        AddImage(shine.gameObject(), Color::White().WithAlpha(0.6f), Image::kCircle).raycastTarget = false;
+    }
+}
+
 Button& UiKit::MakeButton(GameObject& object) {
     Button& button = object.AddComponent<Button>();
     ButtonOutlineFX& fx = object.AddComponent<ButtonOutlineFX>();

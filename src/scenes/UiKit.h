@@ -23,8 +23,8 @@ public:
     // Secondary buttons, and the red of health and of the end of a run.
     static constexpr Color kButtonFace = Color::FromBytes(58, 66, 92);
     static constexpr Color kHeart = Color::FromBytes(226, 64, 74);
-    // Food: the berries of the carried-food counter and of the hunger bar.
-    static constexpr Color kBerry = Color::FromBytes(200, 48, 120);
+    // Food, drawn as it lies on the ground: the red of the berries beside the woven ketupat.
+    static constexpr Color kBerry = Color::FromBytes(214, 38, 70);
 
     // A UI object pinned at anchor, offset by position, of the given size.
     static RectTransform& Place(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
@@ -33,6 +33,9 @@ public:
     static Text& AddText(GameObject& object, const std::string& content, float fontSize,
                          Color color = Color::White());
     static Image& AddImage(GameObject& object, Color color, std::string_view sprite = Image::kSolid);
+    // The carried food's icon filling icon's rectangle: a woven ketupat with two red berries at
+    // its foot. None of it takes the pointer.
+    static void AddFoodIcon(Scene& scene, RectTransform& icon);
     // Makes object a button; every button punches in and clicks audibly.
     static Button& MakeButton(GameObject& object);
     // A rounded button with a centred label.

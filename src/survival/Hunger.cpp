@@ -91,8 +91,18 @@ void Hunger::AddHunger(int p_amount) {
     if (player) player->TakeDamageFrom(1, DamageTally::Source::Hunger);
 }
 
+float Hunger::MeterFraction() const {
+    if (useTimerBased) return maxTHunger > 0.0f ? currentTHunger / maxTHunger : 0.0f;
+    return maxHunger > 0 ? static_cast<float>(currentHunger) / static_cast<float>(maxHunger) : 0.0f;
+}
+
 bool Hunger::TryEat(int p_amount) {
-    if (currentFood < std::max(1, p_amount)) return false;
+    if (!CanEat(p_amount)) return false;
+    if (IsFull()) {
+        ++mealsRefused;
+        if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFullSound();
+        return false;
+    }
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayEatSound();
     currentFood -= p_amount;
     return true;

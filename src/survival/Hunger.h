@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/Types.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -31,6 +33,11 @@ public:
     int hungerDamage = 1;
     // The starvation indicator of the timer mode: shown by each tick, hidden while time remains.
     Ref<GameObject> textHunger;
+    // A meter filled this far counts as full and refuses a meal, which would cost a unit for
+    // (nearly) nothing.
+    float fullFraction = 0.95f;
+    // Meals refused at a full meter in this run.
+    int mealsRefused = 0;
 
     void Awake() override;
     void Start() override;
@@ -40,12 +47,17 @@ public:
     float GetMaxTHunger() const { return maxTHunger; }
     // The count-mode meter is empty, or in the timer mode the time has run out.
     bool IsStarving() const;
+    // How full the meter of the mode in use is, from 0 (or below, in the count mode) to 1.
+    float MeterFraction() const;
+    bool IsFull() const { return MeterFraction() >= fullFraction; }
+    // Enough food is carried for a meal of p_amount units.
+    bool CanEat(int p_amount) const { return currentFood >= std::max(1, p_amount); }
 
     // Drains the count-mode meter; on an empty meter it hurts by 1 instead.
     void AddHunger(int p_amount);
-    // A count-mode meal of p_amount food units.
+    // A count-mode meal of p_amount food units; refused, with the "full" sound, at a full meter.
     void RemoveHunger(int p_amount);
-    // A timer-mode meal of p_amount food units.
+    // A timer-mode meal of p_amount food units; refused, with the "full" sound, at a full meter.
     void RemoveTHunger(int p_amount);
     // Adds (or takes) carried food, kept within 0..maxFood. A ketupat refreshes only the text.
     void AddFood(int p_food, bool p_isKetupat);
@@ -62,7 +74,7 @@ public:
 
 private:
     void CheckSettings();
-    // A meal needs as much food as it eats, and at least one unit.
+    // A meal needs as much food as it eats, and at least one unit, and room in the meter.
     bool TryEat(int p_amount);
     void HungerDamage();
     void StopStarving();

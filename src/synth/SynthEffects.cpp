@@ -488,6 +488,21 @@ AudioClip SynthEffects::Ketupat() {
     return buffer.Finish("ketupat", 0.7f, 0.05f);
 }
 
+AudioClip SynthEffects::Full() {
+    SynthBuffer buffer = SynthBuffer::OneShot(0.3f);
+    constexpr float kNotesHz[] = {523.25f, 392.0f};  // C5 G4
+    for (int i = 0; i < 2; ++i) {
+        SynthVoice::Add(buffer, Tone{.start = 0.12f * i,
+                                     .frequency = kNotesHz[i],
+                                     .endFrequency = kNotesHz[i] * 0.94f,
+                                     .wave = Wave::Triangle,
+                                     .envelope = Envelope::Hit(0.004f, 0.05f, 0.11f, 0.02f),
+                                     .gain = 1.0f,
+                                     .filterHz = 1800.0f});
+    }
+    return buffer.Finish("full", 0.45f, 0.02f);
+}
+
 AudioClip SynthEffects::Button() {
     SynthBuffer buffer = SynthBuffer::OneShot(0.07f);
     SynthRandom random(1000);

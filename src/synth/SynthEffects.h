@@ -29,6 +29,8 @@ public:
     static AudioClip Death();
     // Plucked, woody notes: the woven rice parcel.
     static AudioClip Ketupat();
+    // Two soft, falling bumps: nothing more fits.
+    static AudioClip Full();
     // A short, soft click.
     static AudioClip Button();
     // A stiff card snapping over: a papery flick with a dry tick.

@@ -11,6 +11,8 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerSquare.h"
+#include "player/PlayerWorld.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -52,14 +54,27 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {
-        "scene",          "frames",         "seconds",      "distance",      "gold",        "bankedGold",
-        "store",          "health",         "maxHealth",    "food",          "maxFood",     "hunger",
-        "starving",       "level",          "xp",           "nextXp",        "attackPower", "upgrades",
-        "restPointsUsed", "dead",           "timeScale",    "rows",          "nextRow",     "objects",
-        "enemies",        "enemiesKilled",  "damageTaken",  "sounds",        "texts",       "panels",
-        "stitcher",       "controlled",     "storedVolume", "storedQuality", "quality",     "targetFrameRate",
-        "prompt",         "narrativeEnded", "story"};
+    const std::vector<std::string> keys = {"scene",        "frames",
+                                           "seconds",      "distance",
+                                           "gold",         "bankedGold",
+                                           "store",        "health",
+                                           "maxHealth",    "food",
+                                           "maxFood",      "hunger",
+                                           "starving",     "mealsRefused",
+                                           "level",        "xp",
+                                           "nextXp",       "attackPower",
+                                           "upgrades",     "restPointsUsed",
+                                           "dead",         "causeOfDeath",
+                                           "timeScale",    "rows",
+                                           "nextRow",      "objects",
+                                           "enemies",      "enemiesKilled",
+                                           "damageTaken",  "sounds",
+                                           "texts",        "panels",
+                                           "stitcher",     "controlled",
+                                           "storedVolume", "storedQuality",
+                                           "quality",      "targetFrameRate",
+                                           "prompt",       "narrativeEnded",
+                                           "story"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -85,6 +100,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     }
     EXPECT_EQ(damageSources, sources);
     EXPECT_TRUE(report["dead"].is_null() || report["dead"].is_boolean());
+    EXPECT_TRUE(report["causeOfDeath"].is_null()) << "the player is alive";
     EXPECT_TRUE(report["starving"].is_null() || report["starving"].is_boolean());
     // The game keeps hunger as seconds of food left, and the run has only started.
     EXPECT_TRUE(report["hunger"].is_number());
@@ -96,6 +112,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     EXPECT_EQ(report["upgrades"],
               (nlohmann::ordered_json{{"vitality", 0}, {"endurance", 0}, {"strength", 0}}));
     EXPECT_EQ(report["restPointsUsed"], 0);
+    EXPECT_EQ(report["mealsRefused"], 0);
     EXPECT_TRUE(report["sounds"].is_object());
     EXPECT_TRUE(report["texts"].is_object());
     EXPECT_TRUE(report["panels"].is_object());
@@ -195,6 +212,14 @@ TEST(RunReport, PanelsAreShownOnlyWhileActiveAndVisible) {
     EXPECT_EQ(report["texts"], (nlohmann::ordered_json{{"Label", "Hello"}}));
 }
 
+TEST(RunReport, ARunEndedByTheFogSaysSo) {
+    PlayerWorld w;
+    while (!PlayerSquare::isDead && w.t.runner().Seconds() < 30.0) w.t.Step();
+    const nlohmann::ordered_json report = RunReport::Build(w.t.app(), 1, 1.0);
+    EXPECT_EQ(report["dead"], true);
+    EXPECT_EQ(report["causeOfDeath"], "fog");
+}
+
 TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
     TestApp t;
     t.Load([](Scene& scene) { scene.CreateObject("Empty"); }, "Bare");
@@ -203,9 +228,10 @@ TEST(RunReport, SceneWithoutTheGameHasNullsForTheGameFields) {
     EXPECT_EQ(report["scene"], "Bare");
     EXPECT_EQ(report["objects"], 1);
     for (const char* field :
-         {"distance", "gold",  "health",  "maxHealth", "food",          "maxFood",    "hunger",
-          "starving", "level", "xp",      "nextXp",    "attackPower",   "upgrades",   "restPointsUsed",
-          "dead",     "rows",  "nextRow", "enemies",   "enemiesKilled", "damageTaken"}) {
+         {"distance",    "gold",     "health",         "maxHealth",  "food",         "maxFood",
+          "hunger",      "starving", "mealsRefused",   "level",      "xp",           "nextXp",
+          "attackPower", "upgrades", "restPointsUsed", "dead",       "causeOfDeath", "rows",
+          "nextRow",     "enemies",  "enemiesKilled",  "damageTaken"}) {
         EXPECT_TRUE(report[field].is_null()) << field;
     }
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "enemies/EnemyManager.h"
 #include "frontend/PlayerDeath.h"
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 
@@ -60,6 +62,54 @@ TEST(PlayerDeath, GameOverPanelFadesInWithTheRunSummary) {
     }
     EXPECT_FLOAT_EQ(d.death->imagePlayAgain->color.a, 1.0f);
     EXPECT_FLOAT_EQ(d.death->imageMainMenu->color.a, 1.0f);
+}
+
+// The line over the summary names what took the last of the health, with the distance reached.
+TEST(PlayerDeath, TheCauseLineNamesWhatEndedTheRunAndHowFarItWent) {
+    struct Case {
+        const char* what;
+        void (*kill)(PlayerWorld&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the fog, left to creep up on an idle player",
+         [](PlayerWorld& w) {
+             while (!PlayerSquare::isDead && w.t.runner().Seconds() < 30.0) w.t.Step();
+         },
+         "The fog caught you at 4m."},
+        {"an enemy's strike, through the registry",
+         [](PlayerWorld& w) {
+             w.HoldTheFog();
+             w.player->enemyManager->AttackPlayer(w.player->health);
+         },
+         "An enemy struck you down at 4m."},
+        {"fire, touched with little health left",
+         [](PlayerWorld& w) {
+             w.HoldTheFog();
+             w.player->health = 5;
+             PlayerWorld::Fire(w.t.scene(), w.player->transform().Position());
+             w.t.StepSeconds(0.2);
+         },
+         "The flames took you at 4m."},
+        {"anything that names no source", [](PlayerWorld& w) { w.player->TakeDamage(1000); },
+         "Misfortune ended your journey at 4m."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerWorld w;
+        for (int hop = 0; hop < 4; ++hop) {
+            w.SwipeUp();
+            w.WaitUntilReady();
+        }
+        c.kill(w);
+        ASSERT_TRUE(PlayerSquare::isDead);
+        const PlayerDeath& death = *w.player->playerDeath->GetComponent<PlayerDeath>();
+        w.t.StepSeconds(PlayerDeath::kPanelDelay + 0.1);
+        EXPECT_EQ(death.textCause->text, c.line);
+        EXPECT_EQ(death.textCause->color.a, 0.0f);
+        w.t.StepSeconds(6.0);
+        EXPECT_FLOAT_EQ(death.textCause->color.a, 1.0f);  // it fades in with the summary
+    }
 }
 
 TEST(PlayerDeath, TheFigureIsBlownOver) {

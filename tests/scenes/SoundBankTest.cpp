@@ -21,15 +21,15 @@ struct Expected {
 };
 
 const std::vector<Expected> kOneShots = {
-    {"walk1", 0.1f, 0.4f},       {"walk2", 0.1f, 0.4f},       {"walk3", 0.1f, 0.4f},
-    {"attack1", 0.2f, 0.7f},     {"attack2", 0.2f, 0.7f},     {"hurt1", 0.15f, 0.6f},
-    {"hurt2", 0.15f, 0.6f},      {"hurt3", 0.15f, 0.6f},      {"coin1", 0.2f, 0.8f},
-    {"coin2", 0.2f, 0.8f},       {"coin3", 0.2f, 0.8f},       {"eat", 0.2f, 0.9f},
-    {"levelup", 1.0f, 2.5f},     {"hitBush", 0.2f, 0.9f},     {"death", 1.5f, 3.0f},
-    {"ketupat", 0.3f, 1.0f},     {"button", 0.03f, 0.15f},    {"cardFlip", 0.08f, 0.3f},
-    {"cardShuffle", 0.2f, 0.6f}, {"enemyStrike", 0.2f, 0.5f}, {"enemyShot", 0.15f, 0.4f},
-    {"enemyDeath", 0.3f, 0.8f},  {"spike", 0.2f, 0.6f},       {"arrow", 0.3f, 0.7f},
-    {"flame", 0.5f, 1.2f},
+    {"walk1", 0.1f, 0.4f},      {"walk2", 0.1f, 0.4f},       {"walk3", 0.1f, 0.4f},
+    {"attack1", 0.2f, 0.7f},    {"attack2", 0.2f, 0.7f},     {"hurt1", 0.15f, 0.6f},
+    {"hurt2", 0.15f, 0.6f},     {"hurt3", 0.15f, 0.6f},      {"coin1", 0.2f, 0.8f},
+    {"coin2", 0.2f, 0.8f},      {"coin3", 0.2f, 0.8f},       {"eat", 0.2f, 0.9f},
+    {"levelup", 1.0f, 2.5f},    {"hitBush", 0.2f, 0.9f},     {"death", 1.5f, 3.0f},
+    {"ketupat", 0.3f, 1.0f},    {"button", 0.03f, 0.15f},    {"full", 0.15f, 0.4f},
+    {"cardFlip", 0.08f, 0.3f},  {"cardShuffle", 0.2f, 0.6f}, {"enemyStrike", 0.2f, 0.5f},
+    {"enemyShot", 0.15f, 0.4f}, {"enemyDeath", 0.3f, 0.8f},  {"spike", 0.2f, 0.6f},
+    {"arrow", 0.3f, 0.7f},      {"flame", 0.5f, 1.2f},
 };
 const std::vector<std::string> kMusic = {"musicMenu", "musicGame"};
 // Loops that are not music: each is a few seconds long and repeats without a seam.
@@ -125,10 +125,11 @@ TEST_F(SoundBankTest, GroupsHandOutTheirVariantsInOrder) {
     EXPECT_EQ(names(bank_->Hurt()), (Names{"hurt1", "hurt2", "hurt3"}));
     EXPECT_EQ(names(bank_->Coins()), (Names{"coin1", "coin2", "coin3"}));
     EXPECT_EQ(names(bank_->Music()), (Names{"musicMenu", "musicGame"}));
-    EXPECT_EQ(names({bank_->Eat(), bank_->LevelUp(), bank_->HitBush(), bank_->Death(), bank_->Ketupat(),
-                     bank_->Button(), bank_->CardFlip(), bank_->CardShuffle(), bank_->FogRumble()}),
-              (Names{"eat", "levelup", "hitBush", "death", "ketupat", "button", "cardFlip", "cardShuffle",
-                     "fogRumble"}));
+    EXPECT_EQ(
+        names({bank_->Eat(), bank_->LevelUp(), bank_->HitBush(), bank_->Death(), bank_->Ketupat(),
+               bank_->Button(), bank_->Full(), bank_->CardFlip(), bank_->CardShuffle(), bank_->FogRumble()}),
+        (Names{"eat", "levelup", "hitBush", "death", "ketupat", "button", "full", "cardFlip", "cardShuffle",
+               "fogRumble"}));
 }
 
 TEST_F(SoundBankTest, EverySoundIsAudibleCentredAndPeaksWellBelowFullScale) {

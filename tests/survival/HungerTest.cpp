@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/system/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "survival/Hunger.h"
@@ -36,7 +39,9 @@ struct TimerWorld {
     }
 };
 
-TEST(Hunger, CountModeMealsNeedTheFoodTheyEat) {
+// A meal at a meter that reads full would cost a unit for nothing: it is refused with the "full"
+// sound instead.
+TEST(Hunger, CountModeMealsNeedTheFoodTheyEatAndRoomInTheMeter) {
     struct Case {
         const char* what;
         int food;
@@ -48,7 +53,9 @@ TEST(Hunger, CountModeMealsNeedTheFoodTheyEat) {
     };
     const Case cases[] = {
         {"a meal restores its points", 5, 10, 1, 4, 15, 1},
-        {"a full meter still eats", 5, 20, 1, 4, 20, 1},
+        {"a full meter refuses the meal", 5, 20, 1, 5, 20, 0},
+        {"a meter one point short of full is as good as full", 5, 19, 1, 5, 19, 0},
+        {"two points short eats", 5, 18, 1, 4, 20, 1},
         {"a bigger meal restores the same points", 3, 4, 3, 0, 9, 1},
         {"nothing carried", 0, 10, 1, 0, 10, 0},
         {"less carried than the meal", 1, 10, 3, 1, 10, 0},
@@ -64,34 +71,41 @@ TEST(Hunger, CountModeMealsNeedTheFoodTheyEat) {
         EXPECT_EQ(s.hunger->currentHunger, c.meterAfter);
         EXPECT_EQ(s.Sounds("eat"), c.eatSounds);
         EXPECT_EQ(s.foodText->text, FoodText(c.foodAfter));
+        const bool refused = c.food >= c.meal && c.eatSounds == 0;
+        EXPECT_EQ(s.Sounds("full"), refused ? 1 : 0);
+        EXPECT_EQ(s.hunger->mealsRefused, refused ? 1 : 0);
         if (c.eatSounds == 0) continue;
         s.w.t.StepSeconds(Hunger::kBarSeconds + 0.05);
         EXPECT_FLOAT_EQ(s.hungerBar->FillAmount(), static_cast<float>(c.meterAfter) / 20.0f);
     }
 }
 
-TEST(Hunger, TimerModeMealsNeedTheFoodTheyEatAndFillUpToTheCapacity) {
+TEST(Hunger, TimerModeMealsNeedTheFoodTheyEatAndRoomInTheMeterAndFillUpToTheCapacity) {
     struct Case {
         const char* what;
         int food;
+        float left;
         int meal;
         int foodAfter;
         float meterAfter;
         int eatSounds;
     };
     const Case cases[] = {
-        {"15 s left and 30 s eaten fill the 20 s capacity", 5, 1, 4, 20.0f, 1},
-        {"nothing carried", 0, 1, 0, 15.0f, 0},
-        {"less carried than the meal", 1, 3, 1, 15.0f, 0},
+        {"15 s left and 30 s eaten fill the 20 s capacity", 5, 15.0f, 1, 4, 20.0f, 1},
+        {"nothing carried", 0, 15.0f, 1, 0, 15.0f, 0},
+        {"less carried than the meal", 1, 15.0f, 3, 1, 15.0f, 0},
+        {"a full meter refuses the meal", 5, 20.0f, 1, 5, 20.0f, 0},
+        {"a meter that reads full refuses it too", 5, 19.5f, 1, 5, 19.5f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TimerWorld t(c.food);
-        t.h.currentTHunger = 15.0f;
+        t.h.currentTHunger = c.left;
         t.h.RemoveTHunger(c.meal);
         EXPECT_EQ(t.h.currentFood, c.foodAfter);
         EXPECT_FLOAT_EQ(t.h.currentTHunger, c.meterAfter);
         EXPECT_EQ(t.s.Sounds("eat"), c.eatSounds);
+        EXPECT_EQ(t.s.Sounds("full"), c.food >= c.meal && c.eatSounds == 0 ? 1 : 0);
         EXPECT_EQ(t.s.foodText->text, FoodText(c.foodAfter));
     }
 }
@@ -174,6 +188,40 @@ TEST(Hunger, TheMeterAndTheTicksStandStillWhileFrozenAndTheTicksEndAtDeath) {
     s.w.t.StepSeconds(3.0);
     EXPECT_EQ(s.Hurts(), hurts);
     EXPECT_FALSE(h.IsInvoking("HungerDamage"));
+}
+
+// Both warnings line the screen's edges: the fog's is cold and steady, the starving one warm and
+// throbbing, so one glance tells them apart.
+TEST(Hunger, TheStarvingWarningThrobsWarmWhereTheFogsWarningIsCold) {
+    TimerWorld t;
+    const auto images = [](const GameObject& root) { return root.GetComponentsInChildren<Image>(true); };
+    const std::vector<Image*> fog = images(*t.s.w.FindAny("FogWarning"));
+    const std::vector<Image*> hunger = images(*t.s.warning);
+    ASSERT_FALSE(fog.empty());
+    ASSERT_FALSE(hunger.empty());
+    for (const Image* image : fog) EXPECT_GT(image->color.b, image->color.r) << image->gameObject().name;
+    for (const Image* image : hunger) {
+        EXPECT_GT(image->color.r, image->color.b + 0.5f) << image->gameObject().name;
+        EXPECT_GT(image->color.r, image->color.g) << image->gameObject().name;
+    }
+
+    t.h.currentTHunger = 0.01f;
+    const PanelGroup& group = *t.s.warning->GetComponent<PanelGroup>();
+    float faintest = 1.0f;
+    float strongest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        t.s.w.t.Step();
+        faintest = std::min(faintest, group.alpha);
+        strongest = std::max(strongest, group.alpha);
+    }
+    ASSERT_TRUE(t.s.warning->activeSelf());
+    EXPECT_LT(faintest, 0.5f);
+    EXPECT_GT(strongest, 0.95f);
+
+    t.s.SetTimeScale(0.0f);  // a pause holds the throb where it is
+    const float held = group.alpha;
+    t.s.w.t.StepSeconds(0.3);
+    EXPECT_EQ(group.alpha, held);
 }
 
 TEST(Hunger, AddFoodKeepsTheCarriedFoodWithinItsCapacity) {

@@ -43,7 +43,13 @@ struct LaneLab {
 
 TEST(SurvivalLab, ThePlayerEatsWithTheButtonThenStrikesABushThreeTimesAndCarriesItsFood) {
     LaneLab lane;
-    for (int meal = 0; meal < 5; ++meal) lane.Tap("ButtonEat");
+    lane.Tap("ButtonEat");  // refused: the meter is full
+    EXPECT_EQ(lane.Text("TextFood"), "5/10");
+    EXPECT_EQ(lane.lab.audio().CountOf("full"), 1);
+    for (int meal = 0; meal < 5; ++meal) {
+        lane.hunger().currentTHunger = 1.0f;
+        lane.Tap("ButtonEat");
+    }
     ASSERT_EQ(lane.Text("TextFood"), "0/10");
     EXPECT_EQ(lane.lab.audio().CountOf("eat"), 5);
     lane.Tap("ButtonEat");  // nothing left to eat

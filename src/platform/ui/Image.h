@@ -12,6 +12,9 @@
 //   "circle"   ellipse touching the rectangle's edges
 //   "heart"    heart shape
 //   "coin"     gold coin with a rim (its colour tints the gold)
+//   "soft"     round glow, fading smoothly from its middle to nothing at the rectangle's edges
+//   "ketupat"  woven rice parcel: a yellow diamond of crossing strands with a green tail (its
+//              colour tints it)
 // Any other name draws as a solid rectangle.
 class Image : public Graphic {
 public:
@@ -20,6 +23,8 @@ public:
     static constexpr std::string_view kCircle = "circle";
     static constexpr std::string_view kHeart = "heart";
     static constexpr std::string_view kCoin = "coin";
+    static constexpr std::string_view kSoft = "soft";
+    static constexpr std::string_view kKetupat = "ketupat";
 
     // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
     enum class FillMethod { Horizontal, Vertical, Radial };
