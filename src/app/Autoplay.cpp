@@ -63,7 +63,7 @@ void Autoplay::Feed(Application& app, double seconds) {
     }
     if (app.time().TimeScale() == 0.0f) return;
     if (!holding_) {
-        // Pressed while an action is under way, so the press holds no rest countdown still.
+        // Pressed while an action or its rest is under way, ready for the swipe that follows.
         if (!player->isMoving && !player->RestOutlasts(0.0f) && lastSwipe_ >= 0.0 &&
             seconds - lastSwipe_ < kPatienceSeconds) {
             return;

@@ -95,19 +95,15 @@ void PlayerSquare::Update() {
     }
     const float deltaTime = time().DeltaTime();
     if (swipeTime > 0.0f) swipeTime -= deltaTime;
+    // Before the press: a tap while waiting must not stretch the rest by its frame, or a player who
+    // taps would travel less at a low frame rate.
+    const bool resting = CountDownRest(deltaTime);
     if (input().GetButtonDown("Fire1")) {
         startPos = Vec3(input().MousePosition(), 0.0f);
         swipeTime = joystickKickInDelay;
         return;
     }
-    if (waitTime > 0.0f) {
-        const bool resting = RestOutlasts(deltaTime);
-        waitTime -= deltaTime;
-        // The frame in which the rest runs out takes the next move, so a hop cycle lasts as long at
-        // any frame rate.
-        if (resting) return;
-    }
-    if (isMoving) return;
+    if (resting || isMoving) return;
     // A frozen game (paused, or a panel open) takes no move: it would only play out on resume.
     if (time().TimeScale() == 0.0f) return;
     if (input().GetButtonUp("Fire1")) {
@@ -118,6 +114,15 @@ void PlayerSquare::Update() {
         CheckInput();
     }
     if (currentMove != MoveDir::None) DoMove();
+}
+
+// The frame in which the rest runs out takes the next move, so a hop cycle lasts as long at any
+// frame rate.
+bool PlayerSquare::CountDownRest(float deltaTime) {
+    if (waitTime <= 0.0f) return false;
+    const bool resting = RestOutlasts(deltaTime);
+    waitTime -= deltaTime;
+    return resting;
 }
 
 void PlayerSquare::CheckSwipeDirection() {

@@ -98,6 +98,8 @@ private:
     void FindSceneObjects();
     void FindStartModule();
 
+    // True while rest is left after this frame.
+    bool CountDownRest(float deltaTime);
     // Input: the press, the swipe on release and the keys of a development run.
     void CheckSwipeDirection();
     void CheckInput();
