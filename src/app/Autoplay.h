@@ -19,9 +19,9 @@ class TileEventUIHandler;
 // A built-in player for unattended runs: on the main menu it presses Play. In the game it hops
 // forward while the cell ahead is free ground and the way goes on beyond it, goes round what
 // blocks the way, keeps off spikes about to strike, arrows' paths and sweeping flames, strikes
-// enemies next to it and bushes beside its way while it has room for their food, steps aside into coins, ketupat and rest points
-// next to its way and onto an event tile in the next row, then taps through the story and picks a
-// card or choice at random. It eats with the Eat button when its hunger runs low and food is
+// enemies next to it and bushes beside its way while it has room for their food, steps aside into coins,
+// ketupat and rest points next to its way and onto an event tile in the next row, then taps through the story
+// and picks a card or choice at random. It eats with the Eat button when its hunger runs low and food is
 // carried, and picks an upgrade when the level-up panel opens. It plays only through the input
 // state, with swipes and taps, as a person would: it presses while a hop is under way and lets go
 // as the rest after it runs out.

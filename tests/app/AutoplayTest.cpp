@@ -8,11 +8,11 @@
 #include "player/PlayerWorld.h"
 #include "scenes/LabBench.h"
 #include "scenes/SceneRegistry.h"
+#include "support/TestApp.h"
 #include "survival/Hunger.h"
 #include "survival/LevelUp.h"
 #include "survival/PlayerExperience.h"
 #include "survival/RestRecord.h"
-#include "support/TestApp.h"
 
 namespace {
 

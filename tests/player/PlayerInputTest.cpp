@@ -116,7 +116,8 @@ TEST(PlayerInput, PressDuringTheRestAndReleaseAfterItMakeASwipe) {
     const float restLeft = r.w.player->waitTime;
     ASSERT_GT(restLeft, 0.0f);
     r.w.Press(kFrom);
-    EXPECT_FLOAT_EQ(r.w.player->waitTime, restLeft - 1.0f / 60.0f) << "the rest counts down through the press";
+    EXPECT_FLOAT_EQ(r.w.player->waitTime, restLeft - 1.0f / 60.0f)
+        << "the rest counts down through the press";
     r.w.t.StepSeconds(0.5);
     r.w.Release(kFrom + Vec2(-120.0f, 0.0f));
     EXPECT_TRUE(r.w.player->isMoving);

@@ -124,7 +124,8 @@ std::vector<std::vector<Vec3>> TwoPuffs(TestApp& t) {
     std::vector<std::vector<Vec3>> velocities;
     for (const ParticleEmitter* emitter : made) {
         velocities.emplace_back();
-        for (const ParticleEmitter::Particle& p : emitter->Particles()) velocities.back().push_back(p.velocity);
+        for (const ParticleEmitter::Particle& p : emitter->Particles())
+            velocities.back().push_back(p.velocity);
     }
     return velocities;
 }
