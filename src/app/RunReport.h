@@ -16,7 +16,7 @@ class TileEventUIHandler;
 // stands, as [x, y, z]. The stored volume and quality are what the key-value store holds;
 // "quality" is the level in force; "prompt" is the tutorial line on screen (null when none shows).
 // "story" tells the event on screen and its stage, the catalogue indices started, the last outcome
-// line and the effects of the last pick.
+// line and the effects of the last pick. "options" are the stored switches of the settings panel.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
