@@ -14,6 +14,7 @@
 #include "platform/object/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Button.h"
 #include "player/CamFollow.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
@@ -42,8 +43,6 @@ void Autoplay::Feed(Application& app, double seconds) {
     Scene* scene = app.activeScene();
     if (!scene) return;
     FindCast(*scene);
-    PlayerSquare* player = cast_.player.Get();
-    if (!player || PlayerSquare::isDead) return;
     if (tapAt_) {
         app.input().SetPointerPosition(*tapAt_);
         app.input().ReleaseMouseButton(0);
@@ -51,6 +50,12 @@ void Autoplay::Feed(Application& app, double seconds) {
         lastSwipe_ = seconds;
         return;
     }
+    PlayerSquare* player = cast_.player.Get();
+    if (!player) {
+        PressPlay(*scene, app, seconds);
+        return;
+    }
+    if (PlayerSquare::isDead) return;
     if (PlayStory(app, seconds)) return;
     const bool tappedLately = lastTap_ >= 0.0 && seconds - lastTap_ < kPatienceSeconds;
     if (const char* button = WantedButton(); button && !tappedLately) {
@@ -63,7 +68,7 @@ void Autoplay::Feed(Application& app, double seconds) {
     }
     if (app.time().TimeScale() == 0.0f) return;
     if (!holding_) {
-        // Pressed while an action is under way, so the press holds no rest countdown still.
+        // Pressed while an action or its rest is under way, ready for the swipe that follows.
         if (!player->isMoving && !player->RestOutlasts(0.0f) && lastSwipe_ >= 0.0 &&
             seconds - lastSwipe_ < kPatienceSeconds) {
             return;
@@ -78,6 +83,15 @@ void Autoplay::Feed(Application& app, double seconds) {
     MoveDir move = TowardsEventTile(*scene, scene->physics(), at);
     if (move == MoveDir::None) move = Choose(scene->physics(), at);
     if (move != MoveDir::None) Release(app, move, seconds);
+}
+
+// Pressed once the menu takes presses; a press that came to nothing is tried again.
+void Autoplay::PressPlay(const Scene& scene, Application& app, double seconds) {
+    const GameObject* object = scene.Find(kPlayButton);
+    const Button* play = object ? object->GetComponent<Button>() : nullptr;
+    if (!play || !play->IsInteractable()) return;
+    if (lastTap_ >= 0.0 && seconds - lastTap_ < kPatienceSeconds) return;
+    Tap(app, kPlayButton, seconds);
 }
 
 bool Autoplay::PlayStory(Application& app, double seconds) {

@@ -16,12 +16,12 @@ class PlayerSquare;
 class Scene;
 class TileEventUIHandler;
 
-// A built-in player for unattended runs: it hops forward while the cell ahead is free ground and
-// the way goes on beyond it, goes round what blocks the way, keeps off spikes about to strike,
-// arrows' paths and sweeping flames, strikes enemies next to it and bushes
-// beside its way while it has room for their food, steps aside into coins, ketupat and rest points
-// next to its way and onto an event tile in the next row, then taps through the story and picks a
-// card or choice at random. It eats with the Eat button when its hunger runs low and food is
+// A built-in player for unattended runs: on the main menu it presses Play. In the game it hops
+// forward while the cell ahead is free ground and the way goes on beyond it, goes round what
+// blocks the way, keeps off spikes about to strike, arrows' paths and sweeping flames, strikes
+// enemies next to it and bushes beside its way while it has room for their food, steps aside into coins,
+// ketupat and rest points next to its way and onto an event tile in the next row, then taps through the story
+// and picks a card or choice at random. It eats with the Eat button when its hunger runs low and food is
 // carried, and picks an upgrade when the level-up panel opens. It plays only through the input
 // state, with swipes and taps, as a person would: it presses while a hop is under way and lets go
 // as the rest after it runs out.
@@ -40,6 +40,7 @@ public:
     // How far the fog may come past the player's target cell (it kills beyond 4) before the
     // player stops waiting for dangers to pass and fighting beside or behind.
     static constexpr float kFogHurryMargin = 2.5f;
+    static constexpr const char* kPlayButton = "ButtonPlay";
 
 private:
     enum class Cell { Nothing, Ground, Enemy, Bush, Other };
@@ -66,6 +67,7 @@ private:
     MoveDir TowardsEventTile(const Scene& scene, PhysicsWorld& physics, const Vec3& at) const;
     static bool LeadsOn(PhysicsWorld& physics, const Vec3& cell, int rows);
     static std::optional<MoveDir> TowardsWayOn(PhysicsWorld& physics, const Vec3& at, int rows);
+    void PressPlay(const Scene& scene, Application& app, double seconds);
     // Taps the story panel's next button; true while a story event holds the screen.
     bool PlayStory(Application& app, double seconds);
     bool WantsFood() const;

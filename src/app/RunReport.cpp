@@ -71,6 +71,9 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"prompt", nullptr},
         {"narrativeEnded", nullptr},
         {"story", nullptr},
+        {"options",
+         {{"eagerInput", app.store().GetInt(SettingMenu::kEagerInputKey, 0) != 0},
+          {"openingOncePerLaunch", app.store().GetInt(SettingMenu::kOpeningOnceKey, 0) != 0}}},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;

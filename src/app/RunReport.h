@@ -18,6 +18,7 @@ class TileEventUIHandler;
 // "quality" is the level in force; "prompt" is the tutorial line on screen (null when none shows).
 // "story" tells the event on screen and its stage, the catalogue indices started, the last outcome
 // line and the effects of the last pick. "mealsRefused" counts the meals refused at a full meter.
+// "options" are the stored switches of the settings panel.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
@@ -30,5 +31,6 @@ void Narrative::FadeOut() {
 
 void Narrative::CompleteX() {
     time().SetTimeScale(1.0f);
+    app().openingPlayed = true;
     scene().Destroy(gameObject());
 }

@@ -78,6 +78,27 @@ void SettingMenu::LoadPrefs() {
         }
     }
     log().Log(TextFormat::Format("Loaded settings ... volume ={0} | m_qindex={1}", m_volume, m_qindex));
+    m_eagerInput = app().store().GetInt(kEagerInputKey, 0) != 0;
+    m_openingOnce = app().store().GetInt(kOpeningOnceKey, 0) != 0;
+    ShowOptions();
+}
+
+void SettingMenu::SwitchEagerInput() {
+    m_eagerInput = !m_eagerInput;
+    ShowOptions();
+}
+
+void SettingMenu::SwitchOpeningOncePerLaunch() {
+    m_openingOnce = !m_openingOnce;
+    ShowOptions();
+}
+
+void SettingMenu::ShowOptions() {
+    auto show = [](Text* state, bool on) {
+        if (state) state->text = on ? "On" : "Off";
+    };
+    show(eagerInputState.Get(), m_eagerInput);
+    show(openingOnceState.Get(), m_openingOnce);
 }
 
 void SettingMenu::SetVolume(float volumeValue) {
@@ -94,6 +115,8 @@ void SettingMenu::SavePrefs() {
     if (!app().qualityFromCommandLine) m_qindex = app().QualityLevel();
     app().store().SetFloat(kVolumeKey, m_volume);
     app().store().SetInt(kQualityKey, m_qindex);
+    app().store().SetInt(kEagerInputKey, m_eagerInput ? 1 : 0);
+    app().store().SetInt(kOpeningOnceKey, m_openingOnce ? 1 : 0);
 }
 
 void SettingMenu::SetTakesInput(PanelGroup& panel, bool takesInput) {

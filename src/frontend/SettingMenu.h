@@ -25,6 +25,9 @@ public:
     Ref<Text> textGold;
     Ref<Slider> audioSlider;
     Ref<Dropdown> qualityDD;
+    // The settings panel's switches of the two options for a faster rhythm show "On" or "Off" here.
+    Ref<Text> eagerInputState;
+    Ref<Text> openingOnceState;
 
     void Start() override;
 
@@ -32,6 +35,9 @@ public:
     // Bound to the volume slider and the quality drop-down.
     void SetVolume(float volumeValue);
     void SetQuality(int qualityIndex);
+    // Bound to the option switches; stored with the volume.
+    void SwitchEagerInput();
+    void SwitchOpeningOncePerLaunch();
     // Bound to the menu's buttons.
     void OpenNewPanel(PanelGroup* newPanel);
     void EnterScene(int sceneIndex);
@@ -40,6 +46,9 @@ public:
     static constexpr const char* kGoldKey = "gold";
     static constexpr const char* kVolumeKey = "MyExposedParam";
     static constexpr const char* kQualityKey = "QualitySetting";
+    // Both off (0) unless stored as 1.
+    static constexpr const char* kEagerInputKey = "EagerInput";
+    static constexpr const char* kOpeningOnceKey = "OpeningOncePerLaunch";
 
 private:
     void GetGold();
@@ -51,6 +60,10 @@ private:
     // The panel takes input (or stops taking it) together with being faded in.
     static void SetTakesInput(PanelGroup& panel, bool takesInput);
     void FadeIn(PanelGroup& panel, float delay);
+    void ShowOptions();
+
+    bool m_eagerInput = false;
+    bool m_openingOnce = false;
 
     float m_volume = 0.0f;
     int m_qindex = 0;

@@ -95,52 +95,67 @@ void PlayerSquare::Update() {
     }
     const float deltaTime = time().DeltaTime();
     if (swipeTime > 0.0f) swipeTime -= deltaTime;
-    if (input().GetButtonDown("Fire1")) {
+    // Before the press: a tap while waiting must not stretch the rest by its frame, or a player who
+    // taps would travel less at a low frame rate.
+    const bool resting = CountDownRest(deltaTime);
+    const bool pressed = input().GetButtonDown("Fire1");
+    if (pressed) {
         startPos = Vec3(input().MousePosition(), 0.0f);
         swipeTime = joystickKickInDelay;
-        return;
     }
-    if (waitTime > 0.0f) {
-        const bool resting = RestOutlasts(deltaTime);
-        waitTime -= deltaTime;
-        // The frame in which the rest runs out takes the next move, so a hop cycle lasts as long at
-        // any frame rate.
-        if (resting) return;
-    }
-    if (isMoving) return;
+    const bool busy = resting || isMoving;
+    // A press asks for no move in its own frame; only a kept move may start in it.
+    if ((pressed || busy) && !eagerInput) return;
     // A frozen game (paused, or a panel open) takes no move: it would only play out on resume.
     if (time().TimeScale() == 0.0f) return;
-    if (input().GetButtonUp("Fire1")) {
-        endPos = Vec3(input().MousePosition(), 0.0f);
-        CheckSwipeDirection();
-    } else {
-        if (swipeTime > 0.0f || !input().IsDevelopmentRun()) return;
-        CheckInput();
+    const MoveDir asked = pressed ? MoveDir::None : ReadMove();
+    if (busy) {
+        if (asked != MoveDir::None) heldMove = asked;
+        return;
     }
+    currentMove = asked != MoveDir::None ? asked : heldMove;
+    heldMove = MoveDir::None;
     if (currentMove != MoveDir::None) DoMove();
 }
 
-void PlayerSquare::CheckSwipeDirection() {
-    if (glm::distance(startPos, endPos) <= minimumSwipeDistance) return;
+MoveDir PlayerSquare::ReadMove() {
+    if (input().GetButtonUp("Fire1")) {
+        endPos = Vec3(input().MousePosition(), 0.0f);
+        return CheckSwipeDirection();
+    }
+    if (swipeTime > 0.0f || !input().IsDevelopmentRun()) return MoveDir::None;
+    return CheckInput();
+}
+
+// The frame in which the rest runs out takes the next move, so a hop cycle lasts as long at any
+// frame rate.
+bool PlayerSquare::CountDownRest(float deltaTime) {
+    if (waitTime <= 0.0f) return false;
+    const bool resting = RestOutlasts(deltaTime);
+    waitTime -= deltaTime;
+    return resting;
+}
+
+MoveDir PlayerSquare::CheckSwipeDirection() const {
+    if (glm::distance(startPos, endPos) <= minimumSwipeDistance) return MoveDir::None;
     const float dx = endPos.x - startPos.x;
     const float dy = endPos.y - startPos.y;
     // A drag at exactly 45 degrees counts as sideways.
-    if (std::abs(dy) > std::abs(dx)) {
-        currentMove = dy > 0.0f ? MoveDir::Forward : MoveDir::Backward;
-    } else if (dx > 0.0f) {
-        currentMove = MoveDir::Right;
-    } else if (dx < 0.0f) {
-        currentMove = MoveDir::Left;
-    }
+    if (std::abs(dy) > std::abs(dx)) return dy > 0.0f ? MoveDir::Forward : MoveDir::Backward;
+    if (dx > 0.0f) return MoveDir::Right;
+    if (dx < 0.0f) return MoveDir::Left;
+    return MoveDir::None;
 }
 
-void PlayerSquare::CheckInput() {
+MoveDir PlayerSquare::CheckInput() const {
     // Tested in this order, so with several keys down the last one wins. The arrows act as W, S, A, D.
     const Input& keys = input();
-    if (keys.GetKeyDown(KeyCode::W) || keys.GetKeyDown(KeyCode::UpArrow)) currentMove = MoveDir::Forward;
-    if (keys.GetKeyDown(KeyCode::S) || keys.GetKeyDown(KeyCode::DownArrow)) currentMove = MoveDir::Backward;
-    if (keys.GetKeyDown(KeyCode::A) || keys.GetKeyDown(KeyCode::LeftArrow)) currentMove = MoveDir::Left;
-    if (keys.GetKeyDown(KeyCode::D) || keys.GetKeyDown(KeyCode::RightArrow)) currentMove = MoveDir::Right;
+    MoveDir move = MoveDir::None;
+    if (keys.GetKeyDown(KeyCode::W) || keys.GetKeyDown(KeyCode::UpArrow)) move = MoveDir::Forward;
+    if (keys.GetKeyDown(KeyCode::S) || keys.GetKeyDown(KeyCode::DownArrow)) move = MoveDir::Backward;
+    if (keys.GetKeyDown(KeyCode::A) || keys.GetKeyDown(KeyCode::LeftArrow)) move = MoveDir::Left;
+    if (keys.GetKeyDown(KeyCode::D) || keys.GetKeyDown(KeyCode::RightArrow)) move = MoveDir::Right;
+    return move;
 }
 
 void PlayerSquare::DoMove() {

@@ -68,6 +68,11 @@ public:
     Vec3 jumpBackPos{0.0f};
     Ref<Enemy> attackEnemy;
     bool isFireDamage = false;
+    // An option for players who find the rhythm slow: the last move asked for during an action or
+    // its rest is kept and made as the rest runs out, where it would otherwise be lost. The hop
+    // rate stays as it is.
+    bool eagerInput = false;
+    MoveDir heldMove = MoveDir::None;
     // Health lost in this run, by what took it.
     DamageTally damageTaken;
 
@@ -98,9 +103,12 @@ private:
     void FindSceneObjects();
     void FindStartModule();
 
+    // True while rest is left after this frame.
+    bool CountDownRest(float deltaTime);
     // Input: the press, the swipe on release and the keys of a development run.
-    void CheckSwipeDirection();
-    void CheckInput();
+    MoveDir ReadMove();
+    MoveDir CheckSwipeDirection() const;
+    MoveDir CheckInput() const;
 
     void DoMove();
     void ResolveTarget();

@@ -1,7 +1,9 @@
 #include "scenes/GameScene.h"
 
+#include "frontend/SettingMenu.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 #include "player/PlayerSquare.h"
 #include "scenes/AudioRig.h"
@@ -28,6 +30,17 @@
 #include "story/StoryEventPooler.h"
 #include "world/TilesGenerator.h"
 
+namespace {
+
+// With the option on, a run played again (or started again from the menu) opens at once.
+bool WantsOpening(Application& app) {
+    if (app.skipIntro) return false;
+    const bool oncePerLaunch = app.store().GetInt(SettingMenu::kOpeningOnceKey, 0) != 0;
+    return !(oncePerLaunch && app.openingPlayed);
+}
+
+}  // namespace
+
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                       const std::string& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
@@ -41,7 +54,7 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
     StartAreaRig::Build(scene, cast.player, cast.cameraRig);
     StoreNoticeBuilder::Build(scene);
     TutorialBuilder::Build(scene, cast.hudCanvas, cast.player.gameObject());
-    if (!scene.app().skipIntro) NarrativeBuilder::Build(scene, cast.hudCanvas);
+    if (WantsOpening(scene.app())) NarrativeBuilder::Build(scene, cast.hudCanvas);
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,

@@ -5,10 +5,13 @@
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
 #include "frontend/PlayerDeath.h"
+#include "frontend/SettingMenu.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -74,5 +77,6 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.hitFX = templates.Require(PlayerTemplates::kHitFX);
     square.textGold = hud.gold;
     square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);
+    square.eagerInput = scene.app().store().GetInt(SettingMenu::kEagerInputKey, 0) != 0;
     return square;
 }

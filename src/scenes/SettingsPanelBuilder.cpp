@@ -18,6 +18,7 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kControlSize{760.0f, 120.0f};
+constexpr Vec2 kOptionSize{760.0f, 100.0f};
 
 void Caption(Scene& scene, Transform& panel, const std::string& name, float y, const std::string& content) {
     RectTransform& rect = UiKit::Place(scene, name, panel, kCentre, {0.0f, y}, {760.0f, 90.0f});
@@ -60,6 +61,30 @@ Dropdown& QualityDropdown(Scene& scene, Transform& panel, float y) {
     return dropdown;
 }
 
+struct OptionRow {
+    Button& button;
+    Text& state;
+};
+
+// A row that switches an option on a click: its name at the left, "On" or "Off" at the right.
+OptionRow OptionSwitch(Scene& scene, Transform& panel, const std::string& name, float y,
+                       const std::string& option) {
+    RectTransform& rect = UiKit::Place(scene, name, panel, kCentre, {0.0f, y}, kOptionSize);
+    UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace, Image::kRounded);
+    Button& button = UiKit::MakeButton(rect.gameObject());
+    auto inset = [&](const std::string& part) -> RectTransform& {
+        RectTransform& text = RectTransform::Create(scene, name + part, &rect.transform());
+        text.StretchToParent();
+        text.sizeDelta = {-60.0f, 0.0f};
+        return text;
+    };
+    UiKit::AddText(inset("Label").gameObject(), option, 48.0f).horizontalAlignment =
+        HorizontalAlignment::Left;
+    Text& state = UiKit::AddText(inset("State").gameObject(), "Off", 48.0f, UiKit::kGold);
+    state.horizontalAlignment = HorizontalAlignment::Right;
+    return {button, state};
+}
+
 }  // namespace
 
 PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, SettingMenu& menu,
@@ -69,7 +94,7 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     PanelGroup& panel = rect.gameObject().AddComponent<PanelGroup>();
     Transform& root = rect.transform();
     RectTransform& box =
-        UiKit::Place(scene, "SettingsBox", root, kCentre, {0.0f, -120.0f}, {900.0f, 1000.0f});
+        UiKit::Place(scene, "SettingsBox", root, kCentre, {0.0f, -190.0f}, {900.0f, 1140.0f});
     UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.85f), Image::kRounded);
     RectTransform& title =
         UiKit::Place(scene, "TextSettings", root, kCentre, {0.0f, 250.0f}, {800.0f, 130.0f});
@@ -84,7 +109,14 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     menu.audioSlider = &volume;
     menu.qualityDD = &quality;
 
-    Button& back = UiKit::AddButton(scene, "ButtonBack", root, {0.0f, -480.0f}, {620.0f, 150.0f}, "Back",
+    const OptionRow eager = OptionSwitch(scene, root, kEagerInput, -380.0f, "eager input");
+    eager.button.Bind(menu, &SettingMenu::SwitchEagerInput);
+    menu.eagerInputState = &eager.state;
+    const OptionRow opening = OptionSwitch(scene, root, kOpeningOnce, -500.0f, "opening once per launch");
+    opening.button.Bind(menu, &SettingMenu::SwitchOpeningOncePerLaunch);
+    menu.openingOnceState = &opening.state;
+
+    Button& back = UiKit::AddButton(scene, "ButtonBack", root, {0.0f, -650.0f}, {620.0f, 150.0f}, "Back",
                                     UiKit::kGold, UiKit::kInk, 72.0f);
     back.Bind(menu, &SettingMenu::OpenNewPanel, &backTo);
     panel.interactable = false;

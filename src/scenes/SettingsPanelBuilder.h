@@ -6,11 +6,13 @@ class SettingMenu;
 class Transform;
 
 // The menu's settings panel, switched off until the Settings button opens it: the volume slider
-// (the mixer's decibels, -80 to 0), the quality drop-down (the application's levels) and a Back
-// button to the panel given.
+// (the mixer's decibels, -80 to 0), the quality drop-down (the application's levels), the
+// switches of the two options for a faster rhythm and a Back button to the panel given.
 class SettingsPanelBuilder {
 public:
     static PanelGroup& Build(Scene& scene, Transform& canvas, SettingMenu& menu, PanelGroup& backTo);
 
     static constexpr const char* kPanel = "PanelSettings";
+    static constexpr const char* kEagerInput = "ButtonEagerInput";
+    static constexpr const char* kOpeningOnce = "ButtonOpeningOnce";
 };

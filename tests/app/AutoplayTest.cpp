@@ -5,7 +5,10 @@
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "player/PlayerSquare.h"
+#include "player/PlayerWorld.h"
 #include "scenes/LabBench.h"
+#include "scenes/SceneRegistry.h"
+#include "support/TestApp.h"
 #include "survival/Hunger.h"
 #include "survival/LevelUp.h"
 #include "survival/PlayerExperience.h"
@@ -87,6 +90,19 @@ TEST(Autoplay, PicksAnUpgradeWhenThePanelOpens) {
     b.Find<PlayerExperience>().AddExperience(20);
     b.lab.t.StepSeconds(1.0);
     EXPECT_EQ(levelUp.vitalityChosen, 1) << "hurt, so it takes vitality";
+}
+
+TEST(Autoplay, PressesPlayOnTheMainMenuAndPlaysTheGame) {
+    TestApp t;
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
+    t.app().skipIntro = true;
+    t.app().LoadScene(0);
+    Autoplay bot;
+    t.runner().SetInputScript([&](Input&, long long, double seconds) { bot.Feed(t.app(), seconds); });
+    t.StepSeconds(4.0);
+    ASSERT_EQ(t.app().ActiveSceneName(), "Game");
+    t.StepSeconds(3.0);
+    EXPECT_GE(t.scene().FindObjectOfType<PlayerSquare>()->distanceZ, 2);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
 #include "support/TestApp.h"
@@ -135,6 +136,35 @@ TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce)
     EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
     m.t.StepSeconds(1.0);
     EXPECT_TRUE(m.Find<Button>("ButtonPlay").IsInteractable());
+}
+
+TEST(SettingMenu, RhythmOptionsAreOffUntilSwitchedStoredWithTheVolumeAndTakenUpByTheGame) {
+    Menu m;
+    m.t.StepSeconds(1.0);
+    m.Click("ButtonSettings");
+    m.t.StepSeconds(1.0);
+    EXPECT_EQ(m.Find<Text>("ButtonEagerInputLabel").text, "eager input");
+    EXPECT_EQ(m.Find<Text>("ButtonOpeningOnceLabel").text, "opening once per launch");
+    EXPECT_EQ(m.Find<Text>("ButtonEagerInputState").text, "Off");
+    EXPECT_EQ(m.Find<Text>("ButtonOpeningOnceState").text, "Off");
+    m.Click("ButtonEagerInput");
+    m.Click("ButtonOpeningOnce");
+    m.Click("ButtonOpeningOnce");
+    EXPECT_EQ(m.Find<Text>("ButtonEagerInputState").text, "On");
+    EXPECT_EQ(m.Find<Text>("ButtonOpeningOnceState").text, "Off");
+    EXPECT_EQ(m.store().GetInt(SettingMenu::kEagerInputKey, 1), 0) << "stored when the panel is left";
+    m.Click("ButtonBack");
+    EXPECT_EQ(m.store().GetInt(SettingMenu::kEagerInputKey, 0), 1);
+    EXPECT_EQ(m.store().GetInt(SettingMenu::kOpeningOnceKey, 1), 0);
+
+    m.t.StepSeconds(1.0);
+    m.Click("ButtonPlay");
+    m.t.StepSeconds(2.6);
+    ASSERT_EQ(m.t.app().ActiveSceneName(), "Game");
+    EXPECT_TRUE(m.t.scene().FindObjectOfType<PlayerSquare>()->eagerInput);
+    m.t.app().LoadScene(0);
+    m.t.Step(2);
+    EXPECT_EQ(m.menu().eagerInputState->text, "On") << "shown as stored";
 }
 
 TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {

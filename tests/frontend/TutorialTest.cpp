@@ -2,18 +2,23 @@
 
 #include "core/Tags.h"
 #include "frontend/Narrative.h"
+#include "frontend/SettingMenu.h"
 #include "frontend/TextTutorial.h"
 #include "frontend/Tutorial.h"
 #include "frontend/TutorialTrigger.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerWorld.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneRegistry.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -192,6 +197,24 @@ TEST(Narrative, FreezesTheGameFadesItsLineOnRealTimeThenResumesAndRemovesItself)
     t.StepSeconds(0.2);
     EXPECT_FALSE(t.scene().Find("Narrative"));
     EXPECT_EQ(t.app().time().TimeScale(), 1.0f);
+}
+
+// The game scene loaded again, as Play Again does, in one launch.
+TEST(Narrative, OpeningOncePerLaunchLeavesItOutOfEveryRunAfterTheFirstHasPlayedIt) {
+    TestApp t;
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
+    auto play = [&] {
+        t.app().LoadScene(GameScene::kName);
+        t.Step();
+        return t.scene().FindObjectOfType<Narrative>() != nullptr;
+    };
+    t.app().store().SetInt(SettingMenu::kOpeningOnceKey, 1);
+    EXPECT_TRUE(play()) << "the first run of the launch opens with it";
+    HeadlessRunner(t.app(), 0.1f).StepSeconds(6.1);  // big frames: only the narrative's clock matters
+    EXPECT_FALSE(play());
+    EXPECT_EQ(t.app().time().TimeScale(), 1.0f);
+    t.app().store().SetInt(SettingMenu::kOpeningOnceKey, 0);
+    EXPECT_TRUE(play()) << "without the option every run opens with it";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -95,6 +96,47 @@ TEST(PlayerFrameRate, OnlyTheFrameThatEndsTheRestTakesTheNextSwipe) {
             runner.StepSeconds(1.5);
             EXPECT_EQ(w.player->transform().Position(), Vec3(early ? 0.0f : 1.0f, 0.0f, 1.0f));
         }
+    }
+}
+
+// A player tapping while waiting: the taps, and the press of the next swipe, fall in the rest. Its
+// release in the frame in which the rest runs out still moves, as it does without the taps.
+TEST(PlayerFrameRate, TapsDuringTheRestDoNotDelayTheNextHop) {
+    const Vec2 from{270.0f, 400.0f};
+    for (int framesPerSecond : {20, 60}) {
+        SCOPED_TRACE(testing::Message() << framesPerSecond << " fps");
+        PlayerWorld w;
+        w.HoldTheFog();
+        HeadlessRunner runner(w.t.app(), 1.0f / static_cast<float>(framesPerSecond));
+        Input& input = w.t.app().input();
+        auto pointer = [&](bool down, const Vec2& at) {
+            input.SetPointerPosition(at);
+            if (down) {
+                input.PressMouseButton(0);
+            } else {
+                input.ReleaseMouseButton(0);
+            }
+            runner.Step();
+        };
+        runner.Step();
+        pointer(true, from);
+        pointer(false, from + Vec2(0.0f, 120.0f));
+        ASSERT_TRUE(w.player->isMoving);
+        while (w.player->isMoving) runner.Step();
+
+        const long long restFrames = std::lround(w.player->waitBetweenMoves * framesPerSecond);
+        const long long taps = std::min(5LL, (restFrames - 2) / 2);
+        for (long long tap = 0; tap < taps; ++tap) {
+            pointer(true, from);
+            pointer(false, from);
+        }
+        pointer(true, from);
+        runner.Step(restFrames - 2 * taps - 2);
+        ASSERT_GT(w.player->waitTime, 0.0f) << "still resting";
+        pointer(false, from + Vec2(120.0f, 0.0f));
+        EXPECT_TRUE(w.player->isMoving) << "the hop starts as the rest runs out";
+        runner.StepSeconds(1.5);
+        EXPECT_EQ(w.player->transform().Position(), Vec3(1.0f, 0.0f, 1.0f));
     }
 }
 

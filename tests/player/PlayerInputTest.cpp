@@ -116,7 +116,8 @@ TEST(PlayerInput, PressDuringTheRestAndReleaseAfterItMakeASwipe) {
     const float restLeft = r.w.player->waitTime;
     ASSERT_GT(restLeft, 0.0f);
     r.w.Press(kFrom);
-    EXPECT_EQ(r.w.player->waitTime, restLeft);  // the press holds the countdown for its frame
+    EXPECT_FLOAT_EQ(r.w.player->waitTime, restLeft - 1.0f / 60.0f)
+        << "the rest counts down through the press";
     r.w.t.StepSeconds(0.5);
     r.w.Release(kFrom + Vec2(-120.0f, 0.0f));
     EXPECT_TRUE(r.w.player->isMoving);
@@ -140,3 +141,56 @@ TEST(PlayerInput, KeysAndSwipesStartNoMoveWhileTheGameIsFrozen) {
 }
 
 }  // namespace
+
+// A player who swipes forward every 0.3 s for 10 s. Without the option a swipe during a hop or its
+// rest is lost; with it the last one is made as the rest runs out, so the hops follow each other a
+// whole cycle (hop and rest) apart and never faster.
+TEST(PlayerInput, EagerInputMakesTheMoveKeptDuringAHopAndItsRestWhenTheRestRunsOut) {
+    struct Case {
+        bool eager;
+        int hops;
+    };
+    for (const Case c : {Case{false, 8}, Case{true, 10}}) {
+        SCOPED_TRACE(c.eager ? "eager" : "as designed");
+        ReadyWorld r;
+        r.w.player->eagerInput = c.eager;
+        std::vector<long long> starts;
+        bool wasMoving = false;
+        for (long long frame = 0; frame < 600; ++frame) {
+            Input& input = r.w.t.app().input();
+            if (frame % 18 == 0) {
+                input.SetPointerPosition(kFrom);
+                input.PressMouseButton(0);
+            } else if (frame % 18 == 1) {
+                input.SetPointerPosition(kFrom + Vec2(0.0f, 120.0f));
+                input.ReleaseMouseButton(0);
+            }
+            r.w.t.Step();
+            if (r.w.player->isMoving && !wasMoving) starts.push_back(frame);
+            wasMoving = r.w.player->isMoving;
+        }
+        EXPECT_EQ(r.w.player->distanceZ, c.hops) << "hops landed in 10 s";
+        if (c.eager) {
+            for (size_t hop = 1; hop < starts.size(); ++hop) EXPECT_EQ(starts[hop] - starts[hop - 1], 60);
+        }
+    }
+}
+
+TEST(PlayerInput, EagerInputKeepsOnlyTheLastMoveAskedForAndNothingWhileFrozen) {
+    ReadyWorld r;
+    r.w.player->eagerInput = true;
+    r.w.SwipeUp();
+    r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));
+    r.w.Swipe(kFrom, kFrom + Vec2(-120.0f, 0.0f));
+    r.w.WaitUntilReady();
+    r.w.WaitUntilReady();
+    EXPECT_EQ(r.w.player->transform().Position(), Vec3(-1.0f, 0.0f, 1.0f)) << "up, then the last: left";
+
+    r.w.SwipeUp();
+    r.w.t.app().time().SetTimeScale(0.0f);
+    r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));
+    r.w.t.app().time().SetTimeScale(1.0f);
+    r.w.WaitUntilReady();
+    r.w.t.StepSeconds(1.0);
+    EXPECT_EQ(r.w.player->transform().Position(), Vec3(-1.0f, 0.0f, 2.0f)) << "no move kept while frozen";
+}

@@ -17,11 +17,9 @@ float ParticleEmitter::DensityForQuality(int qualityLevel) {
 void ParticleEmitter::OnEnable() {
     scene().renderList().Register(*this);
     // Effects draw from their own sequence, so a seeded run's game randomness does not depend
-    // on how many particles the quality level asked for.
-    if (randomState_ == 0) {
-        const auto address = reinterpret_cast<uintptr_t>(this);
-        randomState_ = static_cast<uint32_t>(address ^ (address >> 32)) | 1u;
-    }
+    // on how many particles the quality level asked for; the sequence follows from the effect's
+    // place in the scene's order, so a seeded run repeats on every build.
+    if (randomState_ == 0) randomState_ = StreamStart(scene().renderList().NumberEmitter());
     emittedAny_ = false;
     const float density = DensityForQuality(app().QualityLevel());
     Emit(static_cast<int>(std::ceil(static_cast<float>(burstCount) * density)));
@@ -94,6 +92,18 @@ Vec3 ParticleEmitter::WorldPosition(const Particle& particle) const {
 
 float ParticleEmitter::Jittered(float value) {
     return value * (1.0f + jitter * (NextUnit() * 2.0f - 1.0f));
+}
+
+// Neighbouring numbers mixed into unrelated starting states (a 32-bit finalizer); xorshift
+// must not start at 0.
+uint32_t ParticleEmitter::StreamStart(uint32_t emitterNumber) {
+    uint32_t state = emitterNumber * 0x9E3779B9u;
+    state ^= state >> 16;
+    state *= 0x85EBCA6Bu;
+    state ^= state >> 13;
+    state *= 0xC2B2AE35u;
+    state ^= state >> 16;
+    return state | 1u;
 }
 
 float ParticleEmitter::NextUnit() {

@@ -77,6 +77,7 @@ public:
 private:
     void Simulate(float deltaTime);
     float Jittered(float value);
+    static uint32_t StreamStart(uint32_t emitterNumber);
     float NextUnit();
     Vec3 RandomDirection();
 

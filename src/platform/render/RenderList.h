@@ -51,6 +51,9 @@ public:
     size_t MeshCount() const { return entries_.size() - freeEntries_.size(); }
 
     const std::vector<const ParticleEmitter*>& Emitters() const { return emitters_; }
+    // Numbers the particle emitters in the order they first ask, from 1: a stable identity for
+    // each effect's own random stream, wherever the effect lands in memory.
+    uint32_t NumberEmitter() { return ++emittersNumbered_; }
     // The first registered camera on a living object tagged "MainCamera", or null.
     Camera* MainCamera() const;
     // The first registered light on a living object, or null.
@@ -77,6 +80,7 @@ private:
     uint32_t visit_ = 0;
 
     std::vector<const ParticleEmitter*> emitters_;
+    uint32_t emittersNumbered_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
 };

@@ -77,6 +77,8 @@ public:
     bool qualityFromCommandLine = false;
     // Scripted runs timed from the start of play leave the opening narrative out.
     bool skipIntro = false;
+    // The game's opening narrative has played to its end in this launch.
+    bool openingPlayed = false;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();

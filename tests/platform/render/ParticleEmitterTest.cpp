@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/Random.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "support/TestApp.h"
@@ -106,6 +109,40 @@ TEST_F(Particles, GravityPullsAndSpreadZeroKeepsTheDirection) {
         EXPECT_GT(p.position.x, 2.9f);
         EXPECT_LT(p.velocity.y, -4.0f);
     }
+}
+
+// The particles of two puffs made one after the other in a fresh scene: where each one goes.
+std::vector<std::vector<Vec3>> TwoPuffs(TestApp& t) {
+    std::vector<ParticleEmitter*> made;
+    t.Load([&](Scene& scene) {
+        for (const char* name : {"First", "Second"}) {
+            ParticleEmitter& emitter = scene.CreateObject(name).AddComponent<ParticleEmitter>();
+            emitter.burstCount = 6;
+            made.push_back(&emitter);
+        }
+    });
+    std::vector<std::vector<Vec3>> velocities;
+    for (const ParticleEmitter* emitter : made) {
+        velocities.emplace_back();
+        for (const ParticleEmitter::Particle& p : emitter->Particles())
+            velocities.back().push_back(p.velocity);
+    }
+    return velocities;
+}
+
+// Both scenes live at once, so their puffs lie at different addresses.
+TEST(ParticleStreams, PuffsMadeInTheSameOrderRepeatWhereverTheyLieAndDrawNothingFromTheGame) {
+    Random::Seed(5);
+    const float untouched = Random::Value();
+    Random::Seed(5);
+    TestApp first;
+    TestApp second;
+    const std::vector<std::vector<Vec3>> once = TwoPuffs(first);
+    const std::vector<std::vector<Vec3>> again = TwoPuffs(second);
+    EXPECT_EQ(Random::Value(), untouched) << "the game's generator is left alone";
+    EXPECT_EQ(once, again);
+    EXPECT_NE(once[0], once[1]) << "each puff has a stream of its own";
+    Random::Reseed();
 }
 
 }  // namespace
