@@ -197,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"story_negative", "{" + kGrid + R"(, "start": [0, 0], "story": -1})",
                   "story: expected the index of a story event in the catalogue, from 0, got '-1'"},
         BadLayout{"story_text", "{" + kGrid + R"(, "start": [0, 0], "story": "first"})",
-                  "story: expected the index of a story event"}),
+                  "story: expected the index of a story event"},
+        // Printing such a value for a message would overflow the stack.
+        BadLayout{"nested_too_deep", std::string(70000, '['),
+                  "line 1, column 101: lists and objects nested more than 100 deep"},
+        BadLayout{"nested_too_deep_inside_a_field",
+                  "{" + kGrid + ",\n" + R"("start": )" + std::string(200, '['),
+                  "line 2, column 109: lists and objects nested more than 100 deep"}),
     [](const testing::TestParamInfo<BadLayout>& info) { return std::string(info.param.what); });
 
 TEST(LabLayoutReader, AFileThatCannotBeReadIsNamed) {

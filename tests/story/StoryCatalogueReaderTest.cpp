@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"empty_catalogue", R"({"events": []})", "events: expected a list of at least one event"},
         Refusal{"not_json", "{\"events\": [", "not JSON"},
+        Refusal{"nested_too_deep", "{\"events\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
+                "events.json: line 1, column 111: lists and objects nested more than 100 deep"},
         Refusal{"number_beyond_a_double", "{\"events\": [1e400]}",
                 "not JSON: number overflow parsing '1e400'"},
         Refusal{
