@@ -43,9 +43,9 @@ std::string ParseWindowSize(std::string_view text, RunOptions& options) {
     if (cross == std::string_view::npos) return Expected("--window", "WIDTHxHEIGHT, such as 540x960", text);
     std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
     std::optional<int> height = ParseNumber<int>(text.substr(cross + 1));
-    constexpr int kSmallest = 120;
-    constexpr int kLargest = 8192;
-    auto fits = [](std::optional<int> side) { return side && *side >= kSmallest && *side <= kLargest; };
+    auto fits = [](std::optional<int> side) {
+        return side && *side >= CommandLine::kSmallestWindowSide && *side <= CommandLine::kLargestWindowSide;
+    };
     if (!fits(width) || !fits(height)) {
         return Expected("--window", "WIDTHxHEIGHT with each side from 120 to 8192 pixels", text);
     }

@@ -153,6 +153,21 @@ TEST_F(Launcher, UnknownSceneIsAUsageErrorThatListsTheScenes) {
     EXPECT_NE(err.find("unknown scene '99'; the scenes are: MainMenu (0)"), std::string::npos) << err;
 }
 
+TEST_F(Launcher, ALabStoryPastTheCatalogueIsRefusedBeforeTheLabIsBuilt) {
+    const std::filesystem::path layout = data / "story.json";
+    const std::vector<std::string> lab = {"--headless", "--frames", "1",        "--data-dir",   data.string(),
+                                          "--scene",    "Lab",      "--layout", layout.string()};
+    std::ofstream(layout) << R"({"grid": ["#"], "start": [0, 0], "story": 24})";
+    EXPECT_EQ(Run(lab), 1);
+    EXPECT_NE(err.find("fogstep: " + layout.string() +
+                       ": story: expected the index of a story event in the catalogue "),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("events.json (0 to 23), got 24"), std::string::npos) << err;
+    std::ofstream(layout) << R"({"grid": ["#"], "start": [0, 0], "story": 23})";
+    EXPECT_EQ(Run(lab), 0) << err;
+}
+
 TEST_F(Launcher, ScriptMadeAtAnotherFrameTimeIsToldOnceAndStillPlays) {
     const std::filesystem::path script = data / "moves.txt";
     std::ofstream(script) << "# recorded at 50 frames a second\ndt 0.02\n0.5 swipe up\n";

@@ -151,6 +151,13 @@ TEST_P(LabLayoutRejects, NamingTheFileTheEntryAndWhatWasExpected) {
 
 const std::string kGrid = R"("grid": ["#."])";
 
+std::string ManySpires(int count) {
+    std::string objects;
+    for (int i = 0; i < count; ++i)
+        objects += std::string(i ? "," : "") + R"({"template": "Spire", "cell": [0, 0]})";
+    return "{" + kGrid + R"(, "start": [0, 0], "objects": [)" + objects + "]}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LabLayoutRejects,
     testing::Values(
@@ -198,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "story: expected the index of a story event in the catalogue, from 0, got '-1'"},
         BadLayout{"story_text", "{" + kGrid + R"(, "start": [0, 0], "story": "first"})",
                   "story: expected the index of a story event"},
+        BadLayout{"too_many_objects", ManySpires(LabLayoutReader::kMostObjects + 1),
+                  "objects: 501 objects, more than the 500 a Lab layout may place"},
         // Printing such a value for a message would overflow the stack.
         BadLayout{"nested_too_deep", std::string(70000, '['),
                   "line 1, column 101: lists and objects nested more than 100 deep"},
