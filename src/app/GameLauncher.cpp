@@ -207,7 +207,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     app.skipIntro = options.skipIntro;
     SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
     if (!LoadFirstScene(app, options.scene)) {
-        PrintError(program, CommandLine::UnknownScene(options.scene, app.SceneNames()));
+        PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
     }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/GameLauncher.h"
+#include "scenes/SceneRegistry.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -139,6 +140,8 @@ TEST_F(Launcher, HelpAndVersionExitCleanly) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.find("Usage: fogstep [options]"), std::string::npos);
     EXPECT_NE(out.find("--input FILE"), std::string::npos);
+    for (const auto& [index, name] : SceneRegistry::Names())
+        EXPECT_NE(out.find(name + " (" + std::to_string(index)), std::string::npos) << name << " in " << out;
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out, CommandLine::VersionText() + "\n");
     EXPECT_EQ(out.rfind("fogstep ", 0), 0u);
@@ -146,7 +149,8 @@ TEST_F(Launcher, HelpAndVersionExitCleanly) {
 
 TEST_F(Launcher, UnknownSceneIsAUsageErrorThatListsTheScenes) {
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "Gmae"}), 2);
-    EXPECT_NE(err.find("fogstep: unknown scene 'Gmae'; the scenes are: MainMenu (0), Game (1)"),
+    EXPECT_NE(err.find("fogstep: unknown scene 'Gmae'; the scenes are: MainMenu (0), Game (1), Lab (2), "
+                       "Modules (3), Hex (4), Prototypes (5)\n"),
               std::string::npos)
         << err;
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "99"}), 2);
