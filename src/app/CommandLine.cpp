@@ -43,9 +43,9 @@ std::string ParseWindowSize(std::string_view text, RunOptions& options) {
     if (cross == std::string_view::npos) return Expected("--window", "WIDTHxHEIGHT, such as 540x960", text);
     std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
     std::optional<int> height = ParseNumber<int>(text.substr(cross + 1));
-    constexpr int kSmallest = 120;
-    constexpr int kLargest = 8192;
-    auto fits = [](std::optional<int> side) { return side && *side >= kSmallest && *side <= kLargest; };
+    auto fits = [](std::optional<int> side) {
+        return side && *side >= CommandLine::kSmallestWindowSide && *side <= CommandLine::kLargestWindowSide;
+    };
     if (!fits(width) || !fits(height)) {
         return Expected("--window", "WIDTHxHEIGHT with each side from 120 to 8192 pixels", text);
     }
@@ -237,8 +237,9 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
   --frames N            stop after N frames
   --dt S                fixed frame time in seconds (default 1/60)
   --seed N              seed the random generator for a reproducible run
-  --scene NAME|INDEX    start in this scene (default: build index 0): MainMenu,
-                        Game, or Lab, a test bench built from a layout file
+  --scene NAME|INDEX    start in this scene (default: build index 0): MainMenu (0),
+                        Game (1), Lab (2, a test bench built from a layout file),
+                        or one of the sandboxes Modules (3), Hex (4), Prototypes (5)
   --layout FILE         with --scene Lab: the layout to build (default:
                         assets/layouts/lab.json; the format is in its README.md)
   --events FILE         play the story events of this catalogue instead of
@@ -260,7 +261,7 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
                           T swipe up|down|left|right [PIXELS]
                           T swipe DX DY      (a drag in pixels, y up)
                           T key NAME
-                          T tap X Y          (pixels, y up)
+                          T tap X Y          (pixels from 0 to 8192, y up)
                           T click OBJECTNAME
                           T report FILE|-    (the --report summary as of T)
                         T is in seconds from the start; an optional first line

@@ -31,4 +31,6 @@ public:
     // A shorter frame (or run) would round to nothing and no frame would ever run.
     static constexpr double kShortestFrameSeconds = 1e-6;
     static constexpr double kLongestFrameSeconds = 1.0;
+    static constexpr int kSmallestWindowSide = 120;
+    static constexpr int kLargestWindowSide = 8192;
 };

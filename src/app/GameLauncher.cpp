@@ -19,6 +19,7 @@
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StoryPanelBuilder.h"
+#include "scenes/StoryRig.h"
 #include "story/StoryCatalogueReader.h"
 
 #ifdef FOGSTEP_HAS_DESKTOP
@@ -161,12 +162,25 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
         lab = layout.layout;
     }
 
-    // A catalogue brought by the player is checked before any scene is built.
-    if (!options.storyCatalogueFile.empty()) {
+    // A catalogue brought by the player, or one a Lab opens an event of, is checked before any
+    // scene is built.
+    if (!options.storyCatalogueFile.empty() || (lab && lab->story)) {
+        const std::string catalogueFile = options.storyCatalogueFile.empty()
+                                              ? StoryRig::DefaultCatalogueFile()
+                                              : options.storyCatalogueFile;
         StoryCatalogueReader::Result catalogue =
-            StoryCatalogueReader::Read(options.storyCatalogueFile, StoryPanelBuilder::kPresentation);
+            StoryCatalogueReader::Read(catalogueFile, StoryPanelBuilder::kPresentation);
         if (!catalogue.ok()) {
             PrintError(program, catalogue.error);
+            return kRunFailed;
+        }
+        const std::string layoutFile =
+            options.layoutFile.empty() ? LabScene::DefaultLayoutFile() : options.layoutFile;
+        if (std::string error =
+                lab ? LabLayoutReader::CheckStory(*lab, layoutFile, catalogue.events->size(), catalogueFile)
+                    : std::string();
+            !error.empty()) {
+            PrintError(program, error);
             return kRunFailed;
         }
     }
@@ -193,7 +207,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     app.skipIntro = options.skipIntro;
     SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
     if (!LoadFirstScene(app, options.scene)) {
-        PrintError(program, CommandLine::UnknownScene(options.scene, app.SceneNames()));
+        PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
     }
 

@@ -115,6 +115,13 @@ std::string ParseTap(std::string_view rest, ScriptedEvent& event) {
     std::optional<double> y = ParseFinite(yWord);
     if (!x) return "expected the pixel X after 'tap', got " + Got(xWord);
     if (!y) return "expected the pixel Y after 'tap X', got " + Got(yWord);
+    // No window is larger, and a point beyond a float would not survive the cast.
+    constexpr double kFarthest = CommandLine::kLargestWindowSide;
+    if (*x < 0.0 || *x > kFarthest || *y < 0.0 || *y > kFarthest) {
+        return "expected a tap inside the window, X and Y from 0 to " +
+               std::to_string(CommandLine::kLargestWindowSide) + " pixels, got " +
+               Got(std::string(xWord) + " " + std::string(yWord));
+    }
     if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
     event.kind = ScriptedEvent::Kind::Tap;
     event.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));

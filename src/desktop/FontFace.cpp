@@ -1,8 +1,12 @@
 #include "desktop/FontFace.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "desktop/TrueTypeCheck.h"
 #include "platform/system/InputFile.h"
 
 bool FontFace::Load(const std::string& path, std::string& error) {
@@ -10,13 +14,17 @@ bool FontFace::Load(const std::string& path, std::string& error) {
     std::string bytes;
     if (!InputFile::Read(path, bytes, error)) return false;
     data_.assign(bytes.begin(), bytes.end());
-    const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&info_, data_.data(), offset)) {
-        error = "'" + path + "' is not a TrueType font";
+    size_t fontStart = 0;
+    std::string problem = TrueTypeCheck::Check(data_, fontStart);
+    if (problem.empty() && !stbtt_InitFont(&info_, data_.data(), static_cast<int>(fontStart)))
+        problem = "its tables are not ones the game can read";
+    if (!problem.empty()) {
+        error = "'" + path + "' is not a TrueType font (" + problem + ")";
         data_.clear();
         return false;
     }
     stbtt_GetFontVMetrics(&info_, &ascent_, &descent_, &lineGap_);
+    glyphCount_ = info_.numGlyphs;
     loaded_ = true;
     return true;
 }
@@ -40,7 +48,54 @@ float FontFace::ScaleForPixelHeight(float pixels) const {
 }
 
 int FontFace::GlyphIndex(char32_t codepoint) const {
-    return stbtt_FindGlyphIndex(&info_, static_cast<int>(codepoint));
+    const int glyph = stbtt_FindGlyphIndex(&info_, static_cast<int>(codepoint));
+    return glyph > 0 && glyph < glyphCount_ ? glyph : 0;
+}
+
+int FontFace::Advance(int glyph) const {
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&info_, glyph, &advance, &bearing);
+    return advance;
+}
+
+FontFace::Bitmap FontFace::Render(int glyph, float scale, int largestSide) const {
+    Bitmap bitmap;
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&info_, glyph, &vertices);
+    // The box is the outline's own, not the one the glyph's header claims, so the rasterizer
+    // never meets a point outside the bitmap it fills.
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    const auto include = [&](int x, int y) {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    };
+    for (int i = 0; i < count; ++i) {
+        include(vertices[i].x, vertices[i].y);
+        if (vertices[i].type == STBTT_vcurve || vertices[i].type == STBTT_vcubic)
+            include(vertices[i].cx, vertices[i].cy);
+        if (vertices[i].type == STBTT_vcubic) include(vertices[i].cx1, vertices[i].cy1);
+    }
+    if (count > 0) {
+        bitmap.left = static_cast<int>(std::floor(static_cast<float>(minX) * scale));
+        bitmap.top = static_cast<int>(std::floor(static_cast<float>(-maxY) * scale));
+        bitmap.width = static_cast<int>(std::ceil(static_cast<float>(maxX) * scale)) - bitmap.left;
+        bitmap.height = static_cast<int>(std::ceil(static_cast<float>(-minY) * scale)) - bitmap.top;
+    }
+    const bool fits =
+        bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= largestSide && bitmap.height <= largestSide;
+    if (fits) {
+        bitmap.pixels.assign(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height), 0);
+        stbtt__bitmap target{bitmap.width, bitmap.height, bitmap.width, bitmap.pixels.data()};
+        stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, bitmap.left, bitmap.top, 1,
+                        nullptr);
+    } else {
+        bitmap = {};
+    }
+    stbtt_FreeShape(&info_, vertices);
+    return bitmap;
 }
 
 int FontFace::KernAdvance(int glyph, int nextGlyph) const {

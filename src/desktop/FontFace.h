@@ -5,9 +5,20 @@
 #include <string>
 #include <vector>
 
-// One TrueType font file in memory.
+// One TrueType font file in memory, checked (TrueTypeCheck) before the rasterizer reads it, so a
+// damaged or hostile file is refused instead of read out of bounds.
 class FontFace {
 public:
+    // A glyph's coverage at one scale, one byte a pixel, rows top-down; left and top place its
+    // top-left corner from the pen on the baseline, with y growing down as the rows do.
+    struct Bitmap {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> pixels;
+    };
+
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // False, with the reason in `error`, when the file is missing, not a regular file or not a font.
@@ -24,9 +35,14 @@ public:
     int Ascent() const { return ascent_; }
     int Descent() const { return descent_; }
     int LineGap() const { return lineGap_; }
+    int GlyphCount() const { return glyphCount_; }
+    // 0, the font's missing glyph, for a character it lacks or maps past its glyphs.
     int GlyphIndex(char32_t codepoint) const;
     int KernAdvance(int glyph, int nextGlyph) const;
-    const stbtt_fontinfo& Info() const { return info_; }
+    // In font units.
+    int Advance(int glyph) const;
+    // Empty when the glyph draws nothing, or would be wider or taller than `largestSide` pixels.
+    Bitmap Render(int glyph, float scale, int largestSide) const;
 
     // Where the game looks for its UI font: --font, then $FOGSTEP_FONT, then DejaVu Sans.
     static std::string RegularPath(const std::string& requested);
@@ -39,5 +55,6 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     int lineGap_ = 0;
+    int glyphCount_ = 0;
     bool loaded_ = false;
 };

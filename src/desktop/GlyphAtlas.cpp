@@ -74,28 +74,26 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(const FontFace& face, int faceId, int 
     if (auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
     if (full_) return nullptr;
     const float scale = face.ScaleForPixelHeight(static_cast<float>(pixelSize));
-    int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&face.Info(), glyphIndex, &advance, &bearing);
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face.Info(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+    const FontFace::Bitmap bitmap = face.Render(glyphIndex, scale, kSize - kPadding);
     Glyph glyph;
-    glyph.advance = static_cast<float>(advance) * scale;
-    const int width = x1 - x0;
-    const int height = y1 - y0;
-    if (width > 0 && height > 0) {
+    glyph.advance = static_cast<float>(face.Advance(glyphIndex)) * scale;
+    if (!bitmap.pixels.empty()) {
         int x = 0, y = 0;
-        if (!Pack(width, height, x, y)) {
+        if (!Pack(bitmap.width, bitmap.height, x, y)) {
             full_ = true;
             return nullptr;
         }
-        stbtt_MakeGlyphBitmap(&face.Info(), pixels_.data() + y * kSize + x, width, height, kSize, scale,
-                              scale, glyphIndex);
+        for (int row = 0; row < bitmap.height; ++row) {
+            std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
+                        pixels_.begin() + (y + row) * kSize + x);
+        }
         const float texel = 1.0f / static_cast<float>(kSize);
         // Bitmap rows run top-down: the first row is the glyph's top.
-        glyph.uvMin = Vec2(static_cast<float>(x), static_cast<float>(y + height)) * texel;
-        glyph.uvMax = Vec2(static_cast<float>(x + width), static_cast<float>(y)) * texel;
-        glyph.size = Vec2(static_cast<float>(width), static_cast<float>(height));
-        glyph.offset = Vec2(static_cast<float>(x0), static_cast<float>(-y1));
+        glyph.uvMin = Vec2(static_cast<float>(x), static_cast<float>(y + bitmap.height)) * texel;
+        glyph.uvMax = Vec2(static_cast<float>(x + bitmap.width), static_cast<float>(y)) * texel;
+        glyph.size = Vec2(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
+        glyph.offset =
+            Vec2(static_cast<float>(bitmap.left), static_cast<float>(-(bitmap.top + bitmap.height)));
         glyph.visible = true;
         dirty_ = true;
     }

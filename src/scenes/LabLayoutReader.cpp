@@ -146,6 +146,10 @@ std::string ReadObjects(const Json& root, const TemplateRegistry& templates, Lab
     if (objects == root.end()) return {};
     if (!objects->is_array())
         return JsonChecks::Expected("objects", "a list of objects with template and cell", *objects);
+    if (objects->size() > static_cast<size_t>(LabLayoutReader::kMostObjects)) {
+        return "objects: " + std::to_string(objects->size()) + " objects, more than the " +
+               std::to_string(LabLayoutReader::kMostObjects) + " a Lab layout may place";
+    }
     for (size_t i = 0; i < objects->size(); ++i) {
         if (std::string error = ReadObject((*objects)[i], JsonChecks::Entry("objects", i), templates, layout);
             !error.empty()) {
@@ -215,4 +219,12 @@ LabLayoutReader::Result LabLayoutReader::Parse(std::string_view text, const std:
         return {nullptr, fileName + ": " + error};
     }
     return {layout, {}};
+}
+
+std::string LabLayoutReader::CheckStory(const LabLayout& layout, const std::string& layoutFile, size_t events,
+                                        const std::string& catalogueFile) {
+    if (!layout.story || static_cast<size_t>(*layout.story) < events) return {};
+    const std::string range = events == 0 ? "none" : "0 to " + std::to_string(events - 1);
+    return layoutFile + ": story: expected the index of a story event in the catalogue " + catalogueFile +
+           " (" + range + "), got " + std::to_string(*layout.story);
 }

@@ -25,7 +25,14 @@ public:
     static Result Parse(std::string_view text, const std::string& fileName,
                         const TemplateRegistry& templates);
 
+    // A layout's story index must name an event of the catalogue the Lab plays; known only once
+    // both are read. Empty when it does, or when the layout opens no event.
+    static std::string CheckStory(const LabLayout& layout, const std::string& layoutFile, size_t events,
+                                  const std::string& catalogueFile);
+
     // A lab is a bench, not a level: enough room for any test, small enough to build at once.
     static constexpr int kMostCellsPerSide = 100;
+    // Enough for any scenario: 500 arrow towers in view still run in a frame, 20,000 took minutes.
+    static constexpr int kMostObjects = 500;
     static constexpr double kFastestFog = 100.0;
 };

@@ -8,6 +8,7 @@
 #include "scenes/LabGroundRig.h"
 #include "scenes/LabLayout.h"
 #include "scenes/LabPropsRig.h"
+#include "scenes/StoreNoticeBuilder.h"
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "story/StoryOpener.h"
@@ -23,6 +24,7 @@ void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sound
     cast.player.transform().SetPosition(start);
     cast.cameraRig.transform().SetPosition(start);
     cast.cameraRig.killMoveSpeed = layout.fogChases ? layout.fogSpeed : 0.0f;
+    StoreNoticeBuilder::Build(scene);
     if (layout.story) cast.player.gameObject().AddComponent<StoryOpener>().storyIndex = *layout.story;
 }
 

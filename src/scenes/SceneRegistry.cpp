@@ -33,3 +33,10 @@ void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const So
     app.RegisterScene(HexScene::kBuildIndex, HexScene::kName, HexScene::Build);
     app.RegisterScene(PrototypesScene::kBuildIndex, PrototypesScene::kName, PrototypesScene::Build);
 }
+
+std::vector<std::pair<int, std::string>> SceneRegistry::Names() {
+    return {
+        {TitleScene::kBuildIndex, TitleScene::kName}, {GameScene::kBuildIndex, GameScene::kName},
+        {LabScene::kBuildIndex, LabScene::kName},     {ModulesScene::kBuildIndex, ModulesScene::kName},
+        {HexScene::kBuildIndex, HexScene::kName},     {PrototypesScene::kBuildIndex, PrototypesScene::kName}};
+}

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Application;
 class LabLayout;
@@ -19,4 +21,8 @@ public:
     static void RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
                             std::shared_ptr<const LabLayout> lab = nullptr,
                             const std::string& storyCatalogue = {});
+
+    // Every scene a run can start in, the Lab too, as (build index, name) in build order: what
+    // --help and a refused --scene list.
+    static std::vector<std::pair<int, std::string>> Names();
 };

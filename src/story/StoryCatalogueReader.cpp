@@ -53,8 +53,9 @@ std::string ReadArgument(const Json& entry, const std::string& where, StoryEffec
             return {};
         }
         case Argument::Fraction:
-            if (!value.is_number())
-                return JsonChecks::Expected(place, "a number for " + name + ", such as 0.25", value);
+            if (!value.is_number() || value.get<double>() < 0.0 || value.get<double>() > 1.0)
+                return JsonChecks::Expected(place, "a fraction from 0 to 1 for " + name + ", such as 0.25",
+                                            value);
             effect.fractionArgument = value.get<float>();
             return {};
         case Argument::Text:

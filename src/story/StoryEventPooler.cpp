@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/DebugLog.h"
@@ -78,8 +79,7 @@ void StoryEventPooler::ADD_HEALTH_BYPERCENTAGE(float addHealthPercentage) {
     PlayerSquare* player = scene().FindObjectOfType<PlayerSquare>();
     if (!player) return;
     // A share of the present health, not of the maximum.
-    const float share = static_cast<float>(player->health) * addHealthPercentage;
-    player->IncreaseHealth(static_cast<int>(std::trunc(share)));
+    player->IncreaseHealth(SaturateTruncated(static_cast<double>(player->health) * addHealthPercentage));
     Append("Healed to " + TextFormat::FormatFloat(addHealthPercentage * 100.0f) + "%,");
 }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/GameLauncher.h"
+#include "scenes/SceneRegistry.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -139,6 +140,8 @@ TEST_F(Launcher, HelpAndVersionExitCleanly) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.find("Usage: fogstep [options]"), std::string::npos);
     EXPECT_NE(out.find("--input FILE"), std::string::npos);
+    for (const auto& [index, name] : SceneRegistry::Names())
+        EXPECT_NE(out.find(name + " (" + std::to_string(index)), std::string::npos) << name << " in " << out;
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out, CommandLine::VersionText() + "\n");
     EXPECT_EQ(out.rfind("fogstep ", 0), 0u);
@@ -146,11 +149,27 @@ TEST_F(Launcher, HelpAndVersionExitCleanly) {
 
 TEST_F(Launcher, UnknownSceneIsAUsageErrorThatListsTheScenes) {
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "Gmae"}), 2);
-    EXPECT_NE(err.find("fogstep: unknown scene 'Gmae'; the scenes are: MainMenu (0), Game (1)"),
+    EXPECT_NE(err.find("fogstep: unknown scene 'Gmae'; the scenes are: MainMenu (0), Game (1), Lab (2), "
+                       "Modules (3), Hex (4), Prototypes (5)\n"),
               std::string::npos)
         << err;
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--scene", "99"}), 2);
     EXPECT_NE(err.find("unknown scene '99'; the scenes are: MainMenu (0)"), std::string::npos) << err;
+}
+
+TEST_F(Launcher, ALabStoryPastTheCatalogueIsRefusedBeforeTheLabIsBuilt) {
+    const std::filesystem::path layout = data / "story.json";
+    const std::vector<std::string> lab = {"--headless", "--frames", "1",        "--data-dir",   data.string(),
+                                          "--scene",    "Lab",      "--layout", layout.string()};
+    std::ofstream(layout) << R"({"grid": ["#"], "start": [0, 0], "story": 24})";
+    EXPECT_EQ(Run(lab), 1);
+    EXPECT_NE(err.find("fogstep: " + layout.string() +
+                       ": story: expected the index of a story event in the catalogue "),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("events.json (0 to 23), got 24"), std::string::npos) << err;
+    std::ofstream(layout) << R"({"grid": ["#"], "start": [0, 0], "story": 23})";
+    EXPECT_EQ(Run(lab), 0) << err;
 }
 
 TEST_F(Launcher, ScriptMadeAtAnotherFrameTimeIsToldOnceAndStillPlays) {

@@ -38,6 +38,10 @@ std::string CheckInputScript(std::string_view bytes) {
         if (event.kind == ScriptedEvent::Kind::Swipe &&
             !(std::isfinite(event.drag.x) && std::isfinite(event.drag.y)))
             return "a swipe drags by a length that is not a number";
+        const bool inWindow = event.point.x >= 0.0f && event.point.y >= 0.0f &&
+                              event.point.x <= CommandLine::kLargestWindowSide &&
+                              event.point.y <= CommandLine::kLargestWindowSide;
+        if (event.kind == ScriptedEvent::Kind::Tap && !inWindow) return "a tap lies outside every window";
         if (event.kind == ScriptedEvent::Kind::Click && event.objectName.empty())
             return "a click names nothing";
         if (event.kind == ScriptedEvent::Kind::Report && event.reportFile.empty())

@@ -9,8 +9,11 @@
 
 #include "app/UiLocator.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Text.h"
 #include "player/CamFollow.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
@@ -19,6 +22,7 @@
 #include "scenes/LabLayout.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StoreNoticeBuilder.h"
 #include "scenes/TemplateRegistry.h"
 #include "support/TestApp.h"
 #include "world/Tile.h"
@@ -151,6 +155,13 @@ TEST_P(LabLayoutRejects, NamingTheFileTheEntryAndWhatWasExpected) {
 
 const std::string kGrid = R"("grid": ["#."])";
 
+std::string ManySpires(int count) {
+    std::string objects;
+    for (int i = 0; i < count; ++i)
+        objects += std::string(i ? "," : "") + R"({"template": "Spire", "cell": [0, 0]})";
+    return "{" + kGrid + R"(, "start": [0, 0], "objects": [)" + objects + "]}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LabLayoutRejects,
     testing::Values(
@@ -197,8 +208,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"story_negative", "{" + kGrid + R"(, "start": [0, 0], "story": -1})",
                   "story: expected the index of a story event in the catalogue, from 0, got '-1'"},
         BadLayout{"story_text", "{" + kGrid + R"(, "start": [0, 0], "story": "first"})",
-                  "story: expected the index of a story event"}),
+                  "story: expected the index of a story event"},
+        BadLayout{"too_many_objects", ManySpires(LabLayoutReader::kMostObjects + 1),
+                  "objects: 501 objects, more than the 500 a Lab layout may place"},
+        // Printing such a value for a message would overflow the stack.
+        BadLayout{"nested_too_deep", std::string(70000, '['),
+                  "line 1, column 101: lists and objects nested more than 100 deep"},
+        BadLayout{"nested_too_deep_inside_a_field",
+                  "{" + kGrid + ",\n" + R"("start": )" + std::string(200, '['),
+                  "line 2, column 109: lists and objects nested more than 100 deep"}),
     [](const testing::TestParamInfo<BadLayout>& info) { return std::string(info.param.what); });
+
+TEST(LabScene, SaysWhenProgressIsNotBeingSaved) {
+    TestApp t;
+    const std::filesystem::path blocker = t.dataDirectory() / "a file, not a folder";
+    std::ofstream(blocker) << "in the way";
+    t.app().store().Open((blocker / "fogstep").string(), t.app().log());
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
+    t.app().LoadScene(LabScene::kName);
+    t.Step();
+    const GameObject* notice = t.scene().Find(StoreNoticeBuilder::kTextName);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponent<Text>()->text.rfind("Progress is not being saved: ", 0), 0u);
+    EXPECT_TRUE(UiLocator::CentreOf(t.app(), StoreNoticeBuilder::kTextName)) << "shown on the screen";
+}
+
+// --help and a refused --scene list these, so they must be every scene a run can start in.
+TEST(SceneRegistry, NamesEverySceneItRegistersTheLabToo) {
+    TestApp t;
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
+    EXPECT_EQ(t.app().SceneNames(), SceneRegistry::Names());
+}
 
 TEST(LabLayoutReader, AFileThatCannotBeReadIsNamed) {
     LayoutFolder files;

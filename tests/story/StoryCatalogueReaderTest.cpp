@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"empty_catalogue", R"({"events": []})", "events: expected a list of at least one event"},
         Refusal{"not_json", "{\"events\": [", "not JSON"},
+        Refusal{"nested_too_deep", "{\"events\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
+                "events.json: line 1, column 111: lists and objects nested more than 100 deep"},
         Refusal{"number_beyond_a_double", "{\"events\": [1e400]}",
                 "not JSON: number overflow parsing '1e400'"},
         Refusal{
@@ -94,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"negative_damage", Catalogue(kRun, R"({"effect": "DAMAGE_HEALTH", "argument": -5})"),
                 "events[1] ('Deck').units[0].effects[0].argument: expected a whole number of 0 or more for "
                 "DAMAGE_HEALTH"},
+        Refusal{"fraction_above_one",
+                Catalogue(kRun, R"({"effect": "ADD_HEALTH_BYPERCENTAGE", "argument": 1e30})"),
+                "events[1] ('Deck').units[0].effects[0].argument: expected a fraction from 0 to 1 for "
+                "ADD_HEALTH_BYPERCENTAGE, such as 0.25, got '1e+30'"},
+        Refusal{"fraction_below_zero",
+                Catalogue(kRun, R"({"effect": "ADD_HEALTH_BYPERCENTAGE", "argument": -0.5})"),
+                "expected a fraction from 0 to 1 for ADD_HEALTH_BYPERCENTAGE"},
         Refusal{"negative_drain", Catalogue(kRun, R"({"effect": "START_HP_DEBUFF", "argument": -1})"),
                 "expected a whole number of 0 or more for START_HP_DEBUFF"},
         Refusal{"argument_where_none_is_taken",

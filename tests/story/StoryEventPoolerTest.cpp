@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"more_lost_than_held", StoryStage::Effect(Operation::ADD_GOLD, -20), 100, 100, 12, 100,
                    100, 0, "-20 Gold,"},
         EffectCase{"share_of_present_health", Fraction(0.5f), 31, 100, 0, 46, 115, 0, "Healed to 50%,"},
+        // The catalogue refuses such a fraction; were one to come, the share still may not wrap.
+        EffectCase{"share_beyond_any_health", Fraction(1e30f), 31, 100, 0, INT_MAX, INT_MAX, 0,
+                   "Healed to 100000000000000000000000000000000%,"},
         EffectCase{"to_full", StoryStage::Effect(Operation::ADD_HEALTH_TO_FULL), 40, 100, 0, 100, 100, 0,
                    "Fully Healed,"},
         EffectCase{"already_full", StoryStage::Effect(Operation::ADD_HEALTH_TO_FULL), 100, 100, 0, 100, 100,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/store/DirectoryLock.h"
+#include "platform/system/InputFile.h"
 
 namespace fs = std::filesystem;
 
@@ -400,18 +401,50 @@ void KeyValueStore::Carry(const std::vector<SettingsFileReader::Row>& rows) {
         ReportFailure("carry settings into '" + path_ + "': " + reason);
 }
 
+namespace {
+
+// What a row holds, in plain words and fit for a terminal: text quoted with its control bytes
+// escaped, binary data as hex.
+std::string DescribeStoredValue(sqlite3_stmt* row) {
+    const std::string type = Sqlite::ColumnText(row, 2);
+    const std::string shown = Sqlite::ColumnText(row, 3);
+    if (type == "integer") return "an integer (" + shown + ")";
+    if (type == "real") return "a decimal number (" + shown + ")";
+    if (type == "text") return "text " + InputFile::Quote(shown, 40);
+    if (type == "blob") {
+        const sqlite3_int64 length = sqlite3_column_int64(row, 4);
+        if (length == 0) return "empty binary data";
+        return std::to_string(length) + " bytes of binary data (hex " + shown + (length > 16 ? "..." : "") +
+               ")";
+    }
+    return "no value";
+}
+
+std::string DescribeUnreadableRow(sqlite3_stmt* row, const std::string& path) {
+    const std::string kind = Sqlite::ColumnText(row, 1);
+    const std::string setting =
+        "Setting " + InputFile::Quote(Sqlite::ColumnText(row, 0)) + " in '" + path + "'";
+    if (kind == kIntKind)
+        return setting + " holds " + DescribeStoredValue(row) + " where a whole number belongs";
+    if (kind == kFloatKind)
+        return setting + " holds " + DescribeStoredValue(row) + " where a decimal number belongs";
+    return setting + " is of kind " + InputFile::Quote(kind) +
+           ", which this game does not read (only 'int' and 'float'), and holds " + DescribeStoredValue(row);
+}
+
+}  // namespace
+
 // A value of the wrong kind would read as the default and then be overwritten by the next write;
 // it moves to a side table instead, with the time it was found, and the player is told.
 void KeyValueStore::SetAsideUnreadableValues() {
     std::vector<std::string> found;
     Sqlite::ForEachRow(
         db_.get(),
-        std::string("SELECT key, kind, typeof(value), substr(value, 1, 40) FROM settings") + kUnreadableRow,
-        [&](sqlite3_stmt* row) {
-            found.push_back("Setting '" + Sqlite::ColumnText(row, 0) + "' of kind '" +
-                            Sqlite::ColumnText(row, 1) + "' in '" + path_ + "' holds " +
-                            Sqlite::ColumnText(row, 2) + " '" + Sqlite::ColumnText(row, 3) + "'");
-        });
+        std::string("SELECT key, kind, typeof(value), CASE typeof(value) WHEN 'blob' THEN "
+                    "lower(hex(substr(value, 1, 16))) ELSE substr(value, 1, 41) END, length(value) "
+                    "FROM settings") +
+            kUnreadableRow,
+        [&](sqlite3_stmt* row) { found.push_back(DescribeUnreadableRow(row, path_)); });
     if (found.empty()) return;
     const std::string timestamp = UtcTimestamp();
     std::string reason;
@@ -436,7 +469,7 @@ void KeyValueStore::SetAsideUnreadableValues() {
                                       "unreadable_settings, found at " +
                                           timestamp
                                     : "; it reads as absent, and the file keeps it as it is";
-    for (const std::string& line : found) Tell(line + " where a number belongs" + outcome + ".");
+    for (const std::string& line : found) Tell(line + outcome + ".");
 }
 
 void KeyValueStore::Tell(const std::string& line) {

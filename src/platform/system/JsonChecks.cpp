@@ -2,7 +2,46 @@
 
 #include "platform/system/InputFile.h"
 
+namespace {
+
+// Finds the first bracket that opens a list or object past the allowed depth, outside strings.
+std::string CheckNesting(std::string_view text, const std::string& fileName) {
+    int depth = 0;
+    size_t line = 1;
+    size_t column = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c == ']' || c == '}') depth = depth > 0 ? depth - 1 : 0;
+        if ((c == '[' || c == '{') && ++depth > JsonChecks::kMostNesting) {
+            return fileName + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                   ": lists and objects nested more than " + std::to_string(JsonChecks::kMostNesting) +
+                   " deep; expected a flatter file";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string JsonChecks::Parse(std::string_view text, const std::string& fileName, Json& root) {
+    if (std::string error = CheckNesting(text, fileName); !error.empty()) return error;
     try {
         root = Json::parse(text);
     } catch (const Json::exception& error) {

@@ -12,8 +12,12 @@ class JsonChecks {
 public:
     using Json = nlohmann::json;
 
+    // Lists and objects nested deeper than this are refused before parsing: the printer of quoted
+    // values walks them recursively, and no content file of the game comes near.
+    static constexpr int kMostNesting = 100;
+
     // Parses text into root, or returns "FILE: not JSON: ..." (a syntax error, or a number too
-    // large for a double).
+    // large for a double), or "FILE: line L, column C: ..." for nesting deeper than kMostNesting.
     static std::string Parse(std::string_view text, const std::string& fileName, Json& root);
 
     // A value fit to quote in a message: short, control bytes escaped.

@@ -353,6 +353,39 @@ TEST_F(KeyValueStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
     sqlite3_close(db);
 }
 
+TEST_F(KeyValueStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
+    const fs::path file = root_ / "settings.db";
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        store.SetInt("QualitySetting", 2);
+    }
+    ExecuteOn(file,
+              "INSERT INTO settings VALUES ('gold', 'int', 'forty');"
+              "INSERT INTO settings VALUES ('MyExposedParam', 'float', X'00FF1B');"
+              "INSERT INTO settings VALUES ('level', 'bool', 37);"
+              "INSERT INTO settings VALUES ('name' || char(7), 'float', 'a' || char(27) || '[2Jb');"
+              "INSERT INTO settings VALUES ('seed', 'int', zeroblob(20));");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    const std::string in = " in '" + file.string() + "' ";
+    const std::string expected[] = {
+        "Setting 'gold'" + in + "holds text 'forty' where a whole number belongs;",
+        "Setting 'MyExposedParam'" + in +
+            "holds 3 bytes of binary data (hex 00ff1b) where a decimal number belongs;",
+        "Setting 'level'" + in +
+            "is of kind 'bool', which this game does not read (only 'int' and 'float'), "
+            "and holds an integer (37);",
+        "Setting 'name\\x07'" + in + "holds text 'a\\x1b[2Jb' where a decimal number belongs;",
+        "Setting 'seed'" + in + "holds 20 bytes of binary data (hex " + std::string(32, '0') +
+            "...) where a whole number belongs;",
+    };
+    ASSERT_EQ(store.Notices().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_TRUE(store.Notices()[i].starts_with(expected[i])) << store.Notices()[i];
+    }
+}
+
 TEST_F(KeyValueStoreTest, AddIntAddsInOneStepAndSaturates) {
     struct Case {
         const char* name;
