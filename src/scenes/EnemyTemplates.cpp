@@ -4,6 +4,8 @@
 #include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyHealthPips.h"
+#include "enemies/EnemyWindUp.h"
 #include "enemies/RangeProjectile.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -28,6 +30,21 @@ constexpr Color kStone = Color::FromBytes(120, 108, 100);
 constexpr Color kStoneDark = Color::FromBytes(84, 74, 70);
 constexpr Color kHorn = Color::FromBytes(236, 224, 196);
 constexpr Color kEmber = Color::FromBytes(255, 140, 40);
+constexpr Color kPipBacking = Color::FromBytes(16, 14, 20);
+
+// The row of health pips over the head, on the root so it neither turns nor leaps with the model.
+void AddHealthPips(Scene& scene, GameObject& root, Enemy& enemy, float height) {
+    constexpr int kPips = 6;
+    GameObject& row = scene.CreateObject("HealthPips", &root.transform());
+    row.transform().SetLocalPosition({0.0f, height, 0.0f});
+    EnemyHealthPips& pips = row.AddComponent<EnemyHealthPips>();
+    pips.enemy = &enemy;
+    pips.backing = &MeshRenderer::Add(row, MeshKind::Cube, kPipBacking, {0.0f, 0.0f, 0.01f},
+                                      {pips.spacing * 2.4f, 0.14f, 0.03f}, false);
+    for (int i = 0; i < kPips; ++i)
+        pips.pips.push_back(&MeshRenderer::Add(row, MeshKind::Cube, pips.fullColor, Vec3(0.0f),
+                                               {pips.spacing * 0.75f, 0.09f, 0.04f}, false));
+}
 
 // The parts every enemy shares: the tagged root with its solid box and body, and the model child
 // that turns toward each move and alone leaps in a strike.
@@ -51,6 +68,10 @@ Body BuildBody(Scene& scene, const char* name, const Vec3& boxSize) {
     Enemy& enemy = root.AddComponent<Enemy>();
     enemy.model = &model;
     enemy.deathFX = &EnemyTemplates::DeathPuff;
+    EnemyWindUp& windUp = root.AddComponent<EnemyWindUp>();
+    windUp.enemy = &enemy;
+    windUp.model = &model;
+    AddHealthPips(scene, root, enemy, boxSize.y + 0.35f);
     return {root, model, enemy};
 }
 
