@@ -7,6 +7,8 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/EnemyWindUp.h"
+#include "frontend/DamageNumbers.h"
 #include "frontend/Narrative.h"
 #include "frontend/SettingMenu.h"
 #include "frontend/TextTutorial.h"
@@ -15,6 +17,8 @@
 #include "platform/system/Application.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
+#include "player/FogDeathShow.h"
+#include "player/HurtEdgeFlash.h"
 #include "player/PlayerSquare.h"
 #include "prototypes/PC2.h"
 #include "prototypes/PlayerController.h"
@@ -68,6 +72,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"prompt", nullptr},
         {"narrativeEnded", nullptr},
         {"story", nullptr},
+        {"feedback", nullptr},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;
@@ -121,6 +126,23 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["stitcher"] = {{"loads", stitcher->Loads()}, {"active", stitcher->CurrentActive()}};
     }
     report["controlled"] = ControlledPosition(scene);
+    if (const HurtEdgeFlash* flash = scene.FindObjectOfType<HurtEdgeFlash>())
+        report["feedback"] = Feedback(scene, *flash);
+}
+
+nlohmann::ordered_json RunReport::Feedback(const Scene& scene, const HurtEdgeFlash& flash) {
+    const DamageNumbers* numbers = scene.FindObjectOfType<DamageNumbers>();
+    const FogDeathShow* fogDeath = scene.FindObjectOfType<FogDeathShow>();
+    int windingUp = 0;
+    for (const EnemyWindUp* tell : scene.FindObjectsOfType<EnemyWindUp>())
+        if (tell->Strength() > 0.0f) ++windingUp;
+    return {
+        {"hurtFlashes", flash.flashes},
+        {"damageNumbers", numbers ? numbers->shown : 0},
+        {"numbersShowing", numbers ? numbers->LiveCount() : 0},
+        {"enemiesWindingUp", windingUp},
+        {"fogDeathShown", fogDeath && fogDeath->Shown()},
+    };
 }
 
 nlohmann::ordered_json RunReport::ControlledPosition(const Scene& scene) {

@@ -59,7 +59,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         "restPointsUsed", "dead",           "timeScale",    "rows",          "nextRow",     "objects",
         "enemies",        "enemiesKilled",  "damageTaken",  "sounds",        "texts",       "panels",
         "stitcher",       "controlled",     "storedVolume", "storedQuality", "quality",     "targetFrameRate",
-        "prompt",         "narrativeEnded", "story"};
+        "prompt",         "narrativeEnded", "story",        "feedback"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

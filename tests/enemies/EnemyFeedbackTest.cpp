@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunReport.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyHealthPips.h"
 #include "enemies/EnemyWindUp.h"
@@ -70,6 +71,9 @@ TEST(EnemyFeedback, ABruteCrouchesBeforeEachStrikeThatFollowsARestAndItsBlowsLan
         EXPECT_GE(lastCrouch - firstCrouch, 24) << "at least 0.4 s of warning";
     }
     EXPECT_GT(shown.tell().windUps, 0);
+    const nlohmann::ordered_json feedback = RunReport::Build(shown.lab.t.app(), 0, 0.0)["feedback"];
+    EXPECT_EQ(feedback["hurtFlashes"], withTell.blows.size());
+    EXPECT_EQ(feedback["damageNumbers"], withTell.blows.size());
 }
 
 TEST(EnemyFeedback, ABruteThatCannotReachThePlayerShowsNoTell) {
@@ -85,6 +89,7 @@ TEST(EnemyFeedback, ABruteThatCannotReachThePlayerShowsNoTell) {
     }
     EXPECT_EQ(strongest, 0.0f);
     EXPECT_EQ(tell.windUps, 0);
+    EXPECT_EQ(RunReport::Build(lab.t.app(), 0, 0.0)["feedback"]["enemiesWindingUp"], 0);
 }
 
 TEST(EnemyFeedback, PipsFollowHealthAndABlowFloatsItsNumber) {
