@@ -22,7 +22,10 @@ constexpr float kPopShare = 0.15f;
 constexpr float kPopScale = 1.4f;
 // It stays fully opaque for the first part of its life, then fades.
 constexpr float kFadeFrom = 0.45f;
-constexpr float kScatter = 0.3f;
+constexpr float kScatter = 0.15f;
+// The player's numbers lean left and an enemy's right, so a trade of blows reads as two numbers.
+constexpr float kHurtSide = -0.3f;
+constexpr float kHitSide = 0.3f;
 constexpr float kTogetherSeconds = 0.25f;
 constexpr float kStackStep = 0.4f;
 
@@ -38,11 +41,11 @@ void DamageNumbers::OnHurt(int lost, DamageTally::Source source) {
     PlayerSquare* player = scene().FindObjectOfType<PlayerSquare>();
     const Transform* body = player ? &player->transform() : nullptr;
     if (player && player->playerModel) body = &player->playerModel->transform();
-    if (body) Show(body->Position(), lost, hurtColor, hurtFontSize);
+    if (body) Show(body->Position() + Vec3(kHurtSide, 0.0f, 0.0f), lost, hurtColor, hurtFontSize);
 }
 
 void DamageNumbers::ShowHit(const Vec3& at, int amount) {
-    if (amount > 0) Show(at, amount, hitColor, hitFontSize);
+    if (amount > 0) Show(at + Vec3(kHitSide, 0.0f, 0.0f), amount, hitColor, hitFontSize);
 }
 
 void DamageNumbers::Show(const Vec3& world, int amount, const Color& color, float fontSize) {
