@@ -1,6 +1,7 @@
 #include "enemies/EnemyWindUp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "enemies/Enemy.h"
@@ -27,14 +28,16 @@ void EnemyWindUp::Start() {
 float EnemyWindUp::Measure(bool& crouching) const {
     crouching = false;
     const Enemy* e = enemy.Get();
-    if (!e || !e->player || PlayerSquare::isDead) return 0.0f;
+    if (!e || PlayerSquare::isDead) return 0.0f;
+    if (!e->processCompleted) return e->isAttacking ? 1.0f : 0.0f;
+    const float lead = std::min(windUpSeconds, e->waitTime);
+    if (lead <= 0.0f || e->currentWaitTime > lead || e->health <= 0 || !e->player) return 0.0f;
+    // Most enemies of the strip rest rows away from the player: their booked cell tells at once.
+    if (std::abs(e->nowPos.z - PlayerSquare::targetPosition.z) > e->chasePlayerDistance + 1.0f) return 0.0f;
     const Vec3 here = e->transform().Position();
     const Vec3 player = e->player->transform().Position();
     const float d = glm::length(Vec2(here.x - player.x, here.z - player.z));
-    if (!e->processCompleted) return e->isAttacking ? 1.0f : 0.0f;
-    if (d > Enemy::kStrikeReach || d >= e->chasePlayerDistance || e->health <= 0) return 0.0f;
-    const float lead = std::min(windUpSeconds, e->waitTime);
-    if (lead <= 0.0f || e->currentWaitTime > lead) return 0.0f;
+    if (d > Enemy::kStrikeReach || d >= e->chasePlayerDistance) return 0.0f;
     crouching = true;
     return std::clamp(1.0f - e->currentWaitTime / lead, 0.0f, 1.0f);
 }

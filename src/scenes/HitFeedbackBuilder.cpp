@@ -22,8 +22,9 @@ namespace {
 
 constexpr Color kHurtRed = Color::FromBytes(214, 18, 32);
 constexpr Color kFogVeil = Color::FromBytes(176, 186, 206);
-constexpr int kBands = 10;
-constexpr float kBandWidth = 20.0f;
+// Few, wide bands: the flash is too brief for their steps to show.
+constexpr int kBands = 6;
+constexpr float kBandWidth = 32.0f;
 
 // A full-canvas layer that fades as one and lets every touch through.
 RectTransform& Layer(Scene& scene, Transform& canvas, const char* name) {
