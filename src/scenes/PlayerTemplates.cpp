@@ -94,7 +94,7 @@ GameObject& PlayerTemplates::FogEngulf(Scene& scene) {
     cloud.gravity = -0.12f;
     cloud.drag = 0.6f;
     cloud.fadeIn = 0.2f;
-    cloud.startColor = Color::FromBytes(214, 222, 236, 220);
+    cloud.startColor = Color::FromBytes(214, 222, 236, 170);
     cloud.endColor = Color::FromBytes(160, 172, 196, 0);
     cloud.startSize = 0.9f;
     cloud.endSize = 2.2f;
