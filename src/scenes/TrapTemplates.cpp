@@ -44,9 +44,10 @@ void Solid(GameObject& object, const Vec3& size) {
     box.size = size;
 }
 
-// A stout shaft, a glinting head, a wide red fletching crossed both ways, and last the streak
-// that trails it in flight; it flies head first along -z and fits inside its tower at rest.
-void AddArrowLook(GameObject& shaft) {
+// A stout shaft, a glinting head and a wide red fletching crossed both ways; it flies head first
+// along -z and fits inside its tower at rest. Returns the streak that trails it in flight, hidden
+// until it flies.
+MeshRenderer& AddArrowLook(GameObject& shaft) {
     MeshRenderer::Add(shaft, MeshKind::Cube, kShaft, Vec3(0.0f), {0.1f, 0.1f, 0.52f});
     MeshRenderer& head = MeshRenderer::Add(shaft, MeshKind::Cube, kSteel, {0.0f, 0.0f, -0.28f}, Vec3(0.18f));
     head.emission = 0.5f;
@@ -55,6 +56,8 @@ void AddArrowLook(GameObject& shaft) {
     MeshRenderer& streak =
         MeshRenderer::Add(shaft, MeshKind::Cube, kStreak, {0.0f, 0.0f, 0.95f}, {0.1f, 0.1f, 1.4f}, false);
     streak.emission = 1.0f;
+    streak.SetEnabled(false);
+    return streak;
 }
 
 // One arrow on its own pivot, so the two can fly opposite ways along the tower's axis.
@@ -63,7 +66,7 @@ Arrow& AddArrow(Scene& scene, GameObject& tower, float yaw) {
     pivot.transform().SetLocalPosition({0.0f, kArrowHeight, 0.0f});
     pivot.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     GameObject& shaft = scene.CreateObject("Arrow", &pivot.transform());
-    AddArrowLook(shaft);
+    MeshRenderer& streak = AddArrowLook(shaft);
     BoxCollider& tip = shaft.AddComponent<BoxCollider>();
     tip.isTrigger = true;
     tip.size = {0.1f, 0.1f, 0.5f};
@@ -71,7 +74,7 @@ Arrow& AddArrow(Scene& scene, GameObject& tower, float yaw) {
     arrow.psPuff = &TrapTemplates::ArrowPuff;
     ArrowTrail& trail = shaft.AddComponent<ArrowTrail>();
     trail.arrow = &arrow;
-    trail.streak = shaft.GetComponents<MeshRenderer>().back();
+    trail.streak = &streak;
     return arrow;
 }
 

@@ -6,8 +6,8 @@
 class Arrow;
 class MeshRenderer;
 
-// A pale streak behind an arrow in flight, so a flying arrow reads at a glance and a resting one
-// (inside its tower) shows nothing. It only reads the arrow.
+// Shows the streak behind an arrow while it flies, so a flying arrow reads at a glance and a
+// resting one (inside its tower) shows nothing; the streak starts hidden. It only reads the arrow.
 class ArrowTrail : public Component {
 public:
     Ref<Arrow> arrow;
@@ -16,5 +16,5 @@ public:
     void LateUpdate() override;
 
 private:
-    bool shown_ = true;
+    bool shown_ = false;
 };
