@@ -32,16 +32,17 @@ constexpr float kStackStep = 0.4f;
 }  // namespace
 
 void DamageNumbers::Start() {
-    if (PlayerSquare* player = scene().FindObjectOfType<PlayerSquare>())
-        player->hurt.Bind(*this, &DamageNumbers::OnHurt);
+    player_ = scene().FindObjectOfType<PlayerSquare>();
+    if (player_) player_->hurt.Bind(*this, &DamageNumbers::OnHurt);
 }
 
+// The killing blow is told after the player's object has been switched off: its model still
+// stands where the blow landed.
 void DamageNumbers::OnHurt(int lost, DamageTally::Source source) {
-    if (lost <= 0 || source == DamageTally::Source::Fog) return;
-    PlayerSquare* player = scene().FindObjectOfType<PlayerSquare>();
-    const Transform* body = player ? &player->transform() : nullptr;
-    if (player && player->playerModel) body = &player->playerModel->transform();
-    if (body) Show(body->Position() + Vec3(kHurtSide, 0.0f, 0.0f), lost, hurtColor, hurtFontSize);
+    const PlayerSquare* player = player_.Get();
+    if (!player || lost <= 0 || source == DamageTally::Source::Fog) return;
+    const Transform& body = player->playerModel ? player->playerModel->transform() : player->transform();
+    Show(body.Position() + Vec3(kHurtSide, 0.0f, 0.0f), lost, hurtColor, hurtFontSize);
 }
 
 void DamageNumbers::ShowHit(const Vec3& at, int amount) {

@@ -10,6 +10,7 @@
 #include "platform/object/Ref.h"
 #include "player/DamageTally.h"
 
+class PlayerSquare;
 class RectTransform;
 class Text;
 
@@ -58,6 +59,7 @@ private:
     // Its own small stream, so the scatter of the numbers never touches the game's draws.
     float NextScatter();
 
+    Ref<PlayerSquare> player_;
     std::vector<Number> live_;
     uint32_t scatter_ = 0x9E3779B9u;
 };

@@ -73,6 +73,7 @@ TEST(HurtFeedback, WhatEachBlowShows) {
         {"a blow of nothing flashes but floats no number", 0, 1, 1.0f, {}},
         {"blows landing together stack, one number each", 3, 3, 1.0f, {"-3", "-3", "-3"}},
         {"a blow in a frozen game still shows and fades", 4, 1, 0.0f, {"-4"}},
+        {"the killing blow floats the health it took", 1000, 1, 1.0f, {"-100"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
