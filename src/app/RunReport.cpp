@@ -8,6 +8,8 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/EnemyWindUp.h"
+#include "frontend/DamageNumbers.h"
 #include "frontend/Narrative.h"
 #include "frontend/SettingMenu.h"
 #include "frontend/TextTutorial.h"
@@ -16,6 +18,8 @@
 #include "platform/system/Application.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
+#include "player/FogDeathShow.h"
+#include "player/HurtEdgeFlash.h"
 #include "player/PlayerSquare.h"
 #include "prototypes/PC2.h"
 #include "prototypes/PlayerController.h"
@@ -74,6 +78,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"options",
          {{"eagerInput", app.store().GetInt(SettingMenu::kEagerInputKey, 0) != 0},
           {"openingOncePerLaunch", app.store().GetInt(SettingMenu::kOpeningOnceKey, 0) != 0}}},
+        {"feedback", nullptr},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;
@@ -129,6 +134,23 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["stitcher"] = {{"loads", stitcher->Loads()}, {"active", stitcher->CurrentActive()}};
     }
     report["controlled"] = ControlledPosition(scene);
+    if (const HurtEdgeFlash* flash = scene.FindObjectOfType<HurtEdgeFlash>())
+        report["feedback"] = Feedback(scene, *flash);
+}
+
+nlohmann::ordered_json RunReport::Feedback(const Scene& scene, const HurtEdgeFlash& flash) {
+    const DamageNumbers* numbers = scene.FindObjectOfType<DamageNumbers>();
+    const FogDeathShow* fogDeath = scene.FindObjectOfType<FogDeathShow>();
+    int windingUp = 0;
+    for (const EnemyWindUp* tell : scene.FindObjectsOfType<EnemyWindUp>())
+        if (tell->Strength() > 0.0f) ++windingUp;
+    return {
+        {"hurtFlashes", flash.flashes},
+        {"damageNumbers", numbers ? numbers->shown : 0},
+        {"numbersShowing", numbers ? numbers->LiveCount() : 0},
+        {"enemiesWindingUp", windingUp},
+        {"fogDeathShown", fogDeath && fogDeath->Shown()},
+    };
 }
 
 nlohmann::ordered_json RunReport::ControlledPosition(const Scene& scene) {

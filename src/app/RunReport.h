@@ -5,6 +5,7 @@
 
 class Application;
 class DamageTally;
+class HurtEdgeFlash;
 class Scene;
 class TileEventUIHandler;
 
@@ -18,7 +19,10 @@ class TileEventUIHandler;
 // "quality" is the level in force; "prompt" is the tutorial line on screen (null when none shows).
 // "story" tells the event on screen and its stage, the catalogue indices started, the last outcome
 // line and the effects of the last pick. "mealsRefused" counts the meals refused at a full meter.
-// "options" are the stored switches of the settings panel.
+// "options" are the stored switches of the settings panel. "feedback" counts the hurt flashes and
+// damage numbers shown in the run, the numbers on screen and the enemies showing their strike's
+// wind-up now, and
+// whether the fog's kill was shown.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
@@ -39,4 +43,5 @@ private:
     // The object of the scene's prototype controller, PC2 or PlayerController, if it has one.
     static nlohmann::ordered_json ControlledPosition(const Scene& scene);
     static nlohmann::ordered_json DamageTaken(const DamageTally& tally);
+    static nlohmann::ordered_json Feedback(const Scene& scene, const HurtEdgeFlash& flash);
 };

@@ -11,6 +11,7 @@
 #include "enemies/EnemySounds.h"
 #include "enemies/RangeProjectile.h"
 #include "frontend/AudioManager.h"
+#include "frontend/DamageNumbers.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Diagnostics.h"
@@ -80,7 +81,14 @@ void Enemy::SetDifficulty() {
 }
 
 void Enemy::TakeDamage(int p_damage) {
+    if (health > 0) ShowDamage(p_damage);
     health -= p_damage;
+}
+
+// Looked up at the first blow, not at setup: most enemies of the strip are never struck.
+void Enemy::ShowDamage(int p_damage) {
+    if (!damageNumbers) damageNumbers = scene().FindObjectOfType<DamageNumbers>();
+    if (damageNumbers) damageNumbers->ShowHit(transform().Position(), p_damage);
 }
 
 void Enemy::DoProcess() {

@@ -7,6 +7,7 @@
 #include "platform/tween/Ease.h"
 #include "traps/FireContacts.h"
 
+class DamageNumbers;
 class EnemyManager;
 class EnemySounds;
 class GameObject;
@@ -85,7 +86,9 @@ private:
     bool IsValidPosition(Vec3 p_pos);
     bool IsBooked(const Vec3& cell) const;
     void FireDamage();
+    void ShowDamage(int p_damage);
 
     Ref<EnemySounds> sounds;
+    Ref<DamageNumbers> damageNumbers;
     FireContacts fireContacts;
 };

@@ -291,13 +291,15 @@ void PlayerSquare::TakeDamageFrom(int p_damage, DamageTally::Source p_source) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayHurtSound();
     const int before = health;
     health = Saturate(static_cast<long long>(health) - p_damage);
-    damageTaken.Add(p_source, Saturate(static_cast<long long>(before) - std::max(health, 0)));
+    const int lost = Saturate(static_cast<long long>(before) - std::max(health, 0));
+    damageTaken.Add(p_source, lost);
     if (health <= 0) {
         damageTaken.MarkFatal(p_source);
         Die();
     }
     ShowHealth();
     ShakeCamera();
+    hurt.Invoke(lost, p_source);
 }
 
 void PlayerSquare::Die() {

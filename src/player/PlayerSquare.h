@@ -6,6 +6,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Template.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/UiEvent.h"
 #include "player/DamageTally.h"
 #include "traps/FireContacts.h"
 
@@ -75,6 +76,9 @@ public:
     MoveDir heldMove = MoveDir::None;
     // Health lost in this run, by what took it.
     DamageTally damageTaken;
+    // Told of every hurt after it is dealt, with the health it took and its source: the hurt
+    // flashes, the damage numbers and the fog's kill listen.
+    UiEvent<int, DamageTally::Source> hurt;
 
     void Awake() override;
     void Start() override;

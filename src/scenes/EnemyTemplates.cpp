@@ -4,6 +4,8 @@
 #include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyHealthPips.h"
+#include "enemies/EnemyWindUp.h"
 #include "enemies/RangeProjectile.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -28,6 +30,21 @@ constexpr Color kStone = Color::FromBytes(120, 108, 100);
 constexpr Color kStoneDark = Color::FromBytes(84, 74, 70);
 constexpr Color kHorn = Color::FromBytes(236, 224, 196);
 constexpr Color kEmber = Color::FromBytes(255, 140, 40);
+constexpr Color kPipBacking = Color::FromBytes(16, 14, 20);
+
+// The row of health pips over the head, on the root so it neither turns nor leaps with the model.
+void AddHealthPips(Scene& scene, GameObject& root, Enemy& enemy, float height) {
+    constexpr int kPips = 6;
+    GameObject& row = scene.CreateObject("HealthPips", &root.transform());
+    row.transform().SetLocalPosition({0.0f, height, 0.0f});
+    EnemyHealthPips& pips = row.AddComponent<EnemyHealthPips>();
+    pips.enemy = &enemy;
+    pips.backing = &MeshRenderer::Add(row, MeshKind::Cube, kPipBacking, {0.0f, 0.0f, 0.01f},
+                                      {pips.spacing * 2.4f, 0.14f, 0.03f}, false);
+    for (int i = 0; i < kPips; ++i)
+        pips.pips.push_back(&MeshRenderer::Add(row, MeshKind::Cube, pips.fullColor, Vec3(0.0f),
+                                               {pips.spacing * 0.75f, 0.09f, 0.04f}, false));
+}
 
 // The parts every enemy shares: the tagged root with its solid box and body, and the model child
 // that turns toward each move and alone leaps in a strike.
@@ -51,6 +68,10 @@ Body BuildBody(Scene& scene, const char* name, const Vec3& boxSize) {
     Enemy& enemy = root.AddComponent<Enemy>();
     enemy.model = &model;
     enemy.deathFX = &EnemyTemplates::DeathPuff;
+    EnemyWindUp& windUp = root.AddComponent<EnemyWindUp>();
+    windUp.enemy = &enemy;
+    windUp.model = &model;
+    AddHealthPips(scene, root, enemy, boxSize.y + 0.35f);
     return {root, model, enemy};
 }
 
@@ -189,28 +210,41 @@ GameObject& EnemyTemplates::SpitSplash(Scene& scene) {
 GameObject& EnemyTemplates::DeathPuff(Scene& scene) {
     GameObject& burst = scene.CreateObject(kDeathPuff);
     ParticleEmitter& smoke = burst.AddComponent<ParticleEmitter>();
-    smoke.burstCount = 18;
-    smoke.lifetime = 0.7f;
-    smoke.speed = 1.6f;
+    smoke.burstCount = 28;
+    smoke.lifetime = 0.9f;
+    smoke.speed = 2.2f;
     smoke.spread = 0.9f;
-    smoke.emitBox = {0.4f, 0.5f, 0.4f};
+    smoke.emitBox = {0.5f, 0.6f, 0.5f};
     smoke.gravity = -1.0f;
     smoke.startColor = Color::FromBytes(210, 200, 230, 230);
     smoke.endColor = Color::FromBytes(120, 110, 150, 0);
-    smoke.startSize = 0.3f;
-    smoke.endSize = 0.7f;
+    smoke.startSize = 0.45f;
+    smoke.endSize = 1.1f;
+    // A short bright pop at the heart of the burst, so the kill itself is seen.
+    GameObject& flashObject = scene.CreateObject("EnemyPuffFlash", &burst.transform());
+    flashObject.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    ParticleEmitter& flash = flashObject.AddComponent<ParticleEmitter>();
+    flash.burstCount = 4;
+    flash.lifetime = 0.18f;
+    flash.jitter = 0.1f;
+    flash.speed = 0.3f;
+    flash.spread = 1.0f;
+    flash.startColor = Color::FromBytes(255, 250, 220, 230);
+    flash.endColor = Color::FromBytes(255, 200, 120, 0);
+    flash.startSize = 0.9f;
+    flash.endSize = 1.7f;
     GameObject& sparkObject = scene.CreateObject("EnemyPuffSparks", &burst.transform());
     sparkObject.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     ParticleEmitter& sparks = sparkObject.AddComponent<ParticleEmitter>();
     sparks.look = ParticleLook::Spark;
-    sparks.burstCount = 14;
-    sparks.lifetime = 0.4f;
-    sparks.speed = 3.0f;
+    sparks.burstCount = 24;
+    sparks.lifetime = 0.5f;
+    sparks.speed = 3.6f;
     sparks.spread = 1.0f;
     sparks.gravity = 5.0f;
     sparks.startColor = Color::FromBytes(255, 230, 150);
     sparks.endColor = kEmber.WithAlpha(0.0f);
-    sparks.startSize = 0.1f;
-    sparks.endSize = 0.03f;
+    sparks.startSize = 0.12f;
+    sparks.endSize = 0.04f;
     return burst;
 }

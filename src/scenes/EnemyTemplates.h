@@ -9,7 +9,8 @@ class TemplateRegistry;
 // The enemy kinds and what they leave behind, built from boxes. Each enemy's origin is the point
 // between its feet, so one placed at a tile's position stands on the tile; its model faces +z.
 // Every enemy has a solid "Enemy" box on a kinematic body, so the player's probe finds it and fire
-// and arrows reach it.
+// and arrows reach it, a tell before its strike (EnemyWindUp) and a row of health pips over its
+// head ("HealthPips").
 class EnemyTemplates {
 public:
     static constexpr const char* kBeetle = "Beetle";

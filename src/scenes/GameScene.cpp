@@ -12,6 +12,7 @@
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/HazardKindsRig.h"
 #include "scenes/HazardSoundRig.h"
+#include "scenes/HitFeedbackBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/NarrativeBuilder.h"
 #include "scenes/PausePanelBuilder.h"
@@ -71,5 +72,6 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
     SurvivalRig::Build(scene, player, hud, survivalHud);
     CamFollow& cameraRig = CameraRig::Build(scene);
     FogWarningBuilder::Build(scene, *hud.canvas, cameraRig, sounds);
+    HitFeedbackBuilder::Build(scene, *hud.canvas, player, cameraRig, templates);
     return {player, cameraRig, *hud.canvas, stories};
 }

@@ -39,6 +39,7 @@ void PlayerTemplates::Register(TemplateRegistry& registry) {
     registry.Add(kModel, &PlayerTemplates::Model);
     registry.Add(kDeathFigure, &PlayerTemplates::DeathFigure);
     registry.Add(kHitFX, HitFX());
+    registry.Add(kFogEngulf, &PlayerTemplates::FogEngulf);
 }
 
 GameObject& PlayerTemplates::Model(Scene& scene) {
@@ -80,4 +81,36 @@ Template PlayerTemplates::HitFX() {
         sparks.endSize = 0.04f;
         return burst;
     };
+}
+
+GameObject& PlayerTemplates::FogEngulf(Scene& scene) {
+    GameObject& mist = scene.CreateObject(kFogEngulf);
+    ParticleEmitter& cloud = mist.AddComponent<ParticleEmitter>();
+    cloud.burstCount = 36;
+    cloud.lifetime = 3.2f;
+    cloud.speed = 0.5f;
+    cloud.spread = 1.0f;
+    cloud.emitBox = {1.6f, 0.8f, 1.6f};
+    cloud.gravity = -0.12f;
+    cloud.drag = 0.6f;
+    cloud.fadeIn = 0.2f;
+    cloud.startColor = Color::FromBytes(214, 222, 236, 170);
+    cloud.endColor = Color::FromBytes(160, 172, 196, 0);
+    cloud.startSize = 0.9f;
+    cloud.endSize = 2.2f;
+    GameObject& frostObject = scene.CreateObject("FogEngulfFrost", &mist.transform());
+    frostObject.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    ParticleEmitter& frost = frostObject.AddComponent<ParticleEmitter>();
+    frost.look = ParticleLook::Spark;
+    frost.burstCount = 24;
+    frost.lifetime = 1.6f;
+    frost.speed = 0.8f;
+    frost.spread = 1.0f;
+    frost.emitBox = {0.8f, 0.6f, 0.8f};
+    frost.gravity = -0.3f;
+    frost.startColor = Color::FromBytes(236, 246, 255);
+    frost.endColor = Color::FromBytes(150, 190, 255, 0);
+    frost.startSize = 0.08f;
+    frost.endSize = 0.03f;
+    return mist;
 }

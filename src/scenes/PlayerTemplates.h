@@ -13,8 +13,9 @@ public:
     static constexpr const char* kModel = "PlayerModel";
     static constexpr const char* kDeathFigure = "PlayerDeath";
     static constexpr const char* kHitFX = "HitFX";
+    static constexpr const char* kFogEngulf = "FogEngulf";
 
-    // Registers the three templates below under the names above.
+    // Registers the templates below under the names above.
     static void Register(TemplateRegistry& registry);
 
     // A small blocky traveller facing +z: round-shouldered body, big head with two eyes, a red
@@ -25,4 +26,7 @@ public:
     static GameObject& DeathFigure(Scene& scene);
     // A burst of sparks where a strike lands; it removes itself once faded.
     static Template HitFX();
+    // The fog closing over a traveller it has caught: cold mist welling up and around the spot,
+    // glittering with frost, thinning away after a few seconds.
+    static GameObject& FogEngulf(Scene& scene);
 };

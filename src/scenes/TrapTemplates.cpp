@@ -12,6 +12,7 @@
 #include "scenes/TemplateRegistry.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
+#include "traps/ArrowTrail.h"
 #include "traps/FlameThrower.h"
 #include "traps/SpikeTrap.h"
 #include "world/TileObject.h"
@@ -24,8 +25,9 @@ constexpr Color kSteel = Color::FromBytes(200, 204, 214);
 constexpr Color kTowerStone = Color::FromBytes(150, 140, 124);
 constexpr Color kTowerDark = Color::FromBytes(104, 96, 86);
 constexpr Color kSlit = Color::FromBytes(24, 20, 20);
-constexpr Color kShaft = Color::FromBytes(130, 90, 52);
-constexpr Color kFletching = Color::FromBytes(204, 52, 56);
+constexpr Color kShaft = Color::FromBytes(176, 122, 64);
+constexpr Color kFletching = Color::FromBytes(236, 48, 52);
+constexpr Color kStreak = Color::FromBytes(255, 110, 50, 170);
 constexpr Color kBrass = Color::FromBytes(184, 140, 62);
 constexpr Color kBrassDark = Color::FromBytes(120, 86, 40);
 constexpr Color kFlameCore = Color::FromBytes(255, 230, 120);
@@ -42,20 +44,37 @@ void Solid(GameObject& object, const Vec3& size) {
     box.size = size;
 }
 
+// A stout shaft, a glinting head and a wide red fletching crossed both ways; it flies head first
+// along -z and fits inside its tower at rest. Returns the streak that trails it in flight, hidden
+// until it flies.
+MeshRenderer& AddArrowLook(GameObject& shaft) {
+    MeshRenderer::Add(shaft, MeshKind::Cube, kShaft, Vec3(0.0f), {0.1f, 0.1f, 0.52f});
+    MeshRenderer& head = MeshRenderer::Add(shaft, MeshKind::Cube, kSteel, {0.0f, 0.0f, -0.28f}, Vec3(0.18f));
+    head.emission = 0.5f;
+    MeshRenderer::Add(shaft, MeshKind::Cube, kFletching, {0.0f, 0.0f, 0.21f}, {0.28f, 0.04f, 0.14f});
+    MeshRenderer::Add(shaft, MeshKind::Cube, kFletching, {0.0f, 0.0f, 0.21f}, {0.04f, 0.28f, 0.14f});
+    MeshRenderer& streak =
+        MeshRenderer::Add(shaft, MeshKind::Cube, kStreak, {0.0f, 0.0f, 0.95f}, {0.1f, 0.1f, 1.4f}, false);
+    streak.emission = 1.0f;
+    streak.SetEnabled(false);
+    return streak;
+}
+
 // One arrow on its own pivot, so the two can fly opposite ways along the tower's axis.
 Arrow& AddArrow(Scene& scene, GameObject& tower, float yaw) {
     GameObject& pivot = scene.CreateObject("ArrowPivot", &tower.transform());
     pivot.transform().SetLocalPosition({0.0f, kArrowHeight, 0.0f});
     pivot.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     GameObject& shaft = scene.CreateObject("Arrow", &pivot.transform());
-    MeshRenderer::Add(shaft, MeshKind::Cube, kShaft, Vec3(0.0f), {0.05f, 0.05f, 0.5f});
-    MeshRenderer::Add(shaft, MeshKind::Cube, kSteel, {0.0f, 0.0f, -0.28f}, {0.09f, 0.09f, 0.1f});
-    MeshRenderer::Add(shaft, MeshKind::Cube, kFletching, {0.0f, 0.0f, 0.22f}, {0.12f, 0.02f, 0.1f});
+    MeshRenderer& streak = AddArrowLook(shaft);
     BoxCollider& tip = shaft.AddComponent<BoxCollider>();
     tip.isTrigger = true;
     tip.size = {0.1f, 0.1f, 0.5f};
     Arrow& arrow = shaft.AddComponent<Arrow>();
     arrow.psPuff = &TrapTemplates::ArrowPuff;
+    ArrowTrail& trail = shaft.AddComponent<ArrowTrail>();
+    trail.arrow = &arrow;
+    trail.streak = &streak;
     return arrow;
 }
 

@@ -74,7 +74,8 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
                                            "storedVolume", "storedQuality",
                                            "quality",      "targetFrameRate",
                                            "prompt",       "narrativeEnded",
-                                           "story",        "options"};
+                                           "story",        "options",
+                                           "feedback"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

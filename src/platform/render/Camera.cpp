@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/object/GameObject.h"
@@ -18,6 +19,15 @@ Mat4 Camera::Projection(float aspect, float farDistance) const {
 
 float Camera::DrawDistance() const {
     return fogEnd > fogStart ? std::min(farClip, fogEnd) : farClip;
+}
+
+std::optional<Vec2> Camera::WorldToScreenPoint(const Vec3& world, const Vec2& screenSize) const {
+    const float aspect = screenSize.x / std::max(screenSize.y, 1.0f);
+    const glm::vec4 clip = Projection(aspect, farClip) * ViewMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= nearClip) return std::nullopt;
+    const Vec2 ndc = Vec2(clip.x, clip.y) / clip.w;
+    if (std::abs(ndc.x) > 1.0f || std::abs(ndc.y) > 1.0f) return std::nullopt;
+    return (ndc + Vec2(1.0f)) * 0.5f * screenSize;
 }
 
 void Camera::OnEnable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Color.h"
 #include "core/Types.h"
 #include "platform/object/Component.h"
@@ -25,6 +27,9 @@ public:
     Mat4 Projection(float aspect, float farDistance) const;
     // How far the picture reaches: the far plane, or nearer where the fog hides everything.
     float DrawDistance() const;
+    // Where a world point shows on a screen of this size, in pixels with y up; nothing for a point
+    // behind the camera or outside its view.
+    std::optional<Vec2> WorldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;
 
     void OnEnable() override;
     void OnDisable() override;
