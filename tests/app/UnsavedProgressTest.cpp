@@ -24,8 +24,8 @@ struct GameOutput {
 };
 
 // The real game binary, headless, its report on standard output and its standard error beside it.
-// `limits` runs in the shell first, so that the game can be started on a disk with no room left;
-// pipes are not files, so the output still arrives.
+// `limits` runs in the shell first, so that the game can be started under a file-size limit as on a
+// disk with no room left; pipes are not files, so the output still arrives.
 GameOutput RunGame(const fs::path& dataDirectory, const std::string& limits = "") {
     const std::string binary = FOGSTEP_BINARY;
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 sh -c '" + limits + " exec \"$0\" --headless" +
@@ -80,14 +80,14 @@ TEST_F(UnsavedProgress, EveryRunSaysWhereAndWhyOnStandardErrorAndInTheReport) {
     }
 }
 
-TEST_F(UnsavedProgress, FullDiskStillShowsTheBankedGold) {
+TEST_F(UnsavedProgress, UnderAFileSizeLimitTheGameRunsAndShowsTheBankedGold) {
     {
         DebugLog log;
         KeyValueStore store;
         ASSERT_TRUE(store.Open(folder.string(), log));
         store.SetInt("gold", 40);
     }
-    const GameOutput run = RunGame(folder, "trap \"\" XFSZ; ulimit -f 0;");
+    const GameOutput run = RunGame(folder, "ulimit -f 0;");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.errorLines.size(), 1u);
     EXPECT_NE(run.errorLines[0].find((folder / "settings.db").string()), std::string::npos)
