@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
 
 #include "enemies/Enemy.h"
@@ -13,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/system/RegularFile.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
@@ -217,11 +217,8 @@ bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& d
         std::fflush(stdout);
         return true;
     }
-    std::ofstream file(destination, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        error = "the report could not be written to " + destination;
+    if (!RegularFile::Write(destination, text, error)) {
+        error = "the report could not be written: " + error;
         return false;
     }
     return true;
