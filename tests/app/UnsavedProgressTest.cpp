@@ -64,7 +64,7 @@ TEST_F(UnsavedProgress, EveryRunSaysWhereAndWhyOnStandardErrorAndInTheReport) {
     };
     const Case cases[] = {
         {folder / "a file" / "fogstep", "Not a directory"},
-        {folder / "taken", "Is a directory"},
+        {folder / "taken", "is a directory, expected a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataDirectory.string());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/store/DirectoryLock.h"
+#include "platform/system/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -128,6 +129,9 @@ bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
     fs::create_directories(directory, ec);
     if (ec) return KeepInMemory({}, "the data directory cannot be created (" + ec.message() + ")");
 
+    // SQLite would wait forever to open a FIFO, and the file alone is no use without its companions.
+    if (const std::string unopenable = UnopenableFile(); !unopenable.empty())
+        return KeepInMemory({}, unopenable);
     if (access(directory.c_str(), W_OK | X_OK) != 0) {
         const std::string why = std::error_code(errno, std::generic_category()).message();
         return KeepInMemory(SettingsFileReader::Read(path_, kBankedGoldKey),
@@ -144,6 +148,11 @@ bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
             if (lock.Held()) return StartAfresh(reason);
             reason = "it looks damaged (" + reason + ") but another instance of the game is opening it";
             break;
+        case OpenResult::Foreign:
+            if (lock.Held()) return StartBesideForeignFile(reason);
+            reason = "it is not this game's settings file (" + reason +
+                     ") but another instance of the game is opening it";
+            return KeepInMemory({}, reason);
         case OpenResult::Unusable:
             break;
     }
@@ -240,8 +249,8 @@ KeyValueStore::OpenResult KeyValueStore::PrepareLayout(std::string& reason) {
         return Sqlite::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     if (applicationId != 0 && applicationId != kApplicationId) {
-        reason = "not a settings database of this game";
-        return OpenResult::Damaged;
+        reason = "it is marked as another program's";
+        return OpenResult::Foreign;
     }
     if (objectCount > 0) {
         const OpenResult table = CheckSettingsTable(reason);
@@ -274,14 +283,16 @@ KeyValueStore::OpenResult KeyValueStore::CheckSettingsTable(std::string& reason)
     }
     if (columns.empty()) {
         reason = "it holds no settings table";
-        if (!IsNew(path_)) return OpenResult::Damaged;
+        if (!IsNew(path_)) return OpenResult::Foreign;
         reason += " and was created moments ago, perhaps by another program; left it alone";
         return OpenResult::Unusable;
     }
     for (const char* needed : kColumnsNeeded) {
         if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
             reason = std::string("its settings table has no column '") + needed + "'";
-            return OpenResult::Damaged;
+            // Only the kind came later: a table without it is an early one of ours, whose values
+            // are carried with their kinds told by the values themselves.
+            return needed == std::string("kind") ? OpenResult::Damaged : OpenResult::Foreign;
         }
     }
     const bool ours = std::find(std::begin(kColumnsNeeded), std::end(kColumnsNeeded), unfillable) !=
@@ -330,11 +341,19 @@ bool KeyValueStore::Prepare(const char* sql, Sqlite::Statement& statement, std::
     return rc == SQLITE_OK;
 }
 
+std::string KeyValueStore::UnopenableFile() const {
+    std::string problem = RegularFile::Problem(path_);
+    for (const char* suffix : kCompanionSuffixes) {
+        if (problem.empty()) problem = RegularFile::Problem(path_ + suffix);
+    }
+    return problem;
+}
+
 bool KeyValueStore::StartAfresh(const std::string& damage) {
     Close();
     std::string movedTo;
     std::string moveError;
-    if (!MoveAside(movedTo, moveError)) {
+    if (!MoveAside("damaged", movedTo, moveError)) {
         return KeepInMemory(
             SettingsFileReader::Read(path_, kBankedGoldKey),
             "it is damaged (" + damage + ") and could not be moved aside (" + moveError + ")");
@@ -361,22 +380,47 @@ bool KeyValueStore::StartAfresh(const std::string& damage) {
     return true;
 }
 
+// Another program's file is its own: it is kept whole under a new name, and nothing of it is taken
+// for this game's settings.
+bool KeyValueStore::StartBesideForeignFile(const std::string& what) {
+    Close();
+    std::string movedTo;
+    std::string reason;
+    if (!MoveAside("foreign", movedTo, reason)) {
+        return KeepInMemory({}, "it is not this game's settings file (" + what +
+                                    ") and could not be moved aside (" + reason + ")");
+    }
+    if (OpenForWriting(reason) != OpenResult::Ready) {
+        return KeepInMemory({}, "it is not this game's settings file, kept as '" + movedTo +
+                                    "', and a fresh one cannot be made (" + reason + ")");
+    }
+    state_ = State::Saving;
+    Tell("'" + path_ + "' is not this game's settings file (" + what + "); kept as '" + movedTo +
+         "' and started a fresh one.");
+    return true;
+}
+
 bool KeyValueStore::KeepInMemory(const SettingsFileReader::Contents& contents, const std::string& reason) {
     OpenInMemory();
     Carry(contents.rows);
     state_ = contents.readable ? State::ReadOnly : State::Memory;
     problem_ = reason;
-    const std::string kept = contents.readable
-                                 ? "the " + std::to_string(contents.rows.size()) +
-                                       " settings it holds are used, and changes last this session only"
-                                 : "settings are kept in memory this session";
+    std::string kept = contents.readable
+                           ? "the " + std::to_string(contents.rows.size()) +
+                                 " settings it holds are used, and changes last this session only"
+                           : "settings are kept in memory this session";
+    if (contents.logUnread) {
+        problem_ += "; newer values saved in '" + path_ + "-wal' cannot be read";
+        kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so values saved since the file " +
+                "itself was last written, the banked gold among them, are not shown";
+    }
     Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
     SetAsideUnreadableValues();
     return false;
 }
 
-bool KeyValueStore::MoveAside(std::string& movedTo, std::string& reason) const {
-    const std::string base = path_ + ".damaged-" + UtcTimestamp();
+bool KeyValueStore::MoveAside(const char* label, std::string& movedTo, std::string& reason) const {
+    const std::string base = path_ + "." + label + "-" + UtcTimestamp();
     movedTo = base;
     for (int counter = 2; NameTaken(movedTo); ++counter) movedTo = base + "-" + std::to_string(counter);
 

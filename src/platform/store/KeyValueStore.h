@@ -62,7 +62,8 @@ public:
     const std::vector<std::string>& Notices() const { return notices_; }
 
 private:
-    enum class OpenResult { Ready, Damaged, Unusable };
+    // Foreign: an intact database of another program, kept aside whole but carried from in nothing.
+    enum class OpenResult { Ready, Damaged, Foreign, Unusable };
 
     struct StoredValue {
         bool found = false;
@@ -80,9 +81,11 @@ private:
     bool CreateTables(std::string& reason);
     bool PrepareStatements(std::string& reason);
     bool Prepare(const char* sql, Sqlite::Statement& statement, std::string& reason);
+    std::string UnopenableFile() const;
     bool StartAfresh(const std::string& damage);
+    bool StartBesideForeignFile(const std::string& what);
     bool KeepInMemory(const SettingsFileReader::Contents& contents, const std::string& reason);
-    bool MoveAside(std::string& movedTo, std::string& reason) const;
+    bool MoveAside(const char* label, std::string& movedTo, std::string& reason) const;
     void Carry(const std::vector<SettingsFileReader::Row>& rows);
     void SetAsideUnreadableValues();
     void Tell(const std::string& line);

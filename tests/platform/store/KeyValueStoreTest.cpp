@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,6 +219,20 @@ std::string CorruptedStore(const fs::path& scratchDirectory) {
     return bytes;
 }
 
+// One of our own files as it lies after its last connection closed: the log is folded in.
+fs::path BankedStore(const fs::path& scratchDirectory) {
+    DebugLog log;
+    KeyValueStore store;
+    store.Open(scratchDirectory.string(), log);
+    store.SetInt("gold", 1000);
+    store.SetFloat("MyExposedParam", -12.5f);
+    return scratchDirectory / "settings.db";
+}
+
+std::string HalfOf(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
     struct Case {
         const char* name;
@@ -226,17 +241,19 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
     };
     const Case cases[] = {
         {"garbage bytes", GarbageBytes(), -1},
-        {"another program's database",
-         DatabaseBytes(
-             root_ / "foreign.db",
-             "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"),
-         -1},
+        {"a settings table without a kind column",
+         DatabaseBytes(root_ / "no-kind.db",
+                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+                       "INSERT INTO settings VALUES ('gold', 52), ('MyExposedParam', -12.5);"),
+         52},
         {"a settings table without a unique key",
          DatabaseBytes(root_ / "no-key.db",
                        "CREATE TABLE settings (key TEXT, kind TEXT, value);"
                        "INSERT INTO settings VALUES ('gold', 'int', 52), ('QualitySetting', 'int', 2);"),
          52},
         {"a corrupted page", CorruptedStore(root_ / "scratch"), 52},
+        {"cut to 12000 bytes", ReadBytes(BankedStore(root_ / "cut")).substr(0, 12000), 1000},
+        {"cut to half its size", HalfOf(ReadBytes(BankedStore(root_ / "halved"))), 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,11 +278,75 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
         EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
 
+        if (c.carriedGold >= 0) {
+            EXPECT_NE(log.Lines()[0].find("with the banked gold"), std::string::npos) << log.Lines()[0];
+        }
+
         KeyValueStore reopened;
         ASSERT_TRUE(reopened.Open(directory.string(), log));
         EXPECT_EQ(reopened.GetInt("gold", -1), c.carriedGold);
         EXPECT_EQ(reopened.GetInt("MyExposedParam", 0), 9);
         EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ValuesOfATableWithoutKindsKeepTheKindTheyHold) {
+    ExecuteOn(root_ / "settings.db",
+              "CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+              "INSERT INTO settings VALUES ('gold', 52), ('MyExposedParam', -12.5), ('note', 'text');");
+    MakeOld(root_ / "settings.db");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    EXPECT_EQ(store.GetInt("gold", 0), 52);
+    EXPECT_EQ(store.GetFloat("gold", 0.0f), 52.0f);
+    EXPECT_EQ(store.GetFloat("MyExposedParam", 0.0f), -12.5f);
+    EXPECT_FALSE(store.HasKey("note")) << "text has no kind: set aside";
+    ASSERT_EQ(store.Notices().size(), 2u);
+    EXPECT_NE(store.Notices()[0].find("carried 3 readable settings"), std::string::npos)
+        << store.Notices()[0];
+    EXPECT_NE(store.Notices()[1].find("'note'"), std::string::npos) << store.Notices()[1];
+}
+
+TEST_F(KeyValueStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItIsTaken) {
+    struct Case {
+        const char* name;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"no settings table",
+         "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"},
+        {"a settings table of other columns",
+         "CREATE TABLE settings (name TEXT, setting TEXT); INSERT INTO settings VALUES ('gold', '7');"},
+        {"marked as another program's",
+         "PRAGMA application_id = 1234; CREATE TABLE settings (key TEXT PRIMARY KEY, kind TEXT, value);"
+         "INSERT INTO settings VALUES ('gold', 'int', 99);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path directory = root_ / c.name;
+        fs::create_directories(directory);
+        const fs::path file = directory / "settings.db";
+        const std::string bytes = DatabaseBytes(file, c.sql);
+        MakeOld(file);
+        DebugLog log;
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
+        EXPECT_FALSE(store.HasKey("gold"));
+
+        EXPECT_TRUE(DamagedCopies(directory).empty());
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(directory)) {
+            if (entry.path().filename().string().starts_with("settings.db.foreign-"))
+                kept.push_back(entry.path());
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(ReadBytes(kept[0]) == bytes) << "kept whole";
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].find("'" + file.string() + "' is not this game's settings file ("), 0u)
+            << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find("; kept as '" + kept[0].string() + "' and started a fresh one."),
+                  std::string::npos)
+            << log.Lines()[0];
     }
 }
 
@@ -574,7 +655,7 @@ TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     const Case cases[] = {
         {root_ / "plain-file" / "fogstep", "Not a directory"},
         {root_ / "plain-file", "Not a directory"},
-        {root_ / "db-is-dir", "Is a directory"},
+        {root_ / "db-is-dir", "is a directory, expected a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory.string());
@@ -594,6 +675,66 @@ TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     }
     EXPECT_TRUE(fs::is_directory(root_ / "db-is-dir" / "settings.db"));
     EXPECT_TRUE(DamagedCopies(root_ / "db-is-dir").empty());
+}
+
+TEST_F(KeyValueStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce) {
+    for (const char* name : {"settings.db", "settings.db-journal", "settings.db-wal"}) {
+        SCOPED_TRACE(name);
+        const fs::path directory = root_ / name;
+        fs::create_directories(directory);
+        const fs::path pipe = directory / name;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        DebugLog log;
+        KeyValueStore store;
+        EXPECT_FALSE(store.Open(directory.string(), log));
+        EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
+        EXPECT_EQ(store.Problem(), "'" + pipe.string() + "' is a pipe, expected a regular file");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("Progress is not being saved"), std::string::npos) << log.Lines()[0];
+        EXPECT_TRUE(fs::is_fifo(pipe)) << "left where it is";
+        store.SetInt("gold", 3);
+        EXPECT_EQ(store.GetInt("gold", 0), 3);
+    }
+}
+
+// A run killed after banking leaves its newest gold in the write-ahead log; without the log's index
+// beside it, a reader that may not write cannot read the log.
+TEST_F(KeyValueStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        store.SetInt("gold", 40);
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        DebugLog childLog;
+        KeyValueStore store;
+        store.Open(root_.string(), childLog);
+        store.SetInt("gold", 1000);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(root_ / "settings.db-wal"));
+    fs::remove(root_ / "settings.db-shm");
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"settings.db", "settings.db-wal"}) fs::permissions(root_ / name, readable);
+    fs::permissions(root_, readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+
+    const std::string seen = InChild(AsUnprivilegedUser, [&] {
+        DebugLog log;
+        KeyValueStore store;
+        store.Open(root_.string(), log);
+        return std::string(KeyValueStore::StateName(store.state())) + "|" +
+               std::to_string(store.GetInt("gold", 0)) + "|" + store.Problem() + "|" + log.Lines().at(0);
+    });
+    fs::permissions(root_, fs::perms::all);
+    if (seen == "cannot prepare") GTEST_SKIP() << "cannot drop root privileges in a child process here";
+    const std::string log = (root_ / "settings.db-wal").string();
+    EXPECT_EQ(seen.substr(0, seen.find('|', seen.find('|') + 1)), "read-only|40") << seen;
+    EXPECT_NE(seen.find("newer values saved in '" + log + "' cannot be read|"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("the banked gold among them, are not shown"), std::string::npos) << seen;
 }
 
 // Sets or clears an environment variable for one test and puts the old value back.
