@@ -35,7 +35,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"distance", nullptr},
         {"gold", nullptr},
         {"bankedGold", app.store().GetInt("gold", 0)},
-        {"store", {{"state", KeyValueStore::StateName(app.store().state())}, {"path", app.store().Path()}}},
+        {"store", Store(app.store())},
         {"health", nullptr},
         {"maxHealth", nullptr},
         {"food", nullptr},
@@ -87,6 +87,17 @@ const T* FindEvenSwitchedOff(const Scene& scene) {
 }
 
 }  // namespace
+
+// Why progress is not being saved, and the banked gold that waits for the file to take it.
+nlohmann::ordered_json RunReport::Store(const KeyValueStore& store) {
+    return {
+        {"state", KeyValueStore::StateName(store.state())},
+        {"path", store.Path()},
+        {"problem",
+         store.Problem().empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(store.Problem())},
+        {"unbankedGold", store.PendingTotal(KeyValueStore::kBankedGoldKey)},
+    };
+}
 
 void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report) {
     report["objects"] = scene.ObjectCount();

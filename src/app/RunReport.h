@@ -5,6 +5,7 @@
 
 class Application;
 class DamageTally;
+class KeyValueStore;
 class Scene;
 class TileEventUIHandler;
 
@@ -16,7 +17,8 @@ class TileEventUIHandler;
 // stands, as [x, y, z]. The stored volume and quality are what the key-value store holds;
 // "quality" is the level in force; "prompt" is the tutorial line on screen (null when none shows).
 // "story" tells the event on screen and its stage, the catalogue indices started, the last outcome
-// line and the effects of the last pick.
+// line and the effects of the last pick. "store" tells whether progress is being saved, why not,
+// and the gold kept after a failed bank that the settings file does not hold yet.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
@@ -26,6 +28,7 @@ public:
                       std::string& error);
 
 private:
+    static nlohmann::ordered_json Store(const KeyValueStore& store);
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
     static nlohmann::ordered_json Story(const TileEventUIHandler& presenter);
     // Food, hunger, experience and level, the upgrades chosen and the rests taken.

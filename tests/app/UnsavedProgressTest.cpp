@@ -76,7 +76,9 @@ TEST_F(UnsavedProgress, EveryRunSaysWhereAndWhyOnStandardErrorAndInTheReport) {
             << run.errorLines[0];
         EXPECT_NE(run.errorLines[0].find(c.reason), std::string::npos) << run.errorLines[0];
         ASSERT_TRUE(run.report.is_object());
-        EXPECT_EQ(run.report["store"], nlohmann::json({{"state", "memory"}, {"path", path}}));
+        EXPECT_EQ(run.report["store"]["state"], "memory");
+        EXPECT_EQ(run.report["store"]["path"], path);
+        EXPECT_NE(run.report["store"]["problem"].get<std::string>().find(c.reason), std::string::npos);
     }
 }
 
@@ -102,8 +104,10 @@ TEST_F(UnsavedProgress, SavingRunsSayNothing) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.errorLines.empty());
     ASSERT_TRUE(run.report.is_object());
-    EXPECT_EQ(run.report["store"],
-              nlohmann::json({{"state", "saving"}, {"path", (folder / "settings.db").string()}}));
+    EXPECT_EQ(run.report["store"], nlohmann::json({{"state", "saving"},
+                                                   {"path", (folder / "settings.db").string()},
+                                                   {"problem", nullptr},
+                                                   {"unbankedGold", 0}}));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedFileSizeLimit.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -464,27 +466,29 @@ TEST_F(KeyValueStoreTest, AddIntAddsInOneStepAndSaturates) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-// Another connection takes the table away or puts text in it while the store is open.
-TEST_F(KeyValueStoreTest, FailedAddChangesNothingAndSaysWhy) {
+// Another connection puts text where the gold belongs while the store is open: there is nothing
+// to add the amount to, so nothing is kept for later either.
+TEST_F(KeyValueStoreTest, AddToTextChangesNothingAndSaysWhy) {
     const fs::path file = root_ / "settings.db";
     KeyValueStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     store.SetInt("gold", 40);
-
-    ExecuteOn(file, "ALTER TABLE settings RENAME TO hidden");
-    EXPECT_EQ(store.AddInt("gold", 12), std::nullopt);
-    ASSERT_EQ(log_.Lines().size(), 1u);
-    EXPECT_NE(log_.Lines()[0].find("Could not add 12 to setting 'gold'"), std::string::npos)
-        << log_.Lines()[0];
-    ExecuteOn(file, "ALTER TABLE hidden RENAME TO settings");
-    EXPECT_EQ(store.GetInt("gold", 0), 40);
-
     ExecuteOn(file, "UPDATE settings SET value = 'forty' WHERE key = 'gold'");
     EXPECT_EQ(store.AddInt("gold", 12), std::nullopt);
-    ASSERT_EQ(log_.Lines().size(), 2u);
-    EXPECT_NE(log_.Lines()[1].find("something other than a number"), std::string::npos) << log_.Lines()[1];
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find("something other than a number"), std::string::npos) << log_.Lines()[0];
+    EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
     ExecuteOn(file, "UPDATE settings SET value = 40 WHERE key = 'gold' AND value = 'forty'");
     EXPECT_EQ(store.GetInt("gold", 0), 40);
+}
+
+std::vector<fs::path> KeptRecords(const fs::path& directory) {
+    std::vector<fs::path> records;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().starts_with("settings.db.unbanked-"))
+            records.push_back(entry.path());
+    }
+    return records;
 }
 
 // Runs body in a child process after prepare (which may drop privileges or shrink limits) and
@@ -520,6 +524,82 @@ bool WithNoRoomOnDisk() {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit noRoom{0, 0};
     return setrlimit(RLIMIT_FSIZE, &noRoom) == 0;
+}
+
+// The disk fills after the store opened: the amount is kept, counted by reads and recorded beside
+// the file, the store says so, and a retry once there is room adds it and clears it all.
+TEST_F(KeyValueStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance) {
+    const std::string seen =
+        InChild([] { return true; },
+                [&] {
+                    DebugLog log;
+                    KeyValueStore store;
+                    store.Open(root_.string(), log);
+                    store.SetInt("gold", 40);
+                    std::string seen;
+                    {
+                        const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+                        seen += std::to_string(store.AddInt("gold", 37).value_or(-1)) + "|";
+                        seen += std::to_string(store.AddInt("gold", 3).value_or(-1)) + "|";
+                        seen += std::string(KeyValueStore::StateName(store.state())) + "|";
+                        seen += store.Problem() + "|" + std::to_string(KeptRecords(root_).size()) + "|";
+                    }
+                    seen += store.RetryPending() ? "retried|" : "not retried|";
+                    seen += std::string(KeyValueStore::StateName(store.state())) + "|";
+                    return seen + store.Problem() + "|" + std::to_string(KeptRecords(root_).size());
+                });
+    EXPECT_EQ(seen.substr(0, seen.find('|', seen.find('|', seen.find('|') + 1) + 1)), "77|80|retrying")
+        << seen;
+    EXPECT_NE(seen.find("|40 gold is not banked yet (disk I/O error"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("); it is kept and saved at the next chance|2|retried|saving||0"), std::string::npos)
+        << seen;
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(root_.string(), log_));
+    EXPECT_EQ(reopened.GetInt("gold", 0), 80);
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// Killed between the failed bank and its retry, the next start banks the kept gold; a record found
+// again after its gold went in (a kill between the two) adds nothing twice; a record that cannot
+// be read is kept aside and named.
+TEST_F(KeyValueStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        DebugLog childLog;
+        KeyValueStore store;
+        store.Open(root_.string(), childLog);
+        store.SetInt("gold", 40);
+        const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+        store.AddInt("gold", 37);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::vector<fs::path> records = KeptRecords(root_);
+    ASSERT_EQ(records.size(), 1u);
+    const std::string record = ReadBytes(records[0]);
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
+        EXPECT_EQ(store.GetInt("gold", 0), 77);
+        EXPECT_EQ(store.PendingTotal("gold"), 0);
+        EXPECT_TRUE(KeptRecords(root_).empty());
+        ASSERT_EQ(log_.Lines().size(), 1u);
+        EXPECT_EQ(log_.Lines()[0].find("Banked 37 gold kept from an earlier run"), 0u) << log_.Lines()[0];
+    }
+    WriteBytes(records[0], record);
+    WriteBytes(root_ / "settings.db.unbanked-damaged", "add lots\n");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    EXPECT_EQ(store.GetInt("gold", 0), 77);
+    EXPECT_TRUE(KeptRecords(root_).size() == 1 && KeptRecords(root_)[0].string().ends_with(".unreadable"));
+    ASSERT_EQ(store.Notices().size(), 1u);
+    EXPECT_NE(store.Notices()[0].find("'" + (root_ / "settings.db.unbanked-damaged").string() +
+                                      "', cannot be read"),
+              std::string::npos)
+        << store.Notices()[0];
 }
 
 TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
