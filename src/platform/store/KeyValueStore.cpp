@@ -545,9 +545,10 @@ bool KeyValueStore::Write(const std::string& key, const char* kind,
     Finish(statement);
     if (!written) {
         ReportFailure("save setting '" + key + "' to '" + path_ + "': " + failure);
-        if (state_ == State::Saving) {
+        if (state_ == State::Saving || state_ == State::Retrying) {
             state_ = State::Retrying;
-            problem_ = "a setting could not be saved (" + failure + ")";
+            writeFailure_ = failure;
+            DescribeKept();
         }
     } else if (state_ == State::Retrying) {
         RetryPending();
@@ -633,13 +634,15 @@ bool KeyValueStore::AddToFile(const std::string& key, int amount, std::optional<
 // The amount waits in memory and, where the folder allows, in a record beside the file; reads
 // count it from now on, and the file gets it at the next retry or start.
 std::optional<int> KeyValueStore::KeepForLater(const std::string& key, int amount) {
-    PendingAdds::Entry entry = PendingAdds::Make(key, amount);
-    std::string unrecorded;
-    if (!path_.empty() && !PendingAdds::Record(path_, entry, unrecorded)) {
-        ReportFailure("keep " + std::to_string(amount) + " for setting '" + key + "' beside '" + path_ +
-                      "': " + unrecorded + "; it is kept until the game closes");
+    if (amount != 0) {  // adding nothing loses nothing when it fails
+        PendingAdds::Entry entry = PendingAdds::Make(key, amount);
+        std::string unrecorded;
+        if (!path_.empty() && !PendingAdds::Record(path_, entry, unrecorded)) {
+            ReportFailure("keep " + std::to_string(amount) + " for setting '" + key + "' beside '" + path_ +
+                          "': " + unrecorded + "; it is kept until the game closes");
+        }
+        pending_.push_back(entry);
     }
-    pending_.push_back(entry);
     if (state_ == State::Saving || state_ == State::Retrying) {
         state_ = State::Retrying;
         DescribeKept();
@@ -648,12 +651,17 @@ std::optional<int> KeyValueStore::KeepForLater(const std::string& key, int amoun
 }
 
 void KeyValueStore::DescribeKept() {
+    const std::string failure = " (" + writeFailure_ + ")";
+    if (pending_.empty()) {
+        problem_ = "the settings file cannot be written" + failure;
+        return;
+    }
     const bool allRecorded = std::all_of(pending_.begin(), pending_.end(),
                                          [](const PendingAdds::Entry& entry) { return entry.recorded; });
     const long long gold = PendingTotal(kBankedGoldKey);
     problem_ = (gold != 0 ? std::to_string(gold) + " gold is not banked yet"
                           : std::string("a value is not saved yet")) +
-               " (" + writeFailure_ + "); " +
+               failure + "; " +
                (allRecorded ? "it is kept and saved at the next chance" : "it is kept until the game closes");
 }
 

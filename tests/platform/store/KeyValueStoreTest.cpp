@@ -559,6 +559,29 @@ TEST_F(KeyValueStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance)
     EXPECT_TRUE(log_.Lines().empty());
 }
 
+// A failed write of a setting, or of an add of nothing, keeps nothing but is not hidden either.
+TEST_F(KeyValueStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
+    const std::string seen = InChild(
+        [] { return true; },
+        [&] {
+            DebugLog log;
+            KeyValueStore store;
+            store.Open(root_.string(), log);
+            std::string seen;
+            {
+                const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+                store.SetFloat("MyExposedParam", -3.0f);
+                store.AddInt("gold", 0);
+                seen += std::string(KeyValueStore::StateName(store.state())) + "|" + store.Problem() + "|";
+                seen += std::to_string(KeptRecords(root_).size()) + "|";
+            }
+            store.SetFloat("MyExposedParam", -3.0f);
+            return seen + KeyValueStore::StateName(store.state()) + "|" + store.Problem();
+        });
+    EXPECT_EQ(seen.find("retrying|the settings file cannot be written (disk I/O error"), 0u) << seen;
+    EXPECT_TRUE(seen.ends_with(")|0|saving|")) << seen;
+}
+
 // Killed between the failed bank and its retry, the next start banks the kept gold; a record found
 // again after its gold went in (a kill between the two) adds nothing twice; a record that cannot
 // be read is kept aside and named.
