@@ -94,6 +94,8 @@ TEST_F(UnsavedProgress, UnderAFileSizeLimitTheGameRunsAndShowsTheBankedGold) {
     ASSERT_EQ(run.errorLines.size(), 1u);
     EXPECT_NE(run.errorLines[0].find((folder / "settings.db").string()), std::string::npos)
         << run.errorLines[0];
+    EXPECT_EQ(run.errorLines[0].find("write-ahead log"), std::string::npos)
+        << "the log the failed open left holds nothing newer: " << run.errorLines[0];
     ASSERT_TRUE(run.report.is_object());
     EXPECT_EQ(run.report["store"]["state"], "read-only");
     EXPECT_EQ(run.report["bankedGold"], 40);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -32,6 +33,8 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kRetryBusyTimeoutMs = 250;
 // A database without our table this young may be another program's, still being set up.
 constexpr auto kNewFileAge = std::chrono::seconds(5);
+// A write-ahead log of this size or less holds no changes, only its header.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
 // SQLite keeps these beside the database; they belong to it and travel with it when it is moved.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr const char* kColumnsNeeded[] = {"key", "kind", "value"};
@@ -141,6 +144,10 @@ bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
 
 bool KeyValueStore::OpenFile(const std::string& directory) {
     if (directory.empty()) return KeepInMemory({}, "no data directory was given");
+    // Only a log that already held changes may hold values newer than the file: one that a failed
+    // open below leaves behind holds none.
+    std::error_code sizeError;
+    logBeforeOpen_ = fs::file_size(path_ + "-wal", sizeError) > kLogHeaderBytes && !sizeError;
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) return KeepInMemory({}, "the data directory cannot be created (" + ec.message() + ")");
@@ -434,7 +441,7 @@ bool KeyValueStore::KeepInMemory(const SettingsFileReader::Contents& contents, c
                            ? "the " + std::to_string(contents.rows.size()) +
                                  " settings it holds are used, and changes last this session only"
                            : "settings are kept in memory this session";
-    if (contents.logUnread) {
+    if (contents.logUnread && logBeforeOpen_) {
         problem_ += "; newer values saved in '" + path_ + "-wal' cannot be read";
         kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so values saved since the file " +
                 "itself was last written, the banked gold among them, are not shown";

@@ -123,6 +123,7 @@ private:
     std::string problem_;
     std::vector<std::string> notices_;
     std::vector<PendingAdds::Entry> pending_;
-    std::string writeFailure_;  // why the last write to the file failed
+    std::string writeFailure_;    // why the last write to the file failed
+    bool logBeforeOpen_ = false;  // a write-ahead log with changes lay beside the file before Open
     DebugLog* log_ = nullptr;
 };
