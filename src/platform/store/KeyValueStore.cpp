@@ -557,8 +557,8 @@ bool KeyValueStore::Write(const std::string& key, const char* kind,
             writeFailure_ = failure;
             DescribeKept();
         }
-    } else if (state_ == State::Retrying) {
-        RetryPending();
+    } else {
+        MarkWritten();
     }
     return written;
 }
@@ -600,8 +600,8 @@ void KeyValueStore::SetFloat(const std::string& key, float value) {
 }
 
 std::optional<int> KeyValueStore::AddInt(const std::string& key, int amount) {
-    RetryPending();
-    if (state_ != State::Saving) return KeepForLater(key, amount);
+    const bool fileTakesWrites = state_ == State::Saving || state_ == State::Retrying;
+    if (!RetryPending() || !fileTakesWrites) return KeepForLater(key, amount);
     std::optional<int> total;
     std::string failure;
     const std::string what =
@@ -611,6 +611,7 @@ std::optional<int> KeyValueStore::AddInt(const std::string& key, int amount) {
         writeFailure_ = failure;
         return KeepForLater(key, amount);
     }
+    MarkWritten();
     if (!total) ReportFailure(what + "it holds something other than a number; it keeps its value");
     return total;
 }
@@ -666,14 +667,16 @@ void KeyValueStore::DescribeKept() {
     const bool allRecorded = std::all_of(pending_.begin(), pending_.end(),
                                          [](const PendingAdds::Entry& entry) { return entry.recorded; });
     const long long gold = PendingTotal(kBankedGoldKey);
-    problem_ = (gold != 0 ? std::to_string(gold) + " gold is not banked yet"
-                          : std::string("a value is not saved yet")) +
-               failure + "; " +
-               (allRecorded ? "it is kept and saved at the next chance" : "it is kept until the game closes");
+    const std::string what = gold != 0 ? std::to_string(gold) + " gold is not banked yet"
+                                       : std::string("a value is not saved yet");
+    const std::string later =
+        gold != 0 ? "it is kept and banked at the next chance" : "it is kept and saved later";
+    problem_ = what + failure + "; " + (allRecorded ? later : "it is kept until the game closes");
 }
 
 bool KeyValueStore::RetryPending() {
-    if (state_ != State::Saving && state_ != State::Retrying) return pending_.empty();
+    if (pending_.empty()) return true;
+    if (state_ != State::Saving && state_ != State::Retrying) return false;
     while (!pending_.empty()) {
         std::string failure;
         sqlite3_busy_timeout(db_.get(), kRetryBusyTimeoutMs);
@@ -688,9 +691,15 @@ bool KeyValueStore::RetryPending() {
         PendingAdds::Forget(path_, pending_.front());
         pending_.erase(pending_.begin());
     }
+    MarkWritten();
+    return true;
+}
+
+// A write that reached the file ends a failing spell once nothing is left to add.
+void KeyValueStore::MarkWritten() {
+    if (state_ != State::Retrying || !pending_.empty()) return;
     state_ = State::Saving;
     problem_.clear();
-    return true;
 }
 
 // The amount and the mark that it is in go in one transaction, so a record found again after a

@@ -54,7 +54,8 @@ public:
     // disk, a lock held too long, a store that cannot save), the amount is kept: in memory and in a
     // record beside the file, counted by every read, and added by RetryPending or the next Open.
     std::optional<int> AddInt(const std::string& key, int amount);
-    // Adds the amounts kept after failed writes; true when none is left. Back to Saving then.
+    // Adds the amounts kept after failed writes; true when none is left (the store is then back to
+    // Saving, unless nothing was kept and the failed write was of another value).
     bool RetryPending();
     // The sum of the amounts kept for key that the file does not hold yet.
     long long PendingTotal(const std::string& key) const;
@@ -104,6 +105,7 @@ private:
     std::optional<int> KeepForLater(const std::string& key, int amount);
     // Sets the problem from the amounts kept and the last write failure.
     void DescribeKept();
+    void MarkWritten();
     bool AddKept(const PendingAdds::Entry& entry, std::string& failure);
     void TakeUpRecords();
 

@@ -551,7 +551,7 @@ TEST_F(KeyValueStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance)
     EXPECT_EQ(seen.substr(0, seen.find('|', seen.find('|', seen.find('|') + 1) + 1)), "77|80|retrying")
         << seen;
     EXPECT_NE(seen.find("|40 gold is not banked yet (disk I/O error"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("); it is kept and saved at the next chance|2|retried|saving||0"), std::string::npos)
+    EXPECT_NE(seen.find("); it is kept and banked at the next chance|2|retried|saving||0"), std::string::npos)
         << seen;
     KeyValueStore reopened;
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
