@@ -35,11 +35,11 @@ public:
     // $XDG_DATA_HOME/fogstep/ when that is an absolute path, else $HOME/.local/share/fogstep/.
     static std::string DefaultDirectory();
 
-    // Opens <directory>/settings.db, creating the directory when needed, and takes up the amounts
-    // that earlier runs kept beside it after failed writes, adding them when the file can be written. A file
-    // that is not a usable settings database is moved aside and a fresh one started with every setting that
-    // could still be read from it. Returns false, after logging why, when the file cannot be written; the
-    // store then keeps what the file held, if anything, in memory.
+    // Opens <directory>/settings.db, creating the directory when needed. A file that is not a
+    // usable settings database is moved aside and a fresh one started with every setting that could
+    // still be read from it. Returns false, after logging why, when the file cannot be written; the
+    // store then keeps what the file held, if anything, in memory. Amounts that earlier runs kept
+    // beside the file after failed writes are taken up, and added when the file can be written.
     bool Open(const std::string& directory, DebugLog& log);
 
     int GetInt(const std::string& key, int defaultValue) const;
@@ -72,7 +72,7 @@ public:
     const std::vector<std::string>& Notices() const { return notices_; }
 
 private:
-    // Foreign: an intact database of another program, kept aside whole but carried from in nothing.
+    // Foreign: an intact database of another program, kept aside whole; nothing of it is carried.
     enum class OpenResult { Ready, Damaged, Foreign, Unusable };
 
     struct StoredValue {
