@@ -443,8 +443,8 @@ bool KeyValueStore::KeepInMemory(const SettingsFileReader::Contents& contents, c
                            : "settings are kept in memory this session";
     if (contents.logUnread && logBeforeOpen_) {
         problem_ += "; newer values saved in '" + path_ + "-wal' cannot be read";
-        kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so values saved since the file " +
-                "itself was last written, the banked gold among them, are not shown";
+        kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so the values shown, the banked " +
+                "gold among them, may be older than the last ones saved";
     }
     Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
     SetAsideUnreadableValues();

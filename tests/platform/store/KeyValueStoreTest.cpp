@@ -837,7 +837,9 @@ TEST_F(KeyValueStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlde
     const std::string log = (root_ / "settings.db-wal").string();
     EXPECT_EQ(seen.substr(0, seen.find('|', seen.find('|') + 1)), "read-only|40") << seen;
     EXPECT_NE(seen.find("newer values saved in '" + log + "' cannot be read|"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("the banked gold among them, are not shown"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("the banked gold among them, may be older than the last ones saved"),
+              std::string::npos)
+        << seen;
 }
 
 // Sets or clears an environment variable for one test and puts the old value back.
