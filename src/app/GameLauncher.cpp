@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -114,6 +115,9 @@ RunResult RunWindowed(Application& app, const RunOptions& options, RunInputs& in
 }  // namespace
 
 int GameLauncher::Main(int argc, char** argv) {
+    // Under a file-size limit a write past it then fails like one to a full disk, which the store
+    // and the report handle, instead of ending the game with the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return Run(argc > 0 ? argv[0] : "fogstep", arguments);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/system/RegularFile.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "player/FogDeathShow.h"
@@ -40,7 +40,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"distance", nullptr},
         {"gold", nullptr},
         {"bankedGold", app.store().GetInt("gold", 0)},
-        {"store", {{"state", KeyValueStore::StateName(app.store().state())}, {"path", app.store().Path()}}},
+        {"store", Store(app.store())},
         {"health", nullptr},
         {"maxHealth", nullptr},
         {"food", nullptr},
@@ -98,6 +98,17 @@ const T* FindEvenSwitchedOff(const Scene& scene) {
 }
 
 }  // namespace
+
+// Why progress is not being saved, and the banked gold that waits for the file to take it.
+nlohmann::ordered_json RunReport::Store(const KeyValueStore& store) {
+    return {
+        {"state", KeyValueStore::StateName(store.state())},
+        {"path", store.Path()},
+        {"problem",
+         store.Problem().empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(store.Problem())},
+        {"unbankedGold", store.PendingTotal(KeyValueStore::kBankedGoldKey)},
+    };
+}
 
 void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report) {
     report["objects"] = scene.ObjectCount();
@@ -248,11 +259,8 @@ bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& d
         std::fflush(stdout);
         return true;
     }
-    std::ofstream file(destination, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        error = "the report could not be written to " + destination;
+    if (!RegularFile::Write(destination, text, error)) {
+        error = "the report could not be written: " + error;
         return false;
     }
     return true;

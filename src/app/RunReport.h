@@ -6,6 +6,7 @@
 class Application;
 class DamageTally;
 class HurtEdgeFlash;
+class KeyValueStore;
 class Scene;
 class TileEventUIHandler;
 
@@ -21,8 +22,8 @@ class TileEventUIHandler;
 // line and the effects of the last pick. "mealsRefused" counts the meals refused at a full meter.
 // "options" are the stored switches of the settings panel. "feedback" counts the hurt flashes and
 // damage numbers shown in the run, the numbers on screen and the enemies showing their strike's
-// wind-up now, and
-// whether the fog's kill was shown.
+// wind-up now, and whether the fog's kill was shown. "store" tells whether progress is being
+// saved, why not, and the gold kept after a failed bank that the settings file does not hold yet.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);
@@ -32,6 +33,7 @@ public:
                       std::string& error);
 
 private:
+    static nlohmann::ordered_json Store(const KeyValueStore& store);
     static void AddSceneState(const Scene& scene, nlohmann::ordered_json& report);
     static nlohmann::ordered_json Story(const TileEventUIHandler& presenter);
     // Food, hunger, experience and level, the upgrades chosen and the rests taken.

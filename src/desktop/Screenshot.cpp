@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/system/RegularFile.h"
+
 bool Screenshot::Save(const std::string& path, int width, int height, std::string& error) {
     const size_t stride = static_cast<size_t>(width) * 3;
     std::vector<unsigned char> pixels(stride * static_cast<size_t>(height));
@@ -21,8 +23,16 @@ bool Screenshot::Save(const std::string& path, int width, int height, std::strin
             pixels.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(height - 1 - row)),
             stride, flipped.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(row)));
     }
-    if (!stbi_write_png(path.c_str(), width, height, 3, flipped.data(), static_cast<int>(stride))) {
-        error = "the screenshot could not be written to " + path;
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 3, flipped.data(), static_cast<int>(stride))) {
+        error = "the screenshot could not be encoded for " + path;
+        return false;
+    }
+    if (!RegularFile::Write(path, png, error)) {
+        error = "the screenshot could not be written: " + error;
         return false;
     }
     return true;

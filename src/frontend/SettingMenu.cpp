@@ -21,6 +21,9 @@ void SettingMenu::Start() {
 }
 
 void SettingMenu::GetGold() {
+    // Gold a failed bank kept aside goes in before the total is shown; if it still cannot, the
+    // total counts it all the same.
+    app().store().RetryPending();
     if (textGold)
         textGold->text = "Gold Collected: " + TextFormat::FormatInt(app().store().GetInt(kGoldKey, 0));
 }

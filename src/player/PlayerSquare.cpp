@@ -316,7 +316,8 @@ void PlayerSquare::Die() {
     gameObject().SetActive(false);
 }
 
-// One step in the store: when it fails, the banked gold stays as it was and the store says why.
+// One step in the store: when the file cannot take it, the store keeps the amount, counts it in the
+// total it reports and banks it at the next chance, and its notice tells the player.
 void PlayerSquare::SaveGold() {
     if (const std::optional<int> total = app().store().AddInt("gold", gold)) {
         log().Log("New gold: " + TextFormat::FormatInt(*total));

@@ -1,10 +1,9 @@
 #include "scenes/StoreNoticeBuilder.h"
 
 #include "core/Color.h"
+#include "frontend/StoreNotice.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
-#include "platform/store/KeyValueStore.h"
-#include "platform/system/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,9 +18,7 @@ constexpr int kOnTop = 100;
 
 }  // namespace
 
-Text* StoreNoticeBuilder::Build(Scene& scene) {
-    const KeyValueStore& store = scene.app().store();
-    if (store.IsPersistent()) return nullptr;
+Text& StoreNoticeBuilder::Build(Scene& scene) {
     RectTransform& root = RectTransform::Create(scene, "CanvasStoreNotice");
     root.gameObject().AddComponent<Canvas>().sortingOrder = kOnTop;
     // A dark band keeps the line readable over the light paving; it lets swipes through.
@@ -30,6 +27,10 @@ Text* StoreNoticeBuilder::Build(Scene& scene) {
     UiKit::AddImage(band.gameObject(), UiKit::kInk.WithAlpha(0.75f)).raycastTarget = false;
     RectTransform& line = RectTransform::Create(scene, kTextName, &band.transform());
     line.StretchToParent();
-    return &UiKit::AddText(line.gameObject(), "Progress is not being saved: " + store.Problem(), 34.0f,
-                           kWarning);
+    Text& text = UiKit::AddText(line.gameObject(), "", 34.0f, kWarning);
+    band.gameObject().SetActive(false);
+    StoreNotice& notice = root.gameObject().AddComponent<StoreNotice>();
+    notice.band = &band.gameObject();
+    notice.textNotice = &text;
+    return text;
 }

@@ -4,11 +4,12 @@ class Scene;
 class Text;
 
 // A line along the bottom of the screen while the store cannot save, so the player learns before
-// a run ends that its gold will not be kept. Builds nothing while the store saves.
+// a run ends that its gold will not be kept, and at once when a bank fails. Hidden while the store
+// saves; its StoreNotice keeps it up to date.
 class StoreNoticeBuilder {
 public:
     static constexpr const char* kTextName = "TextStoreNotice";
 
-    // The notice's text, or null when there is nothing to tell.
-    static Text* Build(Scene& scene);
+    // The notice's text.
+    static Text& Build(Scene& scene);
 };

@@ -219,10 +219,19 @@ TEST_F(Launcher, BadInputScriptNamesFileAndLineAndRunsNothing) {
     EXPECT_TRUE(out.empty()) << "no report for a run that never started";
 }
 
-TEST_F(Launcher, UnwritableReportFailsTheRun) {
-    const std::string report = (data / "missing-folder" / "report.json").string();
-    EXPECT_EQ(Run({"--headless", "--frames", "2", "--data-dir", data.string(), "--report", report}), 1);
-    EXPECT_NE(err.find("the report could not be written to " + report), std::string::npos) << err;
+TEST_F(Launcher, UnwritableReportFailsTheRunWithoutWaitingOnIt) {
+    const std::string pipe = (data / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, const char*> cases[] = {
+        {(data / "missing-folder" / "report.json").string(), "cannot be opened: No such file or directory"},
+        {pipe, "is a pipe, expected a regular file"},
+        {data.string(), "is a directory, expected a regular file"},
+    };
+    for (const auto& [report, problem] : cases) {
+        EXPECT_EQ(Run({"--headless", "--frames", "2", "--data-dir", data.string(), "--report", report}), 1);
+        EXPECT_NE(err.find("the report could not be written: '" + report + "' " + problem), std::string::npos)
+            << err;
+    }
 }
 
 }  // namespace

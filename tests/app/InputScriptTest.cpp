@@ -267,7 +267,10 @@ TEST_F(ScriptPlayback, ReportSnapshotsAreWrittenInTurnAndAFailedOneLetsTheRunGoO
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-snapshot");
     const std::filesystem::path snapshot = folder / "at half.json";
     const std::string unwritable = (folder / "missing" / "r.json").string();
-    Play("0.5 tap 5 5\n0.5 report " + snapshot.string() + "\n0.6 report " + unwritable + "\n0.7 tap 6 6\n",
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Play("0.5 tap 5 5\n0.5 report " + snapshot.string() + "\n0.6 report " + unwritable + "\n0.7 tap 6 6\n" +
+             "0.8 report " + pipe + "\n",
          60);
     std::ifstream file(snapshot);
     const nlohmann::json report = nlohmann::json::parse(file, nullptr, false);
@@ -275,8 +278,10 @@ TEST_F(ScriptPlayback, ReportSnapshotsAreWrittenInTurnAndAFailedOneLetsTheRunGoO
     EXPECT_EQ(report["scene"], "Test");
     EXPECT_EQ(report["frames"], 30) << "the frames before the one at 0.5 s";
     EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), 0.5);
-    EXPECT_TRUE(
-        t.app().log().Contains("Input script line 3: the report could not be written to " + unwritable));
+    EXPECT_TRUE(t.app().log().Contains("Input script line 3: the report could not be written: '" +
+                                       unwritable + "' cannot be opened"));
+    EXPECT_TRUE(t.app().log().Contains("Input script line 5: the report could not be written: '" + pipe +
+                                       "' is a pipe, expected a regular file"));
     ASSERT_EQ(probe->seen.size(), 4u);
     EXPECT_EQ(probe->seen[3].at, Vec2(6.0f, 6.0f));
     std::filesystem::remove_all(folder);

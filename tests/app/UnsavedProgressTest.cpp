@@ -24,8 +24,8 @@ struct GameOutput {
 };
 
 // The real game binary, headless, its report on standard output and its standard error beside it.
-// `limits` runs in the shell first, so that the game can be started on a disk with no room left;
-// pipes are not files, so the output still arrives.
+// `limits` runs in the shell first, so that the game can be started under a file-size limit as on a
+// disk with no room left; pipes are not files, so the output still arrives.
 GameOutput RunGame(const fs::path& dataDirectory, const std::string& limits = "") {
     const std::string binary = FOGSTEP_BINARY;
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 sh -c '" + limits + " exec \"$0\" --headless" +
@@ -64,7 +64,7 @@ TEST_F(UnsavedProgress, EveryRunSaysWhereAndWhyOnStandardErrorAndInTheReport) {
     };
     const Case cases[] = {
         {folder / "a file" / "fogstep", "Not a directory"},
-        {folder / "taken", "Is a directory"},
+        {folder / "taken", "is a directory, expected a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataDirectory.string());
@@ -76,22 +76,26 @@ TEST_F(UnsavedProgress, EveryRunSaysWhereAndWhyOnStandardErrorAndInTheReport) {
             << run.errorLines[0];
         EXPECT_NE(run.errorLines[0].find(c.reason), std::string::npos) << run.errorLines[0];
         ASSERT_TRUE(run.report.is_object());
-        EXPECT_EQ(run.report["store"], nlohmann::json({{"state", "memory"}, {"path", path}}));
+        EXPECT_EQ(run.report["store"]["state"], "memory");
+        EXPECT_EQ(run.report["store"]["path"], path);
+        EXPECT_NE(run.report["store"]["problem"].get<std::string>().find(c.reason), std::string::npos);
     }
 }
 
-TEST_F(UnsavedProgress, FullDiskStillShowsTheBankedGold) {
+TEST_F(UnsavedProgress, UnderAFileSizeLimitTheGameRunsAndShowsTheBankedGold) {
     {
         DebugLog log;
         KeyValueStore store;
         ASSERT_TRUE(store.Open(folder.string(), log));
         store.SetInt("gold", 40);
     }
-    const GameOutput run = RunGame(folder, "trap \"\" XFSZ; ulimit -f 0;");
+    const GameOutput run = RunGame(folder, "ulimit -f 0;");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.errorLines.size(), 1u);
     EXPECT_NE(run.errorLines[0].find((folder / "settings.db").string()), std::string::npos)
         << run.errorLines[0];
+    EXPECT_EQ(run.errorLines[0].find("write-ahead log"), std::string::npos)
+        << "the log the failed open left holds nothing newer: " << run.errorLines[0];
     ASSERT_TRUE(run.report.is_object());
     EXPECT_EQ(run.report["store"]["state"], "read-only");
     EXPECT_EQ(run.report["bankedGold"], 40);
@@ -102,8 +106,10 @@ TEST_F(UnsavedProgress, SavingRunsSayNothing) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.errorLines.empty());
     ASSERT_TRUE(run.report.is_object());
-    EXPECT_EQ(run.report["store"],
-              nlohmann::json({{"state", "saving"}, {"path", (folder / "settings.db").string()}}));
+    EXPECT_EQ(run.report["store"], nlohmann::json({{"state", "saving"},
+                                                   {"path", (folder / "settings.db").string()},
+                                                   {"problem", nullptr},
+                                                   {"unbankedGold", 0}}));
 }
 
 }  // namespace

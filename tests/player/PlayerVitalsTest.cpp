@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <climits>
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "traps/FlameThrower.h"
 
 namespace {
@@ -104,28 +104,27 @@ TEST(PlayerVitals, DamageEqualToHealthKillsOnceAndBanksTheGoldOnce) {
     EXPECT_EQ(v.w.audio().CountOf("death"), 1);
 }
 
-void ExecuteOn(const std::string& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-// The stored gold cannot be reached at the moment of death: banking changes nothing and says so,
-// and never claims a new total.
-TEST(PlayerVitals, BankingThatFailsKeepsTheBankedGoldAndSaysWhy) {
+// The disk is full at the moment of death: the gold is kept, counted and banked at the next chance.
+TEST(PlayerVitals, BankingThatFailsKeepsTheGoldUntilTheStoreCanTakeIt) {
     VitalsWorld v;
     KeyValueStore& store = v.w.t.app().store();
     store.SetInt("gold", 40);
     v.p.AddGold(12);
-    ExecuteOn(store.Path(), "ALTER TABLE settings RENAME TO hidden");
-    v.p.TakeDamage(17);
-
+    {
+        const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+        v.p.TakeDamage(17);
+    }
     EXPECT_TRUE(PlayerSquare::isDead);
-    EXPECT_FALSE(v.w.t.app().log().Contains("New gold: "));
+    EXPECT_EQ(store.state(), KeyValueStore::State::Retrying);
+    EXPECT_EQ(store.PendingTotal("gold"), 12);
+    EXPECT_EQ(store.GetInt("gold", 0), 52);
+    EXPECT_EQ(v.w.t.app().log().Count("New gold: 52"), 1);
     EXPECT_TRUE(v.w.t.app().log().Contains("Could not add 12 to setting 'gold'"));
-    ExecuteOn(store.Path(), "ALTER TABLE hidden RENAME TO settings");
-    EXPECT_EQ(store.GetInt("gold", 0), 40);
+
+    EXPECT_TRUE(store.RetryPending());
+    EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
+    EXPECT_EQ(store.PendingTotal("gold"), 0);
+    EXPECT_EQ(store.GetInt("gold", 0), 52);
 }
 
 TEST(PlayerVitals, ExtremeAmountsSaturateInsteadOfWrapping) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunReport.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
 #include "platform/audio/HeadlessAudioDevice.h"
@@ -18,6 +19,8 @@
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StoreNoticeBuilder.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TestApp.h"
 #include "world/TilesGenerator.h"
 
@@ -157,6 +160,39 @@ TEST(GameScenario, CaughtRunBanksItsGoldAndTheMainMenuShowsTheTotal) {
     run.t.Step(2);
     ASSERT_EQ(run.t.app().ActiveSceneName(), "MainMenu");
     EXPECT_EQ(run.text("TextGoldBanked").text, "Gold Collected: 12");
+}
+
+// The disk is full at the moment of death: the notice says so at once and the report tells the gold
+// kept; by the time the main menu shows the total there is room again and the gold is banked.
+TEST(GameScenario, BankThatFailsAtDeathIsShownAtOnceAndBankedBeforeTheMenuShowsTheTotal) {
+    GameRun run;
+    run.t.app().store().SetInt("gold", 5);
+    run.PlayFromTheMenu();
+    ASSERT_EQ(run.t.app().ActiveSceneName(), "Game");
+    ASSERT_FALSE(run.t.scene().Find(StoreNoticeBuilder::kTextName)) << "nothing to tell while saving";
+    run.player().AddGold(7);
+    {
+        const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+        run.StandUntilCaught();
+    }
+    ASSERT_TRUE(PlayerSquare::isDead);
+    run.t.Step();
+    ASSERT_TRUE(run.t.scene().Find(StoreNoticeBuilder::kTextName));
+    const std::string notice = run.text(StoreNoticeBuilder::kTextName).text;
+    EXPECT_EQ(notice.find("Progress is not being saved: 7 gold is not banked yet ("), 0u) << notice;
+    EXPECT_TRUE(UiLocator::CentreOf(run.t.app(), StoreNoticeBuilder::kTextName)) << "shown on the screen";
+    const nlohmann::ordered_json store = RunReport::Build(run.t.app(), 0, 0.0)["store"];
+    EXPECT_EQ(store["state"], "retrying");
+    EXPECT_EQ(store["unbankedGold"], 7);
+
+    run.t.StepSeconds(10.2);
+    run.Tap("ButtonMainMenu");
+    run.t.Step(2);
+    ASSERT_EQ(run.t.app().ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(run.text("TextGoldBanked").text, "Gold Collected: 12");
+    EXPECT_EQ(run.t.app().store().state(), KeyValueStore::State::Saving);
+    EXPECT_EQ(run.t.app().store().PendingTotal("gold"), 0);
+    EXPECT_FALSE(run.t.scene().Find(StoreNoticeBuilder::kTextName));
 }
 
 TEST(GameScenario, APressOnThePauseButtonIsNoSwipe) {

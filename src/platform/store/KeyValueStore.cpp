@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "platform/store/DirectoryLock.h"
 #include "platform/system/InputFile.h"
+#include "platform/system/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +29,13 @@ constexpr const char* kFileName = "settings.db";
 constexpr const char* kIntKind = "int";
 constexpr const char* kFloatKind = "float";
 constexpr int kBusyTimeoutMs = 5000;
+// A retry of kept amounts happens while the player waits (the menu about to show its total); the
+// amounts are safe meanwhile, so it gives up soon on a file another program holds.
+constexpr int kRetryBusyTimeoutMs = 250;
 // A database without our table this young may be another program's, still being set up.
 constexpr auto kNewFileAge = std::chrono::seconds(5);
+// A write-ahead log of this size or less holds no changes, only its header.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
 // SQLite keeps these beside the database; they belong to it and travel with it when it is moved.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr const char* kColumnsNeeded[] = {"key", "kind", "value"};
@@ -76,6 +83,10 @@ std::string HomeDirectory() {
     return ".";
 }
 
+int Saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 int TruncateToInt(double value, int fallback) {
     if (std::isnan(value)) return fallback;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -111,6 +122,8 @@ const char* KeyValueStore::StateName(State state) {
     switch (state) {
         case State::Saving:
             return "saving";
+        case State::Retrying:
+            return "retrying";
         case State::ReadOnly:
             return "read-only";
         case State::Memory:
@@ -123,12 +136,26 @@ bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
     log_ = &log;
     notices_.clear();
     problem_.clear();
+    pending_.clear();
     path_ = directory.empty() ? std::string() : (fs::path(directory) / kFileName).string();
+    const bool opened = OpenFile(directory);
+    TakeUpRecords();
+    return opened;
+}
+
+bool KeyValueStore::OpenFile(const std::string& directory) {
     if (directory.empty()) return KeepInMemory({}, "no data directory was given");
+    // Only a log that already held changes may hold values newer than the file: one that a failed
+    // open below leaves behind holds none.
+    std::error_code sizeError;
+    logBeforeOpen_ = fs::file_size(path_ + "-wal", sizeError) > kLogHeaderBytes && !sizeError;
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) return KeepInMemory({}, "the data directory cannot be created (" + ec.message() + ")");
 
+    // SQLite would wait forever to open a FIFO, and the file alone is no use without its companions.
+    if (const std::string unopenable = UnopenableFile(); !unopenable.empty())
+        return KeepInMemory({}, unopenable);
     if (access(directory.c_str(), W_OK | X_OK) != 0) {
         const std::string why = std::error_code(errno, std::generic_category()).message();
         return KeepInMemory(SettingsFileReader::Read(path_, kBankedGoldKey),
@@ -145,6 +172,11 @@ bool KeyValueStore::Open(const std::string& directory, DebugLog& log) {
             if (lock.Held()) return StartAfresh(reason);
             reason = "it looks damaged (" + reason + ") but another instance of the game is opening it";
             break;
+        case OpenResult::Foreign:
+            if (lock.Held()) return StartBesideForeignFile(reason);
+            reason = "it is not this game's settings file (" + reason +
+                     ") but another instance of the game is opening it";
+            return KeepInMemory({}, reason);
         case OpenResult::Unusable:
             break;
     }
@@ -155,6 +187,7 @@ void KeyValueStore::Close() {
     select_.reset();
     upsert_.reset();
     add_.reset();
+    markAdded_.reset();
     deleteAll_.reset();
     db_.reset();
 }
@@ -241,8 +274,8 @@ KeyValueStore::OpenResult KeyValueStore::PrepareLayout(std::string& reason) {
         return Sqlite::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     if (applicationId != 0 && applicationId != kApplicationId) {
-        reason = "not a settings database of this game";
-        return OpenResult::Damaged;
+        reason = "it is marked as another program's";
+        return OpenResult::Foreign;
     }
     if (objectCount > 0) {
         const OpenResult table = CheckSettingsTable(reason);
@@ -275,14 +308,16 @@ KeyValueStore::OpenResult KeyValueStore::CheckSettingsTable(std::string& reason)
     }
     if (columns.empty()) {
         reason = "it holds no settings table";
-        if (!IsNew(path_)) return OpenResult::Damaged;
+        if (!IsNew(path_)) return OpenResult::Foreign;
         reason += " and was created moments ago, perhaps by another program; left it alone";
         return OpenResult::Unusable;
     }
     for (const char* needed : kColumnsNeeded) {
         if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
             reason = std::string("its settings table has no column '") + needed + "'";
-            return OpenResult::Damaged;
+            // Only the kind came later: a table without it is an early one of ours, whose values
+            // are carried with their kinds told by the values themselves.
+            return needed == std::string("kind") ? OpenResult::Damaged : OpenResult::Foreign;
         }
     }
     const bool ours = std::find(std::begin(kColumnsNeeded), std::end(kColumnsNeeded), unfillable) !=
@@ -302,7 +337,11 @@ bool KeyValueStore::CreateTables(std::string& reason) {
         db_.get(),
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
         "CREATE TABLE IF NOT EXISTS unreadable_settings"
-        " (key TEXT NOT NULL, kind, value, found_at TEXT NOT NULL);",
+        " (key TEXT NOT NULL, kind, value, found_at TEXT NOT NULL);"
+        // The ids of amounts that were kept aside after a failed write and have since been added.
+        "CREATE TABLE IF NOT EXISTS kept_adds"
+        " (id TEXT PRIMARY KEY NOT NULL, key TEXT NOT NULL, amount INTEGER NOT NULL, added_at TEXT NOT "
+        "NULL);",
         reason);
 }
 
@@ -320,6 +359,10 @@ bool KeyValueStore::PrepareStatements(std::string& reason) {
                " WHERE typeof(value) IN ('integer', 'real', 'null')"
                " RETURNING value",
                add_, reason) &&
+           Prepare(
+               "INSERT INTO kept_adds (id, key, amount, added_at) VALUES (?1, ?2, ?3, ?4)"
+               " ON CONFLICT (id) DO NOTHING",
+               markAdded_, reason) &&
            Prepare("DELETE FROM settings", deleteAll_, reason);
 }
 
@@ -331,11 +374,19 @@ bool KeyValueStore::Prepare(const char* sql, Sqlite::Statement& statement, std::
     return rc == SQLITE_OK;
 }
 
+std::string KeyValueStore::UnopenableFile() const {
+    std::string problem = RegularFile::Problem(path_);
+    for (const char* suffix : kCompanionSuffixes) {
+        if (problem.empty()) problem = RegularFile::Problem(path_ + suffix);
+    }
+    return problem;
+}
+
 bool KeyValueStore::StartAfresh(const std::string& damage) {
     Close();
     std::string movedTo;
     std::string moveError;
-    if (!MoveAside(movedTo, moveError)) {
+    if (!MoveAside("damaged", movedTo, moveError)) {
         return KeepInMemory(
             SettingsFileReader::Read(path_, kBankedGoldKey),
             "it is damaged (" + damage + ") and could not be moved aside (" + moveError + ")");
@@ -362,22 +413,47 @@ bool KeyValueStore::StartAfresh(const std::string& damage) {
     return true;
 }
 
+// Another program's file is its own: it is kept whole under a new name, and nothing of it is taken
+// for this game's settings.
+bool KeyValueStore::StartBesideForeignFile(const std::string& what) {
+    Close();
+    std::string movedTo;
+    std::string reason;
+    if (!MoveAside("foreign", movedTo, reason)) {
+        return KeepInMemory({}, "it is not this game's settings file (" + what +
+                                    ") and could not be moved aside (" + reason + ")");
+    }
+    if (OpenForWriting(reason) != OpenResult::Ready) {
+        return KeepInMemory({}, "it is not this game's settings file, kept as '" + movedTo +
+                                    "', and a fresh one cannot be made (" + reason + ")");
+    }
+    state_ = State::Saving;
+    Tell("'" + path_ + "' is not this game's settings file (" + what + "); kept as '" + movedTo +
+         "' and started a fresh one.");
+    return true;
+}
+
 bool KeyValueStore::KeepInMemory(const SettingsFileReader::Contents& contents, const std::string& reason) {
     OpenInMemory();
     Carry(contents.rows);
     state_ = contents.readable ? State::ReadOnly : State::Memory;
     problem_ = reason;
-    const std::string kept = contents.readable
-                                 ? "the " + std::to_string(contents.rows.size()) +
-                                       " settings it holds are used, and changes last this session only"
-                                 : "settings are kept in memory this session";
+    std::string kept = contents.readable
+                           ? "the " + std::to_string(contents.rows.size()) +
+                                 " settings it holds are used, and changes last this session only"
+                           : "settings are kept in memory this session";
+    if (contents.logUnread && logBeforeOpen_) {
+        problem_ += "; newer values saved in '" + path_ + "-wal' cannot be read";
+        kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so the values shown, the banked " +
+                "gold among them, may be older than the last ones saved";
+    }
     Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
     SetAsideUnreadableValues();
     return false;
 }
 
-bool KeyValueStore::MoveAside(std::string& movedTo, std::string& reason) const {
-    const std::string base = path_ + ".damaged-" + UtcTimestamp();
+bool KeyValueStore::MoveAside(const char* label, std::string& movedTo, std::string& reason) const {
+    const std::string base = path_ + "." + label + "-" + UtcTimestamp();
     movedTo = base;
     for (int counter = 2; NameTaken(movedTo); ++counter) movedTo = base + "-" + std::to_string(counter);
 
@@ -505,9 +581,18 @@ bool KeyValueStore::Write(const std::string& key, const char* kind,
     sqlite3_bind_text(statement, 2, kind, -1, SQLITE_STATIC);
     bindValue(statement);
     const bool written = sqlite3_step(statement) == SQLITE_DONE;
-    if (!written)
-        ReportFailure("save setting '" + key + "' to '" + path_ + "': " + Sqlite::ErrorText(db_.get()));
+    const std::string failure = written ? std::string() : Sqlite::ErrorText(db_.get());
     Finish(statement);
+    if (!written) {
+        ReportFailure("save setting '" + key + "' to '" + path_ + "': " + failure);
+        if (state_ == State::Saving || state_ == State::Retrying) {
+            state_ = State::Retrying;
+            writeFailure_ = failure;
+            DescribeKept();
+        }
+    } else {
+        MarkWritten();
+    }
     return written;
 }
 
@@ -517,15 +602,26 @@ void KeyValueStore::ReportFailure(const std::string& what) const {
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
     const StoredValue stored = Read(key);
-    if (!stored.found) return defaultValue;
-    if (stored.isFloat) return TruncateToInt(stored.floatValue, defaultValue);
-    return TruncateToInt(static_cast<double>(stored.intValue), defaultValue);
+    const long long kept = PendingTotal(key);
+    if (!stored.found) return kept != 0 ? Saturate(kept) : defaultValue;
+    if (stored.isFloat) return TruncateToInt(stored.floatValue + static_cast<double>(kept), defaultValue);
+    return Saturate(stored.intValue + kept);
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
     const StoredValue stored = Read(key);
-    if (!stored.found) return defaultValue;
-    return stored.isFloat ? static_cast<float>(stored.floatValue) : static_cast<float>(stored.intValue);
+    const long long kept = PendingTotal(key);
+    if (!stored.found) return kept != 0 ? static_cast<float>(Saturate(kept)) : defaultValue;
+    return stored.isFloat ? static_cast<float>(stored.floatValue + static_cast<double>(kept))
+                          : static_cast<float>(Saturate(stored.intValue + kept));
+}
+
+long long KeyValueStore::PendingTotal(const std::string& key) const {
+    long long total = 0;
+    for (const PendingAdds::Entry& entry : pending_) {
+        if (entry.key == key) total += entry.amount;
+    }
+    return total;
 }
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
@@ -537,30 +633,153 @@ void KeyValueStore::SetFloat(const std::string& key, float value) {
 }
 
 std::optional<int> KeyValueStore::AddInt(const std::string& key, int amount) {
+    const bool fileTakesWrites = state_ == State::Saving || state_ == State::Retrying;
+    if (!RetryPending() || !fileTakesWrites) return KeepForLater(key, amount);
+    std::optional<int> total;
+    std::string failure;
+    const std::string what =
+        "add " + std::to_string(amount) + " to setting '" + key + "' in '" + path_ + "': ";
+    if (!AddToFile(key, amount, total, failure)) {
+        ReportFailure(what + failure + "; the amount is kept to be added later");
+        writeFailure_ = failure;
+        return KeepForLater(key, amount);
+    }
+    MarkWritten();
+    if (!total) ReportFailure(what + "it holds something other than a number; it keeps its value");
+    return total;
+}
+
+// One committed step; total stays empty when the value there is not a number.
+bool KeyValueStore::AddToFile(const std::string& key, int amount, std::optional<int>& total,
+                              std::string& failure) {
     sqlite3_stmt* statement = add_.get();
-    if (statement == nullptr) return std::nullopt;
+    if (statement == nullptr) {
+        failure = "the store has no database";
+        return false;
+    }
     BindText(statement, 1, key);
     sqlite3_bind_int(statement, 2, amount);
-    std::optional<int> total;
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
         total = sqlite3_column_int(statement, 0);
         rc = sqlite3_step(statement);  // the change is committed when the statement ends
     }
-    const std::string what =
-        "add " + std::to_string(amount) + " to setting '" + key + "' in '" + path_ + "': ";
     if (rc != SQLITE_DONE) {
         total.reset();
-        ReportFailure(what + Sqlite::ErrorText(db_.get()) + "; it keeps its value");
-    } else if (!total) {
-        ReportFailure(what + "it holds something other than a number; it keeps its value");
+        failure = Sqlite::ErrorText(db_.get());
     }
     Finish(statement);
-    return total;
+    return rc == SQLITE_DONE;
+}
+
+// The amount waits in memory and, where the folder allows, in a record beside the file; reads
+// count it from now on, and the file gets it at the next retry or start.
+std::optional<int> KeyValueStore::KeepForLater(const std::string& key, int amount) {
+    if (amount != 0) {  // adding nothing loses nothing when it fails
+        PendingAdds::Entry entry = PendingAdds::Make(key, amount);
+        std::string unrecorded;
+        if (!path_.empty() && !PendingAdds::Record(path_, entry, unrecorded)) {
+            ReportFailure("keep " + std::to_string(amount) + " for setting '" + key + "' beside '" + path_ +
+                          "': " + unrecorded + "; it is kept until the game closes");
+        }
+        pending_.push_back(entry);
+    }
+    if (state_ == State::Saving || state_ == State::Retrying) {
+        state_ = State::Retrying;
+        DescribeKept();
+    }
+    return GetInt(key, 0);
+}
+
+void KeyValueStore::DescribeKept() {
+    const std::string failure = " (" + writeFailure_ + ")";
+    if (pending_.empty()) {
+        problem_ = "the settings file cannot be written" + failure;
+        return;
+    }
+    const bool allRecorded = std::all_of(pending_.begin(), pending_.end(),
+                                         [](const PendingAdds::Entry& entry) { return entry.recorded; });
+    const long long gold = PendingTotal(kBankedGoldKey);
+    const std::string what = gold != 0 ? std::to_string(gold) + " gold is not banked yet"
+                                       : std::string("a value is not saved yet");
+    const std::string later =
+        gold != 0 ? "it is kept and banked at the next chance" : "it is kept and saved later";
+    problem_ = what + failure + "; " + (allRecorded ? later : "it is kept until the game closes");
+}
+
+bool KeyValueStore::RetryPending() {
+    if (pending_.empty()) return true;
+    if (state_ != State::Saving && state_ != State::Retrying) return false;
+    while (!pending_.empty()) {
+        std::string failure;
+        sqlite3_busy_timeout(db_.get(), kRetryBusyTimeoutMs);
+        const bool added = AddKept(pending_.front(), failure);
+        sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+        if (!added) {
+            state_ = State::Retrying;
+            writeFailure_ = failure;
+            DescribeKept();
+            return false;
+        }
+        PendingAdds::Forget(path_, pending_.front());
+        pending_.erase(pending_.begin());
+    }
+    MarkWritten();
+    return true;
+}
+
+// A write that reached the file ends a failing spell once nothing is left to add.
+void KeyValueStore::MarkWritten() {
+    if (state_ != State::Retrying || !pending_.empty()) return;
+    state_ = State::Saving;
+    problem_.clear();
+}
+
+// The amount and the mark that it is in go in one transaction, so a record found again after a
+// kill between the two steps below adds nothing the second time.
+bool KeyValueStore::AddKept(const PendingAdds::Entry& entry, std::string& failure) {
+    sqlite3_stmt* mark = markAdded_.get();
+    if (mark == nullptr || !Sqlite::Execute(db_.get(), "BEGIN IMMEDIATE", failure)) {
+        if (mark == nullptr) failure = "the store has no database";
+        return false;
+    }
+    BindText(mark, 1, entry.id);
+    BindText(mark, 2, entry.key);
+    sqlite3_bind_int(mark, 3, entry.amount);
+    const std::string now = UtcTimestamp();
+    BindText(mark, 4, now);
+    const bool marked = sqlite3_step(mark) == SQLITE_DONE;
+    if (!marked) failure = Sqlite::ErrorText(db_.get());
+    const bool firstTime = marked && sqlite3_changes(db_.get()) == 1;
+    Finish(mark);
+    std::optional<int> total;
+    bool added = marked && (!firstTime || AddToFile(entry.key, entry.amount, total, failure));
+    if (added && firstTime && !total) {
+        failure = "setting '" + entry.key + "' holds something other than a number";
+        added = false;
+    }
+    if (added && Sqlite::Execute(db_.get(), "COMMIT", failure)) return true;
+    std::string ignored;
+    Sqlite::Execute(db_.get(), "ROLLBACK", ignored);
+    return false;
+}
+
+void KeyValueStore::TakeUpRecords() {
+    if (path_.empty()) return;
+    std::vector<std::string> problems;
+    std::vector<PendingAdds::Entry> found = PendingAdds::Load(path_, problems);
+    for (const std::string& problem : problems) Tell(problem);
+    if (found.empty()) return;
+    pending_.insert(pending_.end(), found.begin(), found.end());
+    const long long gold = PendingTotal(kBankedGoldKey);
+    if (state_ == State::Saving && RetryPending() && log_ != nullptr) {
+        log_->Log("Banked " + std::to_string(gold) + " gold kept from an earlier run in '" + path_ + "'.");
+    }
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
-    return Read(key).found;
+    return Read(key).found || std::any_of(pending_.begin(), pending_.end(),
+                                          [&](const PendingAdds::Entry& e) { return e.key == key; });
 }
 
 void KeyValueStore::DeleteAll() {

@@ -17,7 +17,8 @@ public:
     struct Contents {
         bool readable = false;  // the file is a database whose settings table could be read
         std::vector<Row> rows;
-        std::string stoppedBy;  // why reading stopped before the end; empty when every row was read
+        std::string stoppedBy;   // why reading stopped before the end; empty when every row was read
+        bool logUnread = false;  // the write-ahead log beside the file, with any newer changes, was left out
     };
 
     // firstKey is looked up by itself before the rest are read in one pass, so that damage further
@@ -25,5 +26,5 @@ public:
     static Contents Read(const std::string& path, const std::string& firstKey);
 
 private:
-    static Sqlite::Database OpenForReading(const std::string& path, std::string& reason);
+    static Sqlite::Database OpenForReading(const std::string& path, Contents& contents);
 };

@@ -8,18 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/system/RegularFile.h"
+
 namespace {
 
 std::string Describe(const std::string& path, const std::string& problem) {
     return "'" + path + "' " + problem;
-}
-
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
 }
 
 // Closes the descriptor on every way out of Read.
@@ -53,7 +47,7 @@ bool InputFile::Read(const std::string& path, std::string& contents, std::string
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = Describe(path, "is " + KindOf(info.st_mode) + ", expected a regular file");
+        error = Describe(path, "is " + RegularFile::KindOf(info.st_mode) + ", expected a regular file");
         return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > maxBytes) {

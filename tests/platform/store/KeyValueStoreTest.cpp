@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/ScopedFileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -218,6 +221,20 @@ std::string CorruptedStore(const fs::path& scratchDirectory) {
     return bytes;
 }
 
+// One of our own files as it lies after its last connection closed: the log is folded in.
+fs::path BankedStore(const fs::path& scratchDirectory) {
+    DebugLog log;
+    KeyValueStore store;
+    store.Open(scratchDirectory.string(), log);
+    store.SetInt("gold", 1000);
+    store.SetFloat("MyExposedParam", -12.5f);
+    return scratchDirectory / "settings.db";
+}
+
+std::string HalfOf(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
     struct Case {
         const char* name;
@@ -226,17 +243,19 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
     };
     const Case cases[] = {
         {"garbage bytes", GarbageBytes(), -1},
-        {"another program's database",
-         DatabaseBytes(
-             root_ / "foreign.db",
-             "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"),
-         -1},
+        {"a settings table without a kind column",
+         DatabaseBytes(root_ / "no-kind.db",
+                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+                       "INSERT INTO settings VALUES ('gold', 52), ('MyExposedParam', -12.5);"),
+         52},
         {"a settings table without a unique key",
          DatabaseBytes(root_ / "no-key.db",
                        "CREATE TABLE settings (key TEXT, kind TEXT, value);"
                        "INSERT INTO settings VALUES ('gold', 'int', 52), ('QualitySetting', 'int', 2);"),
          52},
         {"a corrupted page", CorruptedStore(root_ / "scratch"), 52},
+        {"cut to 12000 bytes", ReadBytes(BankedStore(root_ / "cut")).substr(0, 12000), 1000},
+        {"cut to half its size", HalfOf(ReadBytes(BankedStore(root_ / "halved"))), 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,11 +280,75 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
         EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
 
+        if (c.carriedGold >= 0) {
+            EXPECT_NE(log.Lines()[0].find("with the banked gold"), std::string::npos) << log.Lines()[0];
+        }
+
         KeyValueStore reopened;
         ASSERT_TRUE(reopened.Open(directory.string(), log));
         EXPECT_EQ(reopened.GetInt("gold", -1), c.carriedGold);
         EXPECT_EQ(reopened.GetInt("MyExposedParam", 0), 9);
         EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ValuesOfATableWithoutKindsKeepTheKindTheyHold) {
+    ExecuteOn(root_ / "settings.db",
+              "CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+              "INSERT INTO settings VALUES ('gold', 52), ('MyExposedParam', -12.5), ('note', 'text');");
+    MakeOld(root_ / "settings.db");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    EXPECT_EQ(store.GetInt("gold", 0), 52);
+    EXPECT_EQ(store.GetFloat("gold", 0.0f), 52.0f);
+    EXPECT_EQ(store.GetFloat("MyExposedParam", 0.0f), -12.5f);
+    EXPECT_FALSE(store.HasKey("note")) << "text has no kind: set aside";
+    ASSERT_EQ(store.Notices().size(), 2u);
+    EXPECT_NE(store.Notices()[0].find("carried 3 readable settings"), std::string::npos)
+        << store.Notices()[0];
+    EXPECT_NE(store.Notices()[1].find("'note'"), std::string::npos) << store.Notices()[1];
+}
+
+TEST_F(KeyValueStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItIsTaken) {
+    struct Case {
+        const char* name;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"no settings table",
+         "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"},
+        {"a settings table of other columns",
+         "CREATE TABLE settings (name TEXT, setting TEXT); INSERT INTO settings VALUES ('gold', '7');"},
+        {"marked as another program's",
+         "PRAGMA application_id = 1234; CREATE TABLE settings (key TEXT PRIMARY KEY, kind TEXT, value);"
+         "INSERT INTO settings VALUES ('gold', 'int', 99);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path directory = root_ / c.name;
+        fs::create_directories(directory);
+        const fs::path file = directory / "settings.db";
+        const std::string bytes = DatabaseBytes(file, c.sql);
+        MakeOld(file);
+        DebugLog log;
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
+        EXPECT_FALSE(store.HasKey("gold"));
+
+        EXPECT_TRUE(DamagedCopies(directory).empty());
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(directory)) {
+            if (entry.path().filename().string().starts_with("settings.db.foreign-"))
+                kept.push_back(entry.path());
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(ReadBytes(kept[0]) == bytes) << "kept whole";
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].find("'" + file.string() + "' is not this game's settings file ("), 0u)
+            << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find("; kept as '" + kept[0].string() + "' and started a fresh one."),
+                  std::string::npos)
+            << log.Lines()[0];
     }
 }
 
@@ -416,27 +499,29 @@ TEST_F(KeyValueStoreTest, AddIntAddsInOneStepAndSaturates) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-// Another connection takes the table away or puts text in it while the store is open.
-TEST_F(KeyValueStoreTest, FailedAddChangesNothingAndSaysWhy) {
+// Another connection puts text where the gold belongs while the store is open: there is nothing
+// to add the amount to, so nothing is kept for later either.
+TEST_F(KeyValueStoreTest, AddToTextChangesNothingAndSaysWhy) {
     const fs::path file = root_ / "settings.db";
     KeyValueStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     store.SetInt("gold", 40);
-
-    ExecuteOn(file, "ALTER TABLE settings RENAME TO hidden");
-    EXPECT_EQ(store.AddInt("gold", 12), std::nullopt);
-    ASSERT_EQ(log_.Lines().size(), 1u);
-    EXPECT_NE(log_.Lines()[0].find("Could not add 12 to setting 'gold'"), std::string::npos)
-        << log_.Lines()[0];
-    ExecuteOn(file, "ALTER TABLE hidden RENAME TO settings");
-    EXPECT_EQ(store.GetInt("gold", 0), 40);
-
     ExecuteOn(file, "UPDATE settings SET value = 'forty' WHERE key = 'gold'");
     EXPECT_EQ(store.AddInt("gold", 12), std::nullopt);
-    ASSERT_EQ(log_.Lines().size(), 2u);
-    EXPECT_NE(log_.Lines()[1].find("something other than a number"), std::string::npos) << log_.Lines()[1];
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find("something other than a number"), std::string::npos) << log_.Lines()[0];
+    EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
     ExecuteOn(file, "UPDATE settings SET value = 40 WHERE key = 'gold' AND value = 'forty'");
     EXPECT_EQ(store.GetInt("gold", 0), 40);
+}
+
+std::vector<fs::path> KeptRecords(const fs::path& directory) {
+    std::vector<fs::path> records;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().starts_with("settings.db.unbanked-"))
+            records.push_back(entry.path());
+    }
+    return records;
 }
 
 // Runs body in a child process after prepare (which may drop privileges or shrink limits) and
@@ -472,6 +557,105 @@ bool WithNoRoomOnDisk() {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit noRoom{0, 0};
     return setrlimit(RLIMIT_FSIZE, &noRoom) == 0;
+}
+
+// The disk fills after the store opened: the amount is kept, counted by reads and recorded beside
+// the file, the store says so, and a retry once there is room adds it and clears it all.
+TEST_F(KeyValueStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance) {
+    const std::string seen =
+        InChild([] { return true; },
+                [&] {
+                    DebugLog log;
+                    KeyValueStore store;
+                    store.Open(root_.string(), log);
+                    store.SetInt("gold", 40);
+                    std::string seen;
+                    {
+                        const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+                        seen += std::to_string(store.AddInt("gold", 37).value_or(-1)) + "|";
+                        seen += std::to_string(store.AddInt("gold", 3).value_or(-1)) + "|";
+                        seen += std::string(KeyValueStore::StateName(store.state())) + "|";
+                        seen += store.Problem() + "|" + std::to_string(KeptRecords(root_).size()) + "|";
+                    }
+                    seen += store.RetryPending() ? "retried|" : "not retried|";
+                    seen += std::string(KeyValueStore::StateName(store.state())) + "|";
+                    return seen + store.Problem() + "|" + std::to_string(KeptRecords(root_).size());
+                });
+    EXPECT_EQ(seen.substr(0, seen.find('|', seen.find('|', seen.find('|') + 1) + 1)), "77|80|retrying")
+        << seen;
+    EXPECT_NE(seen.find("|40 gold is not banked yet (disk I/O error"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("); it is kept and banked at the next chance|2|retried|saving||0"), std::string::npos)
+        << seen;
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(root_.string(), log_));
+    EXPECT_EQ(reopened.GetInt("gold", 0), 80);
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// A failed write of a setting, or of an add of nothing, keeps nothing but is not hidden either.
+TEST_F(KeyValueStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
+    const std::string seen = InChild(
+        [] { return true; },
+        [&] {
+            DebugLog log;
+            KeyValueStore store;
+            store.Open(root_.string(), log);
+            std::string seen;
+            {
+                const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+                store.SetFloat("MyExposedParam", -3.0f);
+                store.AddInt("gold", 0);
+                seen += std::string(KeyValueStore::StateName(store.state())) + "|" + store.Problem() + "|";
+                seen += std::to_string(KeptRecords(root_).size()) + "|";
+            }
+            store.SetFloat("MyExposedParam", -3.0f);
+            return seen + KeyValueStore::StateName(store.state()) + "|" + store.Problem();
+        });
+    EXPECT_EQ(seen.find("retrying|the settings file cannot be written (disk I/O error"), 0u) << seen;
+    EXPECT_TRUE(seen.ends_with(")|0|saving|")) << seen;
+}
+
+// Killed between the failed bank and its retry, the next start banks the kept gold; a record found
+// again after its gold went in (a kill between the two) adds nothing twice; a record that cannot
+// be read is kept aside and named.
+TEST_F(KeyValueStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        DebugLog childLog;
+        KeyValueStore store;
+        store.Open(root_.string(), childLog);
+        store.SetInt("gold", 40);
+        const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+        store.AddInt("gold", 37);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::vector<fs::path> records = KeptRecords(root_);
+    ASSERT_EQ(records.size(), 1u);
+    const std::string record = ReadBytes(records[0]);
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
+        EXPECT_EQ(store.GetInt("gold", 0), 77);
+        EXPECT_EQ(store.PendingTotal("gold"), 0);
+        EXPECT_TRUE(KeptRecords(root_).empty());
+        ASSERT_EQ(log_.Lines().size(), 1u);
+        EXPECT_EQ(log_.Lines()[0].find("Banked 37 gold kept from an earlier run"), 0u) << log_.Lines()[0];
+    }
+    WriteBytes(records[0], record);
+    WriteBytes(root_ / "settings.db.unbanked-damaged", "add lots\n");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(root_.string(), log_));
+    EXPECT_EQ(store.GetInt("gold", 0), 77);
+    EXPECT_TRUE(KeptRecords(root_).size() == 1 && KeptRecords(root_)[0].string().ends_with(".unreadable"));
+    ASSERT_EQ(store.Notices().size(), 1u);
+    EXPECT_NE(store.Notices()[0].find("'" + (root_ / "settings.db.unbanked-damaged").string() +
+                                      "', cannot be read"),
+              std::string::npos)
+        << store.Notices()[0];
 }
 
 TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
@@ -607,7 +791,7 @@ TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     const Case cases[] = {
         {root_ / "plain-file" / "fogstep", "Not a directory"},
         {root_ / "plain-file", "Not a directory"},
-        {root_ / "db-is-dir", "Is a directory"},
+        {root_ / "db-is-dir", "is a directory, expected a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory.string());
@@ -627,6 +811,68 @@ TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     }
     EXPECT_TRUE(fs::is_directory(root_ / "db-is-dir" / "settings.db"));
     EXPECT_TRUE(DamagedCopies(root_ / "db-is-dir").empty());
+}
+
+TEST_F(KeyValueStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce) {
+    for (const char* name : {"settings.db", "settings.db-journal", "settings.db-wal"}) {
+        SCOPED_TRACE(name);
+        const fs::path directory = root_ / name;
+        fs::create_directories(directory);
+        const fs::path pipe = directory / name;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        DebugLog log;
+        KeyValueStore store;
+        EXPECT_FALSE(store.Open(directory.string(), log));
+        EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
+        EXPECT_EQ(store.Problem(), "'" + pipe.string() + "' is a pipe, expected a regular file");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("Progress is not being saved"), std::string::npos) << log.Lines()[0];
+        EXPECT_TRUE(fs::is_fifo(pipe)) << "left where it is";
+        store.SetInt("gold", 3);
+        EXPECT_EQ(store.GetInt("gold", 0), 3);
+    }
+}
+
+// A run killed after banking leaves its newest gold in the write-ahead log; without the log's index
+// beside it, a reader that may not write cannot read the log.
+TEST_F(KeyValueStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(root_.string(), log_));
+        store.SetInt("gold", 40);
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        DebugLog childLog;
+        KeyValueStore store;
+        store.Open(root_.string(), childLog);
+        store.SetInt("gold", 1000);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(root_ / "settings.db-wal"));
+    fs::remove(root_ / "settings.db-shm");
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"settings.db", "settings.db-wal"}) fs::permissions(root_ / name, readable);
+    fs::permissions(root_, readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+
+    const std::string seen = InChild(AsUnprivilegedUser, [&] {
+        DebugLog log;
+        KeyValueStore store;
+        store.Open(root_.string(), log);
+        return std::string(KeyValueStore::StateName(store.state())) + "|" +
+               std::to_string(store.GetInt("gold", 0)) + "|" + store.Problem() + "|" + log.Lines().at(0);
+    });
+    fs::permissions(root_, fs::perms::all);
+    if (seen == "cannot prepare") GTEST_SKIP() << "cannot drop root privileges in a child process here";
+    const std::string log = (root_ / "settings.db-wal").string();
+    EXPECT_EQ(seen.substr(0, seen.find('|', seen.find('|') + 1)), "read-only|40") << seen;
+    EXPECT_NE(seen.find("newer values saved in '" + log + "' cannot be read|"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("the banked gold among them, may be older than the last ones saved"),
+              std::string::npos)
+        << seen;
 }
 
 // Sets or clears an environment variable for one test and puts the old value back.
