@@ -51,7 +51,11 @@ private:
     // The panel takes input (or stops taking it) together with being faded in.
     static void SetTakesInput(PanelGroup& panel, bool takesInput);
     void FadeIn(PanelGroup& panel, float delay);
+    // The opening's black screen fades away; the main menu takes input once it shows through.
+    void LiftBlackScreen(float f);
+    void ShowMainMenu();
 
     float m_volume = 0.0f;
     int m_qindex = 0;
+    bool mainMenuShown = false;
 };
