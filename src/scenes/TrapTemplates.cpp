@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "scenes/TemplateRegistry.h"
@@ -133,6 +134,12 @@ GameObject& TrapTemplates::ArrowTower(Scene& scene) {
     for (const float side : {-1.0f, 1.0f})
         MeshRenderer::Add(tower, MeshKind::Cube, kSlit, {0.0f, kArrowHeight, side * 0.351f},
                           {0.2f, 0.08f, 0.01f});
+    // Trigger contacts need a body on one side: the tower's, moved by nothing, lets its arrows touch
+    // bushes, rest points and other towers too. Its own walls are part of the same body, so an arrow
+    // leaving them touches nothing.
+    Rigidbody& body = tower.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
     ::ArrowTower& volleys = tower.AddComponent<::ArrowTower>();
     volleys.arrow1 = &AddArrow(scene, tower, 0.0f);
     volleys.arrow2 = &AddArrow(scene, tower, 180.0f);
