@@ -116,7 +116,6 @@ GameObject& TrapTemplates::SpikeTrap(Scene& scene) {
     spikes.spike = &spike;
     spikes.spikeYIncrease = kSpikeRise;
     spikes.damage = 8;
-    spikes.waitWhenHidden = 1.2f;
     return trap;
 }
 
@@ -143,8 +142,12 @@ GameObject& TrapTemplates::ArrowTower(Scene& scene) {
     ::ArrowTower& volleys = tower.AddComponent<::ArrowTower>();
     volleys.arrow1 = &AddArrow(scene, tower, 0.0f);
     volleys.arrow2 = &AddArrow(scene, tower, 180.0f);
-    // Long enough between volleys for each arrow to finish its five cells and for a player to time a dash.
-    volleys.waitBeforeFireAgain = 2.2f;
+    // Each volley overruns the last: an arrow, slowing towards its end, has flown about 4.6 of its 5
+    // units (1.67 s at 3 a second) when the next one sends it to its end. At the designed 1 s, a
+    // player hopping across the lane near the tower would have about 0.13 s of each second to start
+    // the hop in unhurt, as the hop on, the rest and the hop off outlast the gap between two arrows;
+    // at 1.2 s it has about 0.36 s.
+    volleys.waitBeforeFireAgain = 1.2f;
     return tower;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "enemies/Enemy.h"
 #include "enemies/EnemyWorld.h"
 #include "platform/object/GameObject.h"
@@ -84,6 +86,27 @@ TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
         EXPECT_TRUE(open.isLaunched) << "its own tower's walls do not stop it";
         EXPECT_LT(open.transform().Position().x, -1.5f);
     }
+}
+
+// The game's towers fire again before a flight can end: each volley sends the arrows on from
+// short of their end point.
+TEST(ArrowTower, TheGamesVolleysOverrunTheirFlights) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    ArrowTower* tower = nullptr;
+    EnemyWorld e([&](Scene& scene) {
+        tower = scene
+                    .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
+                                 Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
+                    .GetComponent<ArrowTower>();
+    });
+    e.w.t.Step();
+    const Arrow& arrow = *tower->arrow1;
+    e.w.t.StepSeconds(tower->waitBeforeFireAgain - 0.05);
+    EXPECT_TRUE(arrow.isLaunched);
+    EXPECT_GT(glm::distance(arrow.transform().Position(), arrow.EndPoint()), 0.3f) << "short of its end";
+    e.w.t.StepSeconds(0.1);
+    EXPECT_TRUE(arrow.isLaunched);
+    EXPECT_LT(glm::distance(arrow.transform().Position(), arrow.RestPoint()), 0.5f) << "flying again";
 }
 
 // A tower far ahead of the player holds its volleys, with no puffs nobody would see, and starts
