@@ -62,9 +62,13 @@ TEST(EnemyBehaviour, WanderTriesEachNeighbourOrItsOwnCell) {
     Random::Seed(7);
     Enemy* enemy = nullptr;
     EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, 16.0f}, 100.0f); });
+    // A gap before the field keeps the enemy on it, far from the player.
+    for (int z = 2; z <= 4; ++z) {
+        for (int x = -2; x <= 2; ++x) e.w.RemoveGround({static_cast<float>(x), 0.0f, static_cast<float>(z)});
+    }
     e.w.t.Step();
     std::map<std::pair<int, int>, int> tried;
-    constexpr int kDecisions = 90;
+    constexpr int kDecisions = 180;
     for (int i = 0; i < kDecisions; ++i) {
         while (!enemy->processCompleted) e.w.t.Step();
         enemy->currentWaitTime = 0.0f;
@@ -75,7 +79,7 @@ TEST(EnemyBehaviour, WanderTriesEachNeighbourOrItsOwnCell) {
     }
     Random::Reseed();
     const std::map<std::pair<int, int>, int> expected{
-        {{0, 0}, 30}, {{1, 0}, 15}, {{-1, 0}, 15}, {{0, 1}, 15}, {{0, -1}, 15}};
+        {{0, 0}, 60}, {{1, 0}, 30}, {{-1, 0}, 30}, {{0, 1}, 30}, {{0, -1}, 30}};
     ASSERT_EQ(tried.size(), expected.size()) << "one step along x or z, or none";
     for (const auto& [step, count] : expected) {
         SCOPED_TRACE(testing::Message() << step.first << ", " << step.second);
