@@ -90,15 +90,12 @@ TEST(EnemyBehaviour, WanderTriesEachNeighbourOrItsOwnCell) {
 
 // The watchdog sets a busy enemy idle 3 s after its decision, and it decides again at once: when
 // the cell it chose turns out booked (the ground it probed is a wide stone whose centre another
-// actor holds), and when its hop is cut short.
+// actor holds), and when its hop is cut short. Either way it chases a player diagonal to it.
 TEST(EnemyBehaviour, TheWatchdogFreesAStalledEnemyAfterThreeSeconds) {
     for (const bool booked : {true, false}) {
         SCOPED_TRACE(booked ? "chosen cell booked" : "hop cut short");
         Enemy* enemy = nullptr;
-        EnemyWorld e([&](Scene& scene) {
-            enemy =
-                &EnemyWorld::Spawn(scene, booked ? Vec3(1.0f, 0.0f, 1.0f) : Vec3(0.0f, 0.0f, 12.0f), 0.2f);
-        });
+        EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {1.0f, 0.0f, 1.0f}, 0.2f); });
         e.w.t.Step();
         if (booked) {
             e.w.RemoveGround({0.0f, 0.0f, 1.0f});
