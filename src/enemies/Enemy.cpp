@@ -107,9 +107,9 @@ void Enemy::DoProcess() {
         return;
     }
     processingTime = kWatchdogSeconds;
-    // Out of sight ahead it does not even notice a trap's damage: its death, effect and sound wait
-    // until the player comes near.
-    if (ahead > kWakeDistance) return;
+    // Beyond what the camera shows it does not even notice a trap's damage: its death, effect and
+    // sound wait until it comes into view.
+    if (enemyManager && ahead > enemyManager->WakeReach()) return;
     if (health <= 0) {
         Die();
         return;

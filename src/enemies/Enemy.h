@@ -52,9 +52,6 @@ public:
     Vec3 targetPos{0.0f};
     bool isFireDamage = false;
 
-    // Enemies further ahead of the player's target cell than this do not decide anything: the
-    // whole strip is built at start, and enemies out of sight would only spend the frame.
-    static constexpr float kWakeDistance = 20.0f;
     // An enemy further behind the player's target cell than this leaves without a trace.
     static constexpr float kLeftBehindDistance = 6.0f;
     static constexpr float kWatchdogSeconds = 3.0f;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
 #include "enemies/Enemy.h"
 #include "platform/object/Scene.h"
+#include "platform/render/Camera.h"
 #include "player/PlayerSquare.h"
 
 namespace {
@@ -32,9 +34,22 @@ void EnemyManager::Start() {
 }
 
 void EnemyManager::Update() {
+    wakeReach = ViewReach() + kWakeMargin;
     for (size_t index = 0; index < enemies.size(); ++index) {
         if (Enemy* enemy = enemies[index].Get()) enemy->DoProcess();
     }
+}
+
+// The camera looks forward along the strip; its picture ends where the fog hides everything, at its
+// draw distance from the eye. Without a camera, the rows the game's camera shows.
+float EnemyManager::ViewReach() const {
+    const Camera* camera = Camera::Main(scene());
+    if (!camera) return TrapReach::kAhead;
+    const Vec3 eye = camera->transform().Position();
+    const float height = std::max(0.0f, eye.y - PlayerSquare::targetPosition.y);
+    const float draw = camera->DrawDistance();
+    const float along = draw > height ? std::sqrt(draw * draw - height * height) : 0.0f;
+    return eye.z + along - PlayerSquare::targetPosition.z;
 }
 
 void EnemyManager::AddEnemy(Enemy& p_enemy) {

@@ -7,6 +7,7 @@
 #include "core/Types.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "traps/TrapReach.h"
 
 class Enemy;
 class PlayerSquare;
@@ -36,6 +37,12 @@ public:
     // its turn shifts the later ones down, and the one moving into its place waits for the next frame.
     void Update() override;
 
+    // How far ahead of the player's target cell enemies act, as of this frame: as far as the main
+    // camera's picture reaches, and kWakeMargin rows more, so that no enemy in view stands frozen.
+    // The whole strip is built at start, and enemies beyond would only spend the frame.
+    float WakeReach() const { return wakeReach; }
+    static constexpr float kWakeMargin = 2.0f;
+
     // Registers the enemy and books its cell (once, even if it was booked already).
     void AddEnemy(Enemy& p_enemy);
     // Frees the cell the enemy has booked and drops it from the list.
@@ -48,4 +55,9 @@ public:
     bool IsPositionBooked(const Vec3& p_pos) const;
 
     static Vec3 BookingKey(const Vec3& position);
+
+private:
+    float ViewReach() const;
+
+    float wakeReach = TrapReach::kAhead + kWakeMargin;
 };

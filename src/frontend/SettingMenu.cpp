@@ -10,6 +10,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/PanelGroup.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFormat.h"
@@ -35,13 +36,33 @@ void SettingMenu::FirstStartAnim() {
     if (!menu) return;
     menu->gameObject().SetActive(true);
     menu->alpha = 0.0f;
-    tweens().FadeGroup(*menu, 1.0f, f).SetDelay(f).OnComplete([this, f] {
-        if (PanelGroup* shown = mainMenuPanel.Get()) SetTakesInput(*shown, true);
-        if (PanelGroup* black = blackScreen.Get()) {
-            black->alpha = 1.0f;
-            tweens().FadeGroup(*black, 0.0f, 4.0f * f).SetDelay(f);
-        }
-    });
+    tweens().FadeGroup(*menu, 1.0f, f).SetDelay(f).OnComplete([this, f] { LiftBlackScreen(f); });
+}
+
+// The menu takes presses once it shows through the lifting black screen: when the screen is at
+// most half opaque, as any control takes presses once it is at least half shown.
+void SettingMenu::LiftBlackScreen(float f) {
+    PanelGroup* black = blackScreen.Get();
+    if (!black) {
+        ShowMainMenu();
+        return;
+    }
+    black->alpha = 1.0f;
+    tweens()
+        .To(
+            *black, [black] { return black->alpha; },
+            [this, black](float alpha) {
+                black->alpha = alpha;
+                if (alpha <= Selectable::kShownAlpha) ShowMainMenu();
+            },
+            0.0f, 4.0f * f)
+        .SetDelay(f);
+}
+
+void SettingMenu::ShowMainMenu() {
+    if (mainMenuShown) return;
+    mainMenuShown = true;
+    if (PanelGroup* shown = mainMenuPanel.Get()) SetTakesInput(*shown, true);
 }
 
 float SettingMenu::ReadVolume() const {
@@ -153,6 +174,8 @@ void SettingMenu::EnterScene(int sceneIndex) {
     SavePrefs();
     const float f = fadeSpeed;
     if (PanelGroup* black = blackScreen.Get()) {
+        // A press while the screen still lifts: the lift stops here rather than fight the fade.
+        tweens().Kill(*black);
         black->gameObject().SetActive(true);
         black->alpha = 0.0f;
         tweens().FadeGroup(*black, 1.0f, 3.0f * f).SetDelay(2.0f * f).OnComplete([this, sceneIndex] {

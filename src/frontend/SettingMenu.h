@@ -65,6 +65,11 @@ private:
     bool m_eagerInput = false;
     bool m_openingOnce = false;
 
+    // The opening's black screen fades away; the main menu takes input once it shows through.
+    void LiftBlackScreen(float f);
+    void ShowMainMenu();
+
     float m_volume = 0.0f;
     int m_qindex = 0;
+    bool mainMenuShown = false;
 };

@@ -5,9 +5,13 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 void Tutorial::Start() {
+    // The button fades out, never in: it takes presses for as long as it is there, until it is
+    // moved away, not only while it is at least half shown.
+    if (Selectable* button = gameObject().GetComponent<Selectable>()) button->requireShown = false;
     Image* image = gameObject().GetComponent<Image>();
     if (!image) return;
     tweens().Fade(*image, 0.0f, kFadeSeconds).SetDelay(kFadeDelay).SetEase(Ease::Linear).OnComplete([this] {

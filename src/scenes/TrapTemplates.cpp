@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "scenes/TemplateRegistry.h"
@@ -134,7 +135,6 @@ GameObject& TrapTemplates::SpikeTrap(Scene& scene) {
     spikes.spike = &spike;
     spikes.spikeYIncrease = kSpikeRise;
     spikes.damage = 8;
-    spikes.waitWhenHidden = 1.2f;
     return trap;
 }
 
@@ -152,11 +152,21 @@ GameObject& TrapTemplates::ArrowTower(Scene& scene) {
     for (const float side : {-1.0f, 1.0f})
         MeshRenderer::Add(tower, MeshKind::Cube, kSlit, {0.0f, kArrowHeight, side * 0.351f},
                           {0.2f, 0.08f, 0.01f});
+    // Trigger contacts need a body on one side: the tower's, moved by nothing, lets its arrows touch
+    // bushes, rest points and other towers too. Its own walls are part of the same body, so an arrow
+    // leaving them touches nothing.
+    Rigidbody& body = tower.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
     ::ArrowTower& volleys = tower.AddComponent<::ArrowTower>();
     volleys.arrow1 = &AddArrow(scene, tower, 0.0f);
     volleys.arrow2 = &AddArrow(scene, tower, 180.0f);
-    // Long enough between volleys for each arrow to finish its five cells and for a player to time a dash.
-    volleys.waitBeforeFireAgain = 2.2f;
+    // Each volley overruns the last: an arrow, slowing towards its end, has flown about 4.6 of its 5
+    // units (1.67 s at 3 a second) when the next one sends it to its end. At the designed 1 s, a
+    // player hopping across the lane near the tower would have about 0.13 s of each second to start
+    // the hop in unhurt, as the hop on, the rest and the hop off outlast the gap between two arrows;
+    // at 1.2 s it has about 0.36 s.
+    volleys.waitBeforeFireAgain = 1.2f;
     return tower;
 }
 

@@ -25,12 +25,12 @@ TEST(StoredSettings, VolumeAndQualityChosenInTheMenuSurviveARestart) {
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-settings");
     const std::string data = " --data-dir " + (folder / "data").string();
     const std::filesystem::path script = folder / "settings.txt";
-    std::ofstream(script) << "1.1 click ButtonSettings\n"
-                             "2.3 click SliderVolume\n"
-                             "2.6 click DropdownQuality\n"
-                             "2.9 click Item 2: High\n"
-                             "3.2 click ButtonBack\n"
-                             "4.4 click ButtonQuit\n";
+    std::ofstream(script) << "2.2 click ButtonSettings\n"
+                             "3.4 click SliderVolume\n"
+                             "3.7 click DropdownQuality\n"
+                             "4.0 click Item 2: High\n"
+                             "4.3 click ButtonBack\n"
+                             "5.5 click ButtonQuit\n";
     // Quit ends the run long before its 60 s are up, with status 0.
     const std::filesystem::path first = folder / "first.json";
     ASSERT_EQ(RunGame("--seconds 60 --input " + script.string() + " --report " + first.string() + data,
@@ -40,7 +40,7 @@ TEST(StoredSettings, VolumeAndQualityChosenInTheMenuSurviveARestart) {
     std::ifstream firstFile(first);
     const nlohmann::json quit = nlohmann::json::parse(firstFile, nullptr, false);
     ASSERT_TRUE(quit.is_object());
-    EXPECT_LT(quit["seconds"].get<double>(), 5.0) << "Quit ended the program";
+    EXPECT_LT(quit["seconds"].get<double>(), 6.0) << "Quit ended the program";
 
     const std::filesystem::path second = folder / "second.json";
     ASSERT_EQ(RunGame("--seconds 1 --report " + second.string() + data, folder / "second.txt"), 0)

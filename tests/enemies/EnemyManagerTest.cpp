@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <set>
+
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyWorld.h"
 #include "platform/object/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/system/Application.h"
 #include "player/PlayerSquare.h"
 
 namespace {
@@ -27,6 +33,45 @@ TEST(EnemyRegistry, EnemyBehindARemovedOneActsOneFrameLater) {
     EXPECT_LT(enemies[2]->currentWaitTime, third);
     e.w.t.Step();
     EXPECT_LT(enemies[1]->currentWaitTime, second);
+}
+
+// Whether a point shows in the main camera's picture: inside its frustum on the screen and nearer
+// than where its fog hides everything.
+bool InPicture(Application& app, const Vec3& point) {
+    const Camera& camera = *Camera::Main(*app.activeScene());
+    const float aspect = app.screenSize.x / app.screenSize.y;
+    const glm::vec4 clip =
+        camera.Projection(aspect, camera.farClip) * camera.ViewMatrix() * glm::vec4(point, 1.0f);
+    if (clip.w <= 0.0f) return false;
+    const Vec3 ndc = Vec3(clip) / clip.w;
+    const bool onScreen = std::abs(ndc.x) <= 1.0f && std::abs(ndc.y) <= 1.0f && std::abs(ndc.z) <= 1.0f;
+    return onScreen && glm::distance(point, camera.transform().Position()) < camera.DrawDistance();
+}
+
+// Every enemy the camera shows notices its death at once, however far ahead; those well beyond the
+// picture wait.
+TEST(EnemyRegistry, NoEnemyInViewIsFrozen) {
+    constexpr int kFirst = 18;
+    constexpr int kLast = 50;
+    EnemyWorld e([&](Scene& scene) {
+        for (int z = kFirst; z <= kLast; ++z)
+            EnemyWorld::Spawn(scene, {0.0f, 0.0f, static_cast<float>(z)}, 10.0f);
+    });
+    e.w.t.Step();
+    for (const Ref<Enemy>& enemy : e.registry().enemies) enemy->health = 0;
+    // Each death shifts the next enemy into its index, to act a frame later.
+    e.w.t.StepSeconds(0.5);
+    std::set<int> frozen;
+    for (const Ref<Enemy>& enemy : e.registry().enemies)
+        frozen.insert(static_cast<int>(enemy->transform().Position().z));
+    int shown = 0;
+    for (int z = kFirst; z <= kLast; ++z) {
+        if (!InPicture(e.w.t.app(), {0.0f, 0.5f, static_cast<float>(z)})) continue;
+        ++shown;
+        EXPECT_FALSE(frozen.contains(z)) << "row " << z << " is in view";
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_TRUE(frozen.contains(kLast)) << "far out of view";
 }
 
 // A removed enemy frees only the cell it booked, never its last target, which may be a cell it

@@ -2,12 +2,17 @@
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 
 #include "core/Random.h"
+#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyWorld.h"
+#include "platform/input/KeyCode.h"
 #include "platform/object/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/tween/TweenManager.h"
 #include "player/PlayerSquare.h"
 #include "survival/PlayerExperience.h"
 
@@ -48,6 +53,93 @@ TEST(EnemyBehaviour, DiagonalPlayerIsChasedWithTheTieOrder) {
         EXPECT_EQ(enemy->transform().Position(), c.to);
         EXPECT_TRUE(enemy->processCompleted);
         EXPECT_EQ(e.w.player->health, 100);
+    }
+}
+
+// Far from the player, each decision draws an axis (-x or +z) and a step of -1, 0 or +1 along it:
+// one of the four neighbours with a chance of 1/6 each, or its own cell (a rest) with 1/3.
+TEST(EnemyBehaviour, WanderTriesEachNeighbourOrItsOwnCell) {
+    Random::Seed(7);
+    Enemy* enemy = nullptr;
+    EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, 16.0f}, 100.0f); });
+    // A gap before the field keeps the enemy on it, far from the player.
+    for (int z = 2; z <= 4; ++z) {
+        for (int x = -2; x <= 2; ++x) e.w.RemoveGround({static_cast<float>(x), 0.0f, static_cast<float>(z)});
+    }
+    e.w.t.Step();
+    std::map<std::pair<int, int>, int> tried;
+    constexpr int kDecisions = 180;
+    for (int i = 0; i < kDecisions; ++i) {
+        while (!enemy->processCompleted) e.w.t.Step();
+        enemy->currentWaitTime = 0.0f;
+        const Vec3 from = enemy->transform().Position();
+        e.w.t.Step();
+        ++tried[{static_cast<int>(enemy->targetPos.x - from.x),
+                 static_cast<int>(enemy->targetPos.z - from.z)}];
+    }
+    Random::Reseed();
+    const std::map<std::pair<int, int>, int> expected{
+        {{0, 0}, 60}, {{1, 0}, 30}, {{-1, 0}, 30}, {{0, 1}, 30}, {{0, -1}, 30}};
+    ASSERT_EQ(tried.size(), expected.size()) << "one step along x or z, or none";
+    for (const auto& [step, count] : expected) {
+        SCOPED_TRACE(testing::Message() << step.first << ", " << step.second);
+        ASSERT_TRUE(tried.contains(step));
+        EXPECT_NEAR(tried[step], count, count * 0.6);
+    }
+}
+
+// The watchdog sets a busy enemy idle 3 s after its decision, and it decides again at once: when
+// the cell it chose turns out booked (the ground it probed is a wide stone whose centre another
+// actor holds), and when its hop is cut short. Either way it chases a player diagonal to it.
+TEST(EnemyBehaviour, TheWatchdogFreesAStalledEnemyAfterThreeSeconds) {
+    for (const bool booked : {true, false}) {
+        SCOPED_TRACE(booked ? "chosen cell booked" : "hop cut short");
+        Enemy* enemy = nullptr;
+        EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {1.0f, 0.0f, 1.0f}, 0.2f); });
+        e.w.t.Step();
+        if (booked) {
+            e.w.RemoveGround({0.0f, 0.0f, 1.0f});
+            e.w.RemoveGround({0.0f, 0.0f, 2.0f});
+            GameObject& stone = e.w.t.scene().CreateObject("WideStone");
+            stone.tag = Tags::kGround;
+            stone.transform().SetPosition({0.0f, 0.0f, 2.0f});
+            BoxCollider& box = stone.AddComponent<BoxCollider>();
+            box.center = {0.0f, -0.5f, -0.5f};
+            box.size = {1.0f, 1.0f, 2.0f};
+            e.registry().UpdateHash({0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 2.0f});
+        }
+        const Vec3 start = enemy->transform().Position();
+        e.w.t.StepSeconds(0.25);
+        ASSERT_FALSE(enemy->processCompleted);
+        if (!booked) e.w.t.scene().tweens().Kill(enemy->transform());
+        const Vec3 stuck = enemy->transform().Position();
+        if (booked) {
+            EXPECT_EQ(stuck, start) << "it chased towards the stone and stopped short";
+        }
+        e.w.t.StepSeconds(2.85);
+        EXPECT_FALSE(enemy->processCompleted);
+        EXPECT_EQ(enemy->transform().Position(), stuck);
+        e.w.t.StepSeconds(0.2);
+        EXPECT_GT(enemy->processingTime, 2.7f) << "a new decision right after the watchdog";
+    }
+}
+
+// The model turns to each destination, a sideways difference overriding a forward or backward one:
+// struck from behind while hopping aside, the enemy faces the side.
+TEST(EnemyBehaviour, TheModelTurnsSidewaysForADestinationBothAheadAndAside) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        Enemy* enemy = nullptr;
+        EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, -1.0f}, 100.0f); });
+        e.w.t.Step();
+        e.w.Key(right ? KeyCode::D : KeyCode::A);
+        e.w.t.StepSeconds(0.1);
+        enemy->currentWaitTime = 0.0f;
+        e.w.t.Step();
+        const float aside = e.w.player->transform().Position().x;
+        ASSERT_GT(std::abs(aside), 0.05f);
+        ASSERT_TRUE(enemy->isAttacking) << "the player is still within reach";
+        EXPECT_TRUE(Faces(*enemy, aside > 0.0f ? 90.0f : -90.0f));
     }
 }
 

@@ -44,6 +44,13 @@ struct Menu {
     T& Find(const char* name) {
         return *t.scene().Find(name)->GetComponent<T>();
     }
+    // Until the menu shows through the lifting black screen.
+    void WaitUntilShown() { t.StepSeconds(2.2); }
+    void PressEnter() {
+        t.app().input().PressKey(KeyCode::Return);
+        t.Step();
+        t.app().input().ReleaseKey(KeyCode::Return);
+    }
     // A click as a player makes it: press, then release a frame later.
     void Click(const char* name) {
         std::optional<Vec2> at = UiLocator::CentreOf(t.app(), name);
@@ -65,14 +72,25 @@ TEST(SettingMenu, FirstStartShowsNoGoldAppliesTheDefaultsAndFadesTheMenuIn) {
     EXPECT_TRUE(m.t.app().log().Contains("Loaded settings ... volume =0 | m_qindex=0"));
     EXPECT_EQ(m.Find<PanelGroup>("BlackScreen").alpha, 1.0f) << "opaque from the first frame";
 
-    // The menu takes no press until its fade-in ends, at 2f = 1 s.
-    m.t.StepSeconds(0.8);
+    // Faded in at 2f = 1 s, the menu is still behind the black screen: a click and Enter just
+    // after are refused.
+    m.t.StepSeconds(1.05);
     m.Click("ButtonPlay");
-    m.t.StepSeconds(3.0);
+    m.PressEnter();
+    m.t.StepSeconds(0.1);
+    EXPECT_FALSE(m.store().HasKey(SettingMenu::kVolumeKey)) << "nothing was saved by the refused presses";
+    // It takes presses once it shows through: the screen at most half opaque, not yet clear.
+    const PanelGroup& black = m.Find<PanelGroup>("BlackScreen");
+    while (!m.Find<Button>("ButtonPlay").IsInteractable() && m.t.runner().Seconds() < 4.0) {
+        EXPECT_GT(black.alpha, 0.5f);
+        m.t.Step();
+    }
+    EXPECT_LE(black.alpha, 0.5f);
+    EXPECT_GT(black.alpha, 0.4f);
+    m.t.StepSeconds(1.5);
     EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu");
-    EXPECT_FALSE(m.store().HasKey(SettingMenu::kVolumeKey)) << "nothing was saved by the refused press";
     EXPECT_TRUE(m.Find<Button>("ButtonPlay").IsInteractable());
-    EXPECT_EQ(m.Find<PanelGroup>("BlackScreen").alpha, 0.0f) << "clear at 7f = 3.5 s";
+    EXPECT_EQ(black.alpha, 0.0f) << "clear at 7f = 3.5 s";
 }
 
 TEST(SettingMenu, BankedGoldIsShownAsStored) {
@@ -113,7 +131,7 @@ TEST(SettingMenu, StoredValuesOutOfRangeAreClampedOnLoadWithADiagnostic) {
 
 TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce) {
     Menu m;
-    m.t.StepSeconds(1.0);
+    m.WaitUntilShown();
     m.Click("ButtonSettings");
     EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 99.0f), 0.0f) << "the defaults are stored";
     EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 99), 0);
@@ -169,7 +187,7 @@ TEST(SettingMenu, RhythmOptionsAreOffUntilSwitchedStoredWithTheVolumeAndTakenUpB
 
 TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {
     Menu m;
-    m.t.StepSeconds(1.0);
+    m.WaitUntilShown();
     m.Click("ButtonPlay");  // pressed, and released one frame later
     EXPECT_TRUE(m.store().HasKey(SettingMenu::kQualityKey));
     m.t.StepSeconds(2.3);
@@ -181,22 +199,17 @@ TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {
 
 TEST(SettingMenu, EnterPressesPlayOnceTheMenuIsShown) {
     Menu m;
-    auto enter = [&] {
-        m.t.app().input().PressKey(KeyCode::Return);
-        m.t.Step();
-        m.t.app().input().ReleaseKey(KeyCode::Return);
-    };
-    enter();
+    m.PressEnter();
     m.t.StepSeconds(3.0);
     EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu") << "not while the menu fades in";
-    enter();
+    m.PressEnter();
     m.t.StepSeconds(2.6);
     EXPECT_EQ(m.t.app().ActiveSceneName(), "Game");
 }
 
 TEST(SettingMenu, QuitSavesTheSettingsAndEndsTheApplication) {
     Menu m;
-    m.t.StepSeconds(1.0);
+    m.WaitUntilShown();
     m.t.app().mixer().SetFloat(AudioMixer::kVolumeParameter, -12.0f);
     m.Click("ButtonQuit");
     EXPECT_TRUE(m.t.app().QuitRequested());
@@ -211,7 +224,7 @@ TEST(SettingMenu, AQualityFromTheCommandLineRulesTheRunAndIsNotStored) {
     m.Start();
     EXPECT_EQ(m.t.app().QualityLevel(), 0);
     EXPECT_EQ(m.menu().qualityDD->Value(), 0) << "shows the level in force";
-    m.t.StepSeconds(1.0);
+    m.WaitUntilShown();
     m.Click("ButtonQuit");
     EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "app/UiLocator.h"
 #include "core/Tags.h"
 #include "frontend/Narrative.h"
 #include "frontend/SettingMenu.h"
 #include "frontend/TextTutorial.h"
 #include "frontend/Tutorial.h"
 #include "frontend/TutorialTrigger.h"
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +23,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TutorialBuilder.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -171,6 +176,35 @@ TEST(Tutorial, APressWhileFrozenDoesNothingAndClosingAlwaysResumes) {
     EXPECT_NE(b.tutorial->transform().Position(), Tutorial::kAway);
     b.tutorial->HideTutorial();
     EXPECT_EQ(b.t.app().time().TimeScale(), 1.0f);
+}
+
+// The HUD's own tutorial button, pressed with the mouse where it first stood: it takes presses
+// through the whole of its fade, not only while it is at least half shown.
+TEST(Tutorial, TheButtonTakesPressesUntilItsFadeEndsAtNineSeconds) {
+    struct Case {
+        double pressAt;
+        bool opens;
+    };
+    for (const Case c : {Case{1.0, true}, Case{6.5, true}, Case{8.8, true}, Case{9.2, false}}) {
+        SCOPED_TRACE(c.pressAt);
+        TestApp t;
+        t.Load([](Scene& scene) {
+            RectTransform& canvas = RectTransform::Create(scene, "HUD");
+            canvas.gameObject().AddComponent<Canvas>();
+            TutorialBuilder::Build(scene, canvas.transform(), scene.CreateObject("Player"));
+        });
+        t.Step();
+        const std::optional<Vec2> at = UiLocator::CentreOf(t.app(), "ButtonTutorial");
+        ASSERT_TRUE(at);
+        t.StepSeconds(c.pressAt);
+        t.app().input().SetPointerPosition(*at);
+        t.app().input().PressMouseButton(0);
+        t.Step();
+        t.app().input().ReleaseMouseButton(0);
+        t.Step();
+        EXPECT_EQ(t.scene().Find("PanelTutorial") != nullptr, c.opens);
+        EXPECT_EQ(t.app().time().TimeScale(), c.opens ? 0.0f : 1.0f);
+    }
 }
 
 TEST(Narrative, FreezesTheGameFadesItsLineOnRealTimeThenResumesAndRemovesItself) {

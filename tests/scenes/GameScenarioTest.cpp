@@ -41,7 +41,7 @@ struct GameRun {
     ~GameRun() { Random::Reseed(); }
     static constexpr uint64_t kSeed = 11;
     // With the menu's fades at their default 0.5 s.
-    static constexpr double kMenuShownSeconds = 1.0;
+    static constexpr double kMenuShownSeconds = 2.2;
     static constexpr double kGameLoadsSeconds = 2.5;
 
     Input& input() { return t.app().input(); }

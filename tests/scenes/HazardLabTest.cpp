@@ -72,9 +72,9 @@ TEST(HazardLab, ASpikeTrapOnThePlayersCellHurtsOnceEachCycle) {
     lab.t.StepSeconds(0.25);
     const int hit = 100 - lab.player().health;
     EXPECT_GT(hit, 0);
-    lab.t.StepSeconds(1.4);
+    lab.t.StepSeconds(1.3);
     EXPECT_EQ(lab.player().health, 100 - hit) << "falling and hidden";
-    lab.t.StepSeconds(0.3);
+    lab.t.StepSeconds(0.1);  // the next strike, 1.4 s after the first
     EXPECT_EQ(lab.player().health, 100 - 2 * hit);
     EXPECT_EQ(lab.player().damageTaken.Of(DamageTally::Source::Spike), 2 * hit);
     EXPECT_EQ(Played(lab, "spike"), 2);

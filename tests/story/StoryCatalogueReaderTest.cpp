@@ -142,7 +142,7 @@ TEST(StoryCatalogue, TheShippedCatalogueLoadsWithBothKindsAndEveryEffectTwice) {
             for (const StoryEffect& effect : unit.choiceEffect) eventsUsing[effect.operation].insert(i);
         }
     }
-    EXPECT_GE(read.events->size(), 8u);
+    EXPECT_GE(read.events->size(), 24u) << "the game keeps all of its 24 events";
     EXPECT_EQ(cards * 2, static_cast<int>(read.events->size())) << "half card events, half choice events";
     for (StoryEffect::Operation operation :
          {StoryEffect::Operation::ADD_GOLD, StoryEffect::Operation::ADD_FOOD,

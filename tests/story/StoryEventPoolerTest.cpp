@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "-2HP/s for 3 seconds,"},
         EffectCase{"test_text", Text("abc"), 50, 100, 0, 50, 100, 0, "abc"},
         EffectCase{"food", StoryStage::Effect(Operation::ADD_FOOD, 3), 50, 100, 0, 50, 100, 0, "+3 Food,"},
+        EffectCase{"lost_food", StoryStage::Effect(Operation::ADD_FOOD, -2), 50, 100, 0, 50, 100, 0,
+                   "-2 Food,"},
         EffectCase{"hunger_to_full", StoryStage::Effect(Operation::ADD_HUNGER_TO_FULL), 50, 100, 0, 50, 100,
                    0, "Full Hunger,"}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/GameLauncher.h"
+#include "core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
 #include "platform/system/DebugLog.h"
@@ -104,6 +106,36 @@ TEST(StoryFlow, TheShuffleEndsAt292SecondsWithEveryCardOnItsOwnSlot) {
             << "face down until picked";
     }
     EXPECT_EQ(places.size(), 4u) << "four distinct places";
+}
+
+// One draw per slot, in slot order, each moving that slot to the drawn place among its siblings;
+// the next draw of the shared generator is the one after them.
+TEST(StoryFlow, TheShuffleDrawsOncePerSlotAndMovesEachSlotToItsDraw) {
+    StoryStage stage;
+    stage.pooler().eventPool = {FourCards()};
+    stage.presenter().StartEventUI(0);
+    ASSERT_TRUE(stage.StepUntil(Stage::WaitingForTap));
+    CardAnimationUI& cards = *stage.presenter().gameObject().GetComponent<CardAnimationUI>();
+    const std::vector<Ref<GameObject>>& slots = stage.presenter().cardPos;
+    const Transform& container = *slots.front()->transform().Parent();
+    const int n = static_cast<int>(slots.size());
+    for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        std::vector<const Transform*> expected(container.Children().begin(), container.Children().end());
+        Random::Seed(seed);
+        for (const Ref<GameObject>& slot : slots) {
+            std::erase(expected, &slot->transform());
+            expected.insert(expected.begin() + Random::Range(0, n), &slot->transform());
+        }
+        const int following = Random::Range(0, 1000);
+
+        Random::Seed(seed);
+        cards.ShuffleCardPos();
+        EXPECT_EQ(Random::Range(0, 1000), following) << "as many draws as slots";
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), container.Children().begin(),
+                               container.Children().end()));
+    }
+    Random::Reseed();
 }
 
 TEST(StoryFlow, AChoiceEventResumesInTheFrameOfThePick) {

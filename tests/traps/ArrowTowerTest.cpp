@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "enemies/Enemy.h"
 #include "enemies/EnemyWorld.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "player/PlayerSquare.h"
+#include "scenes/SurvivalTemplates.h"
+#include "scenes/TemplateRegistry.h"
+#include "scenes/TrapTemplates.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
 #include "traps/TrapWorld.h"
@@ -53,6 +59,54 @@ TEST(ArrowTower, ArrowHitsTheFirstActorOnly) {
     e.w.t.StepSeconds(0.9);
     EXPECT_EQ(enemy->health, 20 - 7);
     EXPECT_EQ(e.w.player->health, 100);
+}
+
+// The game's own tower shoots along the x axis of a row; whatever stands in the way ends the flight
+// while the arrow on the open side flies on.
+TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    for (const char* obstacle : {SurvivalTemplates::kBerryBush, SurvivalTemplates::kRestPoint,
+                                 TrapTemplates::kArrowTower, TrapTemplates::kFlameThrower}) {
+        SCOPED_TRACE(obstacle);
+        ArrowTower* tower = nullptr;
+        EnemyWorld e([&](Scene& scene) {
+            tower = scene
+                        .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
+                                     Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
+                        .GetComponent<ArrowTower>();
+            scene.Instantiate(templates.Require(obstacle), {2.0f, 0.0f, 12.0f});
+        });
+        e.w.t.Step();
+        ASSERT_TRUE(tower->arrow1->isLaunched && tower->arrow2->isLaunched);
+        Arrow& blocked = tower->arrow1->EndPoint().x > 0.0f ? *tower->arrow1 : *tower->arrow2;
+        Arrow& open = &blocked == tower->arrow1.Get() ? *tower->arrow2 : *tower->arrow1;
+        e.w.t.StepSeconds(0.7);
+        EXPECT_FALSE(blocked.isLaunched);
+        EXPECT_EQ(blocked.transform().Position(), blocked.RestPoint());
+        EXPECT_TRUE(open.isLaunched) << "its own tower's walls do not stop it";
+        EXPECT_LT(open.transform().Position().x, -1.5f);
+    }
+}
+
+// The game's towers fire again before a flight can end: each volley sends the arrows on from
+// short of their end point.
+TEST(ArrowTower, TheGamesVolleysOverrunTheirFlights) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    ArrowTower* tower = nullptr;
+    EnemyWorld e([&](Scene& scene) {
+        tower = scene
+                    .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
+                                 Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
+                    .GetComponent<ArrowTower>();
+    });
+    e.w.t.Step();
+    const Arrow& arrow = *tower->arrow1;
+    e.w.t.StepSeconds(tower->waitBeforeFireAgain - 0.05);
+    EXPECT_TRUE(arrow.isLaunched);
+    EXPECT_GT(glm::distance(arrow.transform().Position(), arrow.EndPoint()), 0.3f) << "short of its end";
+    e.w.t.StepSeconds(0.1);
+    EXPECT_TRUE(arrow.isLaunched);
+    EXPECT_LT(glm::distance(arrow.transform().Position(), arrow.RestPoint()), 0.5f) << "flying again";
 }
 
 // A tower far ahead of the player holds its volleys, with no puffs nobody would see, and starts
