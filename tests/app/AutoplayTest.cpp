@@ -99,7 +99,7 @@ TEST(Autoplay, PressesPlayOnTheMainMenuAndPlaysTheGame) {
     t.app().LoadScene(0);
     Autoplay bot;
     t.runner().SetInputScript([&](Input&, long long, double seconds) { bot.Feed(t.app(), seconds); });
-    t.StepSeconds(4.0);
+    t.StepSeconds(6.0);  // the menu takes presses at about 2.1 s and Play fades out for 2.5 s
     ASSERT_EQ(t.app().ActiveSceneName(), "Game");
     t.StepSeconds(3.0);
     EXPECT_GE(t.scene().FindObjectOfType<PlayerSquare>()->distanceZ, 2);

@@ -158,7 +158,7 @@ TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce)
 
 TEST(SettingMenu, RhythmOptionsAreOffUntilSwitchedStoredWithTheVolumeAndTakenUpByTheGame) {
     Menu m;
-    m.t.StepSeconds(1.0);
+    m.WaitUntilShown();
     m.Click("ButtonSettings");
     m.t.StepSeconds(1.0);
     EXPECT_EQ(m.Find<Text>("ButtonEagerInputLabel").text, "eager input");

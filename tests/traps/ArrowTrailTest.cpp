@@ -1,36 +1,43 @@
 #include <gtest/gtest.h>
 
+#include "enemies/EnemyWorld.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/LabBench.h"
+#include "scenes/SurvivalTemplates.h"
+#include "scenes/TemplateRegistry.h"
+#include "scenes/TrapTemplates.h"
 #include "traps/Arrow.h"
+#include "traps/ArrowTower.h"
 #include "traps/ArrowTrail.h"
 
 namespace {
 
-// The game's tower beside the player's column, its arrows flying along z past the player.
-constexpr const char* kTowerAside = R"({"grid": ["##", "##", "##", "##", "##", "##", "##"], "start": [0, 0],
-    "objects": [{"template": "ArrowTower", "cell": [1, 3]}], "fog": {"chases": false}})";
+bool Streaks(const Arrow& arrow) {
+    return arrow.gameObject().GetComponent<ArrowTrail>()->streak->enabled();
+}
 
+// The game's tower with a bush two cells to one side: that side's arrow is stopped at once and
+// rests, while the other side's flies on, so at one moment one streak shows and the other does not.
 TEST(ArrowTrail, AnArrowStreaksOnlyWhileItFlies) {
-    LayoutFolder files;
-    Lab lab(files.Write(kTowerAside));
-    const Arrow& arrow = *lab.t.scene().FindObjectOfType<Arrow>();
-    const MeshRenderer& streak = *arrow.gameObject().GetComponent<ArrowTrail>()->streak;
-    struct Moment {
-        double at;
-        bool flying;
-    };
-    // A flight of five cells takes about 1.67 s; the tower fires every 2.2 s.
-    double now = 0.0;
-    for (const Moment moment : {Moment{0.5, true}, Moment{2.0, false}, Moment{2.6, true}}) {
-        lab.t.StepSeconds(moment.at - now);
-        now = moment.at;
-        SCOPED_TRACE(now);
-        ASSERT_EQ(arrow.isLaunched, moment.flying);
-        EXPECT_EQ(streak.enabled(), moment.flying);
-    }
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    ArrowTower* tower = nullptr;
+    EnemyWorld e([&](Scene& scene) {
+        tower = scene
+                    .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
+                                 Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
+                    .GetComponent<ArrowTower>();
+        scene.Instantiate(templates.Require(SurvivalTemplates::kBerryBush), {2.0f, 0.0f, 12.0f});
+    });
+    e.w.t.Step();
+    const Arrow& blocked = tower->arrow1->EndPoint().x > 0.0f ? *tower->arrow1 : *tower->arrow2;
+    const Arrow& open = &blocked == tower->arrow1.Get() ? *tower->arrow2 : *tower->arrow1;
+    EXPECT_TRUE(Streaks(blocked) && Streaks(open)) << "both fly from the volley";
+    e.w.t.StepSeconds(0.7);
+    ASSERT_FALSE(blocked.isLaunched);
+    ASSERT_TRUE(open.isLaunched);
+    EXPECT_FALSE(Streaks(blocked)) << "at rest in its tower";
+    EXPECT_TRUE(Streaks(open));
 }
 
 }  // namespace
