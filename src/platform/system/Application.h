@@ -77,6 +77,8 @@ public:
     bool qualityFromCommandLine = false;
     // Scripted runs timed from the start of play leave the opening narrative out.
     bool skipIntro = false;
+    // A --dev run: the title screen offers the sandbox scenes beside the game.
+    bool developerTools = false;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();
