@@ -28,4 +28,5 @@ public:
     // A lab is a bench, not a level: enough room for any test, small enough to build at once.
     static constexpr int kMostCellsPerSide = 100;
     static constexpr double kFastestFog = 100.0;
+    static constexpr double kHighestObject = 10.0;
 };

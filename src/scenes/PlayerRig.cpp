@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/HopMarks.h"
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TemplateRegistry.h"
@@ -71,5 +72,8 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.hitFX = templates.Require(PlayerTemplates::kHitFX);
     square.textGold = hud.gold;
     square.playerDeath = &BuildDeathFigure(scene, templates, body, hud, gameOver);
+    scene.Instantiate(templates.Require(PlayerTemplates::kHopMarks), body.Position())
+        .GetComponent<HopMarks>()
+        ->player = &square;
     return square;
 }

@@ -13,8 +13,9 @@ public:
     static constexpr const char* kModel = "PlayerModel";
     static constexpr const char* kDeathFigure = "PlayerDeath";
     static constexpr const char* kHitFX = "HitFX";
+    static constexpr const char* kHopMarks = "HopMarks";
 
-    // Registers the three templates below under the names above.
+    // Registers the templates below under the names above.
     static void Register(TemplateRegistry& registry);
 
     // A small blocky traveller facing +z: round-shouldered body, big head with two eyes, a red
@@ -25,4 +26,6 @@ public:
     static GameObject& DeathFigure(Scene& scene);
     // A burst of sparks where a strike lands; it removes itself once faded.
     static Template HitFX();
+    // Four faint glowing outlines, one for each cell the player can hop to next (HopMarks).
+    static GameObject& HopMarks(Scene& scene);
 };
