@@ -44,7 +44,6 @@ constexpr Color kLeafColours[] = {Color::FromBytes(214, 118, 40), Color::FromByt
 constexpr Color kStone = Color::FromBytes(130, 132, 138);
 constexpr Color kDarkStone = Color::FromBytes(92, 94, 102);
 constexpr Color kMoss = Color::FromBytes(78, 112, 58);
-constexpr Color kPitRim = Color::FromBytes(66, 46, 34);
 constexpr Color kPitWall = Color::FromBytes(36, 26, 20);
 constexpr Color kPit = Color::FromBytes(14, 11, 10);
 
@@ -173,21 +172,17 @@ Template WorldTemplates::Hole() {
     return [](Scene& scene) -> GameObject& {
         GameObject& hole = scene.CreateObject("Hole");
         hole.AddComponent<TileObject>();
-        // The open shaft's walls darken with depth down to a black floor, whatever the sun does.
-        const Color bands[] = {kPitRim, kPitWall, kPit};
-        constexpr float kBands = 3.0f;
-        const float band = (kTopDepth + kHoleDepth) / kBands;
-        for (int i = 0; i < 3; ++i) {
-            const float y = -band * (static_cast<float>(i) + 0.5f);
-            for (const float side : {-1.0f, 1.0f}) {
-                MeshRenderer::Add(hole, MeshKind::Cube, bands[i], {0.48f * side, y, 0.0f},
-                                  {0.04f, band, 0.96f}, false);
-                MeshRenderer::Add(hole, MeshKind::Cube, bands[i], {0.0f, y, 0.48f * side},
-                                  {0.96f, band, 0.04f}, false);
-            }
+        // The open shaft is lined dark down to a black floor, whatever the sun does. Few parts:
+        // the strip pools a hole for each of its rows.
+        const float depth = kTopDepth + kHoleDepth;
+        for (const float side : {-1.0f, 1.0f}) {
+            MeshRenderer::Add(hole, MeshKind::Cube, kPitWall, {0.48f * side, -depth * 0.5f, 0.0f},
+                              {0.04f, depth, 0.96f}, false);
+            MeshRenderer::Add(hole, MeshKind::Cube, kPitWall, {0.0f, -depth * 0.5f, 0.48f * side},
+                              {0.96f, depth, 0.04f}, false);
         }
-        MeshRenderer::Add(hole, MeshKind::Cube, kPit, {0.0f, -kTopDepth - kHoleDepth + 0.01f, 0.0f},
-                          {1.0f, 0.02f, 1.0f}, false);
+        MeshRenderer::Add(hole, MeshKind::Cube, kPit, {0.0f, -depth + 0.01f, 0.0f}, {1.0f, 0.02f, 1.0f},
+                          false);
         return hole;
     };
 }
