@@ -247,8 +247,8 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
                         src/story/StoryCatalogueReader.h)
   --data-dir DIR        keep the saved settings and gold in DIR
   --dev                 development run with the log and the engine's diagnostics on
-                        stderr (W, A, S, D and the arrow keys move in every run that
-                        is not --mobile)
+                        stderr, and the sandbox scenes on the title screen (W, A, S,
+                        D and the arrow keys move in every run that is not --mobile)
   --mobile              mobile run: swipes only, no keys
   --quality LEVEL       graphics quality: Low, Medium or High
   --skip-intro          start the game without its opening narrative, so a

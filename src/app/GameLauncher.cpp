@@ -209,6 +209,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
         app.qualityFromCommandLine = true;
     }
     app.skipIntro = options.skipIntro;
+    app.developerTools = options.developmentRun;
     SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
     if (!LoadFirstScene(app, options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));

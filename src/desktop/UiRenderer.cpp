@@ -31,6 +31,8 @@ constexpr float kPressedScale = 0.94f;
 // A text's drop shadow: down and to the right by a fraction of its size, in a soft near-black.
 constexpr float kShadowOffset = 0.06f;
 constexpr Color kShadowColor{0.02f, 0.02f, 0.06f, 0.8f};
+// A text's backing reaches beyond its lines by these fractions of its size.
+constexpr Vec2 kBackingMargin{0.6f, 0.35f};
 
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -256,6 +258,8 @@ void UiRenderer::AddText(const Text& text, const Corners& corners, const Vec2& l
     if (pixelSize < 2) return;
     const TextLayout::Settings settings{localSize * pixelsPerUnit, std::min(pixelSize, 400), text.wordWrap,
                                         text.horizontalAlignment, text.verticalAlignment};
+    if (text.backing.a > 0.0f)
+        AddTextBacking(text, corners, settings, text.backing.WithAlpha(text.backing.a * color.a));
     if (text.shadow) {
         const Vec2 offset = Vec2(1.0f, -1.0f) * std::max(2.0f, static_cast<float>(pixelSize) * kShadowOffset);
         Corners shadowCorners = corners;
@@ -275,6 +279,30 @@ void UiRenderer::AddTextGlyphs(const std::string& text, bool bold, const Corners
         AddQuad(corners, glyph.min / box, glyph.max / box, glyph.uvMin, glyph.uvMax, color,
                 glm::vec4(kGlyph, 0.0f, 1.0f, 0.0f));
     }
+}
+
+void UiRenderer::AddTextBacking(const Text& text, const Corners& corners,
+                                const TextLayout::Settings& settings, const Color& color) {
+    const int faceId = text.bold ? 1 : 0;
+    const std::vector<TextLayout::PlacedGlyph> glyphs =
+        TextLayout::Place(text.text, faces_[faceId], faceId, *atlas_, settings);
+    if (glyphs.empty()) return;
+    Vec2 low = glyphs.front().min;
+    Vec2 high = glyphs.front().max;
+    for (const TextLayout::PlacedGlyph& glyph : glyphs) {
+        low = glm::min(low, glyph.min);
+        high = glm::max(high, glyph.max);
+    }
+    const Vec2 margin = kBackingMargin * static_cast<float>(settings.pixelSize);
+    const Vec2 from = (low - margin) / settings.boxSize;
+    const Vec2 to = (high + margin) / settings.boxSize;
+    const Vec2 xAxis = corners[1] - corners[0];
+    const Vec2 yAxis = corners[3] - corners[0];
+    const Corners plate = {
+        corners[0] + xAxis * from.x + yAxis * from.y, corners[0] + xAxis * to.x + yAxis * from.y,
+        corners[0] + xAxis * to.x + yAxis * to.y, corners[0] + xAxis * from.x + yAxis * to.y};
+    AddQuad(plate, Vec2(0.0f), Vec2(1.0f), atlas_->WhiteUv(), atlas_->WhiteUv(), color,
+            glm::vec4(kRounded, static_cast<float>(settings.pixelSize) * 0.6f, 1.0f, 0.0f));
 }
 
 void UiRenderer::AddQuad(const Corners& corners, Vec2 from, Vec2 to, Vec2 uvMin, Vec2 uvMax,

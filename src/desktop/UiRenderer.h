@@ -59,6 +59,9 @@ private:
                  const Color& color, const glm::vec4& shape);
     void AddTextGlyphs(const std::string& text, bool bold, const Corners& corners,
                        const TextLayout::Settings& settings, const Color& color);
+    // A rounded plate a little larger than the laid-out lines of the text.
+    void AddTextBacking(const Text& text, const Corners& corners, const TextLayout::Settings& settings,
+                        const Color& color);
     static Corners PressedCorners(const GameObject& object, Corners corners);
 
     GlProgram program_;

@@ -10,6 +10,8 @@ class GameObject;
 class Pause : public Component {
 public:
     Ref<GameObject> panelPause;
+    // Off in a scene where Esc leads somewhere else.
+    bool pauseOnEscape = true;
 
     // Refused while the game is already frozen (another panel, a story event, or paused).
     void DoPause();

@@ -195,6 +195,13 @@ void PlayerSquare::ResolveTarget() {
     if (!isAttacking && enemyManager && enemyManager->IsPositionBooked(targetPosition)) targetPosition = here;
 }
 
+std::optional<Vec3> PlayerSquare::StepTarget(MoveDir direction) {
+    const std::optional<GroundProbe::Hit> hit = GroundProbe::At(physics(), posNow + MoveOffset(direction));
+    if (!hit || !hit->object->CompareTag(Tags::kGround)) return std::nullopt;
+    if (enemyManager && enemyManager->IsPositionBooked(hit->cell)) return std::nullopt;
+    return hit->cell;
+}
+
 void PlayerSquare::HopInPlace() {
     tweens()
         .Hop(transform(), targetPosition, jumpPower * 0.5f, 1, jumpDuration * 0.5f)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/MoveDir.h"
 #include "core/Types.h"
 #include "platform/object/Component.h"
@@ -96,6 +98,9 @@ public:
     int GetGold() const { return gold; }
     // Adds to (or takes from) the run's gold, never below 0.
     void AddGold(int p_gold);
+    // The cell a move in `direction` from the player's cell would hop to; nothing when that move
+    // would strike or hop in place.
+    std::optional<Vec3> StepTarget(MoveDir direction);
     // True while rest is left after a frame of `deltaTime`.
     bool RestOutlasts(float deltaTime) const { return waitTime - deltaTime > kRestTolerance; }
 

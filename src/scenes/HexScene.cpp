@@ -1,5 +1,6 @@
 #include "scenes/HexScene.h"
 
+#include "scenes/BackButtonBuilder.h"
 #include "scenes/ControlsHintBuilder.h"
 #include "scenes/GameScene.h"
 #include "scenes/HexCharacterRig.h"
@@ -14,4 +15,5 @@ void HexScene::Build(Scene& scene) {
     HexFieldRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
     HexCharacterRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));
+    BackButtonBuilder::Build(scene);
 }

@@ -3,7 +3,8 @@
 class Scene;
 
 // The hexagonal-grid prototype: a blocky character driven by PC2 over a field of hexagonal
-// cells, with the pointer label. The one place that assembles it from its builders.
+// cells, with the pointer label and a Back button (and Esc) to the main menu. The one place that
+// assembles it from its builders.
 class HexScene {
 public:
     static constexpr int kBuildIndex = 4;

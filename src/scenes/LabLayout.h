@@ -7,8 +7,8 @@
 #include "scenes/CameraRig.h"
 
 // What the Lab is built from: a flat grid of cells at height 0, objects by template name on some
-// of them, the player's start cell and the fog. Cells are addressed by x (the column, from 0 at
-// the left) and z (the row, from 0 at the near end), which are also their world x and z.
+// of them (at a height of their own), the player's start cell and the fog. Cells are addressed by x (the
+// column, from 0 at the left) and z (the row, from 0 at the near end), which are also their world x and z.
 class LabLayout {
 public:
     enum class Cell { Ground, Gap, Hole };
@@ -17,6 +17,8 @@ public:
         std::string templateName;
         int x = 0;
         int z = 0;
+        // Above the cell's ground; a Tile placed higher makes a step up.
+        float height = 0.0f;
     };
 
     // rows[z][x]; every row has the same width.

@@ -1,6 +1,7 @@
 #include "scenes/LabLayoutReader.h"
 
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -119,7 +120,8 @@ std::string ReadStart(const Json& root, LabLayout& layout) {
 std::string ReadObject(const Json& entry, const std::string& where, const TemplateRegistry& templates,
                        LabLayout& layout) {
     if (!entry.is_object()) return JsonChecks::Expected(where, "an object with template and cell", entry);
-    if (std::string error = JsonChecks::CheckFields(entry, where, {"template", "cell"}); !error.empty())
+    if (std::string error = JsonChecks::CheckFields(entry, where, {"template", "cell", "height"});
+        !error.empty())
         return error;
     auto name = entry.find("template");
     if (name == entry.end())
@@ -136,6 +138,14 @@ std::string ReadObject(const Json& entry, const std::string& where, const Templa
             ReadCell(*cell, JsonChecks::Field(where, "cell"), layout, placement.x, placement.z);
         !error.empty()) {
         return error;
+    }
+    if (auto height = entry.find("height"); height != entry.end()) {
+        const bool inRange =
+            height->is_number() && std::abs(height->get<double>()) <= LabLayoutReader::kHighestObject;
+        if (!inRange)
+            return JsonChecks::Expected(JsonChecks::Field(where, "height"),
+                                        "a number of units from -10 to 10", *height);
+        placement.height = height->get<float>();
     }
     layout.objects.push_back(std::move(placement));
     return {};

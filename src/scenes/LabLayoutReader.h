@@ -35,4 +35,5 @@ public:
     // Enough for any scenario: 500 arrow towers in view still run in a frame, 20,000 took minutes.
     static constexpr int kMostObjects = 500;
     static constexpr double kFastestFog = 100.0;
+    static constexpr double kHighestObject = 10.0;
 };

@@ -7,6 +7,6 @@
 void LabPropsRig::Build(Scene& scene, const LabLayout& layout, const TemplateRegistry& templates) {
     for (const LabLayout::Placement& object : layout.objects) {
         scene.Instantiate(templates.Require(object.templateName),
-                          {static_cast<float>(object.x), 0.0f, static_cast<float>(object.z)});
+                          {static_cast<float>(object.x), object.height, static_cast<float>(object.z)});
     }
 }

@@ -1,5 +1,8 @@
 #include "scenes/ModulesScene.h"
 
+#include "frontend/Pause.h"
+#include "platform/object/Scene.h"
+#include "scenes/BackButtonBuilder.h"
 #include "scenes/ControlsHintBuilder.h"
 #include "scenes/GameScene.h"
 #include "scenes/ModulesRig.h"
@@ -12,4 +15,7 @@ void ModulesScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& s
     ModulesRig::Build(scene, templates);
     GameScene::BuildCast(scene, sounds, templates);
     ControlsHintBuilder::Build(scene, kHowToPlay);
+    // Esc leaves here, as from every sandbox scene; the pause stays on its own button.
+    if (Pause* pause = scene.FindObjectOfType<Pause>()) pause->pauseOnEscape = false;
+    BackButtonBuilder::Build(scene, kBackButtonDrop);
 }

@@ -6,14 +6,17 @@ class Scene;
 class SoundBank;
 
 // The game on premade modules instead of the generated strip: the real player, HUD, audio and
-// camera rig with its fog, and a module stitcher laying the way ahead. The one place that
-// assembles it from its builders.
+// camera rig with its fog, a module stitcher laying the way ahead, and a Back button (and Esc) to
+// the main menu. The one place that assembles it from its builders.
 class ModulesScene {
 public:
     static constexpr int kBuildIndex = 3;
     static constexpr const char* kName = "Modules";
     static constexpr const char* kHowToPlay =
         "Swipe, or press W A S D, to hop\nfrom module to module ahead of the fog";
+
+    // The Back button sits under the pause button.
+    static constexpr float kBackButtonDrop = 140.0f;
 
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/HopMarks.h"
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TemplateRegistry.h"
@@ -78,5 +79,8 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.textGold = hud.gold;
     square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);
     square.eagerInput = scene.app().store().GetInt(SettingMenu::kEagerInputKey, 0) != 0;
+    scene.Instantiate(templates.Require(PlayerTemplates::kHopMarks), body.Position())
+        .GetComponent<HopMarks>()
+        ->player = &square;
     return square;
 }

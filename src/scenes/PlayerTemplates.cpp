@@ -1,5 +1,7 @@
 #include "scenes/PlayerTemplates.h"
 
+#include <string>
+
 #include "core/Color.h"
 #include "frontend/PlayerDeath.h"
 #include "platform/object/GameObject.h"
@@ -8,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "player/HopMarks.h"
 #include "scenes/TemplateRegistry.h"
 
 namespace {
@@ -19,6 +22,10 @@ constexpr Color kEye = Color::FromBytes(28, 24, 30);
 constexpr Color kCheek = Color::FromBytes(240, 140, 140);
 constexpr Color kBoot = Color::FromBytes(92, 60, 40);
 constexpr Color kSprout = Color::FromBytes(96, 184, 76);
+// The outline of a cell one can hop to: faint, but glowing so it shows in shadow too.
+constexpr Color kHopMark{1.0f, 0.97f, 0.82f, 0.5f};
+constexpr float kHopMarkReach = 0.42f;
+constexpr float kHopMarkWidth = 0.05f;
 
 void AddBodyAndFeet(GameObject& figure) {
     MeshRenderer::Add(figure, MeshKind::Cube, kBoot, {-0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
@@ -40,6 +47,28 @@ void PlayerTemplates::Register(TemplateRegistry& registry) {
     registry.Add(kDeathFigure, &PlayerTemplates::DeathFigure);
     registry.Add(kHitFX, HitFX());
     registry.Add(kFogEngulf, &PlayerTemplates::FogEngulf);
+    registry.Add(kHopMarks, &PlayerTemplates::HopMarks);
+}
+
+GameObject& PlayerTemplates::HopMarks(Scene& scene) {
+    GameObject& root = scene.CreateObject("HopMarks");
+    ::HopMarks& marks = root.AddComponent<::HopMarks>();
+    for (size_t i = 0; i < marks.marks.size(); ++i) {
+        GameObject& outline = scene.CreateObject("HopMark" + std::to_string(i), &root.transform());
+        for (const float side : {-1.0f, 1.0f}) {
+            MeshRenderer::Add(outline, MeshKind::Cube, kHopMark, {kHopMarkReach * side, 0.0f, 0.0f},
+                              {kHopMarkWidth, kHopMarkWidth * 0.4f, kHopMarkReach * 2.0f + kHopMarkWidth},
+                              false)
+                .emission = 1.0f;
+            MeshRenderer::Add(outline, MeshKind::Cube, kHopMark, {0.0f, 0.0f, kHopMarkReach * side},
+                              {kHopMarkReach * 2.0f - kHopMarkWidth, kHopMarkWidth * 0.4f, kHopMarkWidth},
+                              false)
+                .emission = 1.0f;
+        }
+        outline.SetActive(false);
+        marks.marks[i] = &outline;
+    }
+    return root;
 }
 
 GameObject& PlayerTemplates::Model(Scene& scene) {

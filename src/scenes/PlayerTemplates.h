@@ -14,6 +14,7 @@ public:
     static constexpr const char* kDeathFigure = "PlayerDeath";
     static constexpr const char* kHitFX = "HitFX";
     static constexpr const char* kFogEngulf = "FogEngulf";
+    static constexpr const char* kHopMarks = "HopMarks";
 
     // Registers the templates below under the names above.
     static void Register(TemplateRegistry& registry);
@@ -29,4 +30,6 @@ public:
     // The fog closing over a traveller it has caught: cold mist welling up and around the spot,
     // glittering with frost, thinning away after a few seconds.
     static GameObject& FogEngulf(Scene& scene);
+    // Four faint glowing outlines, one for each cell the player can hop to next (HopMarks).
+    static GameObject& HopMarks(Scene& scene);
 };

@@ -1,5 +1,6 @@
 #include "scenes/PrototypesScene.h"
 
+#include "scenes/BackButtonBuilder.h"
 #include "scenes/ControlsHintBuilder.h"
 #include "scenes/GameScene.h"
 #include "scenes/HexStripRig.h"
@@ -14,4 +15,5 @@ void PrototypesScene::Build(Scene& scene) {
     HexStripRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
     PrototypesRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));
+    BackButtonBuilder::Build(scene);
 }

@@ -3,8 +3,8 @@
 class Scene;
 
 // The other prototype controllers on a rising strip of hexagonal cells: PlayerController moves
-// the character, PSq shows the pointer, PMovement logs swipes. The one place that assembles it
-// from its builders.
+// the character, PSq shows the pointer, PMovement logs swipes; a Back button (and Esc) leads to
+// the main menu. The one place that assembles it from its builders.
 class PrototypesScene {
 public:
     static constexpr int kBuildIndex = 5;

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "frontend/SettingMenu.h"
-#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/UiKit.h"
 
@@ -25,17 +24,16 @@ constexpr Vec2 kButtonSize{230.0f, 90.0f};
 
 void SceneListBuilder::Build(Scene& scene, SettingMenu& menu, int gameSceneIndex) {
     Application& app = scene.app();
-    if (!app.input().IsDevelopmentRun()) return;
+    PanelGroup* mainPanel = menu.mainMenuPanel.Get();
+    if (!app.developerTools || !mainPanel) return;
     std::vector<std::pair<int, std::string>> others;
     for (const auto& [index, name] : app.SceneNames()) {
         if (index != scene.buildIndex() && index != gameSceneIndex) others.emplace_back(index, name);
     }
     if (others.empty()) return;
 
-    RectTransform& root = RectTransform::Create(scene, "SceneListCanvas");
-    root.gameObject().AddComponent<Canvas>();
-    RectTransform& row =
-        UiKit::Place(scene, "SceneList", root.transform(), kTopCentre, {0.0f, -85.0f}, {1040.0f, 100.0f});
+    RectTransform& row = UiKit::Place(scene, "SceneList", mainPanel->transform(), kTopCentre, {0.0f, -85.0f},
+                                      {1040.0f, 100.0f});
     LayoutGroup& layout = row.gameObject().AddComponent<LayoutGroup>();
     layout.direction = LayoutGroup::Direction::Horizontal;
     layout.spacing = 20.0f;

@@ -1,6 +1,8 @@
 #include "scenes/SettingsPanelBuilder.h"
 
 #include "frontend/SettingMenu.h"
+#include "frontend/VolumeReadout.h"
+#include "frontend/VolumeTravel.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -20,9 +22,12 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kControlSize{760.0f, 120.0f};
 constexpr Vec2 kOptionSize{760.0f, 100.0f};
 
-void Caption(Scene& scene, Transform& panel, const std::string& name, float y, const std::string& content) {
+Text& Caption(Scene& scene, Transform& panel, const std::string& name, float y, const std::string& content,
+              HorizontalAlignment alignment = HorizontalAlignment::Left, Color color = Color::White()) {
     RectTransform& rect = UiKit::Place(scene, name, panel, kCentre, {0.0f, y}, {760.0f, 90.0f});
-    UiKit::AddText(rect.gameObject(), content, 56.0f).horizontalAlignment = HorizontalAlignment::Left;
+    Text& text = UiKit::AddText(rect.gameObject(), content, 56.0f, color);
+    text.horizontalAlignment = alignment;
+    return text;
 }
 
 Slider& VolumeSlider(Scene& scene, Transform& panel, float y) {
@@ -31,6 +36,8 @@ Slider& VolumeSlider(Scene& scene, Transform& panel, float y) {
     Slider& slider = rect.gameObject().AddComponent<Slider>();
     slider.minValue = AudioMixer::kSilentDecibels;
     slider.maxValue = 0.0f;
+    slider.travelOf = VolumeTravel::TravelOf;
+    slider.valueAt = VolumeTravel::DecibelsAt;
 
     RectTransform& fill = RectTransform::Create(scene, "SliderVolumeFill", &rect.transform());
     fill.anchorMin = {0.0f, 0.0f};
@@ -58,6 +65,10 @@ Dropdown& QualityDropdown(Scene& scene, Transform& panel, float y) {
     RectTransform& caption = RectTransform::Create(scene, "DropdownQualityLabel", &rect.transform());
     caption.StretchToParent();
     dropdown.captionText = &UiKit::AddText(caption.gameObject(), "", 56.0f);
+    // Says that the control opens a list.
+    RectTransform& arrow = UiKit::Place(scene, "DropdownQualityArrow", rect.transform(), {1.0f, 0.5f},
+                                        {-60.0f, 0.0f}, {80.0f, kControlSize.y});
+    UiKit::AddText(arrow.gameObject(), "\u25BC", 44.0f, UiKit::kGold);
     return dropdown;
 }
 
@@ -103,6 +114,11 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     Caption(scene, root, "TextVolume", 110.0f, "Volume");
     Slider& volume = VolumeSlider(scene, root, 0.0f);
     volume.onValueChanged.Bind(menu, &SettingMenu::SetVolume);
+    VolumeReadout& readout = volume.gameObject().AddComponent<VolumeReadout>();
+    readout.slider = &volume;
+    readout.text =
+        &Caption(scene, root, "TextVolumeValue", 110.0f, "", HorizontalAlignment::Right, UiKit::kGold);
+    volume.onValueChanged.Bind(readout, &VolumeReadout::Show);
     Caption(scene, root, "TextQuality", -140.0f, "Quality");
     Dropdown& quality = QualityDropdown(scene, root, -250.0f);
     quality.onValueChanged.Bind(menu, &SettingMenu::SetQuality);

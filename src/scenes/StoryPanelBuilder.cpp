@@ -7,6 +7,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LandscapeScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +24,9 @@ constexpr Color kPaper = Color::FromBytes(246, 236, 212);
 constexpr Color kPaperEdge = Color::FromBytes(214, 196, 160);
 constexpr float kCardSpacing = 30.0f;
 constexpr float kPanelsY = -200.0f;
+// The narration ends above the character's head, and the choices begin below its feet.
+constexpr float kTextBoxBottom = 110.0f;
+constexpr float kChoicesTop = -230.0f;
 
 PanelGroup& AddGroup(GameObject& object, float alpha) {
     PanelGroup& group = object.AddComponent<PanelGroup>();
@@ -30,13 +34,17 @@ PanelGroup& AddGroup(GameObject& object, float alpha) {
     return group;
 }
 
+// Opaque, so no part of the world or the HUD shows through the words; it stands between the HUD
+// and the character, growing upwards on a landscape window.
 void BuildTextBox(Scene& scene, Transform& canvas, TileEventUIHandler& handler) {
     RectTransform& box =
-        UiKit::Place(scene, "StoryTextBox", canvas, {0.5f, 0.5f}, {0.0f, 380.0f}, {980.0f, 480.0f});
-    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.9f), Image::kRounded).raycastTarget = false;
+        UiKit::Place(scene, "StoryTextBox", canvas, {0.5f, 0.5f}, {0.0f, kTextBoxBottom}, {980.0f, 420.0f});
+    box.pivot = {0.5f, 0.0f};
+    box.gameObject().AddComponent<LandscapeScaler>();
+    UiKit::AddImage(box.gameObject(), UiKit::kInk, Image::kRounded).raycastTarget = false;
     handler.universalTextBox = &AddGroup(box.gameObject(), 0.0f);
     RectTransform& label =
-        UiKit::Place(scene, "TextStory", box.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 420.0f});
+        UiKit::Place(scene, "TextStory", box.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 370.0f});
     Text& text = UiKit::AddText(label.gameObject(), "", 46.0f);
     text.bold = false;
     handler.uTextBox = &text;
@@ -85,9 +93,12 @@ void BuildCardPanel(Scene& scene, Transform& parent, TileEventUIHandler& handler
     }
 }
 
+// Below the character, growing downwards on a landscape window.
 void BuildChoicePanel(Scene& scene, Transform& parent, TileEventUIHandler& handler) {
     RectTransform& panel =
-        UiKit::Place(scene, "ChoicePanel", parent, {0.5f, 0.5f}, {0.0f, kPanelsY}, {940.0f, 400.0f});
+        UiKit::Place(scene, "ChoicePanel", parent, {0.5f, 0.5f}, {0.0f, kChoicesTop}, {940.0f, 400.0f});
+    panel.pivot = {0.5f, 1.0f};
+    panel.gameObject().AddComponent<LandscapeScaler>();
     handler.choicePanel = &panel.gameObject();
     for (int i = 0; i < StoryPanelBuilder::kChoices; ++i) {
         const std::string name = "ButtonChoice" + std::to_string(i);

@@ -7,6 +7,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LandscapeScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
@@ -25,7 +26,9 @@ void BuildPrompts(Scene& scene, Transform& hudCanvas) {
     RectTransform& rect =
         UiKit::Place(scene, "TextPrompts", hudCanvas, {0.5f, 0.0f}, {0.0f, 300.0f}, {1000.0f, 160.0f});
     Text& text = UiKit::AddText(rect.gameObject(), TutorialBuilder::kOpeningLine, 52.0f);
-    text.shadow = true;
+    // The prompts show over the pale paving and the fog.
+    text.backing = UiKit::kInk.WithAlpha(0.75f);
+    rect.gameObject().AddComponent<LandscapeScaler>();
     rect.gameObject().AddComponent<TextTutorial>().textPrompts = &text;
 }
 

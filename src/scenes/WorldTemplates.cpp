@@ -44,12 +44,13 @@ constexpr Color kLeafColours[] = {Color::FromBytes(214, 118, 40), Color::FromByt
 constexpr Color kStone = Color::FromBytes(130, 132, 138);
 constexpr Color kDarkStone = Color::FromBytes(92, 94, 102);
 constexpr Color kMoss = Color::FromBytes(78, 112, 58);
-constexpr Color kPitRim = Color::FromBytes(66, 46, 34);
+constexpr Color kPitWall = Color::FromBytes(36, 26, 20);
 constexpr Color kPit = Color::FromBytes(14, 11, 10);
 
 // The grassy top is 0.2 deep; the soil under it reaches 5 units down, enough to close the steps
-// between neighbouring tiles of a row.
+// between neighbouring tiles of a row. A hole opens the top 1.2 units of a tile.
 constexpr float kTopDepth = 0.2f;
+constexpr float kHoleDepth = 1.0f;
 
 void AddTuft(GameObject& grass, float x, float z, float height, const Color& color) {
     MeshRenderer::Add(grass, MeshKind::Cone, color, {x, height * 0.5f, z}, {0.1f, height, 0.1f}, false);
@@ -77,15 +78,17 @@ Template WorldTemplates::GroundTile() {
         const float shade = 0.05f * Jitter(n, 1);
         GameObject& root = scene.CreateObject("Tile");
         root.tag = Tags::kGround;
-        MeshRenderer::Add(root, MeshKind::Cube, Shade(kTopSoil, shade), {0.0f, -0.7f, 0.0f},
-                          {1.0f, 1.0f, 1.0f});
         MeshRenderer::Add(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f},
                           {1.0f, 4.0f, 1.0f});
 
+        // The grassy top and the soil under it, down to the floor of a hole: hidden together, they
+        // open a shaft walled by the neighbouring tiles.
         GameObject& surface = scene.CreateObject("Surface", &root.transform());
         surface.tag = Tags::kGround;
         MeshRenderer::Add(surface, MeshKind::Cube, Shade(kGrassTop, 0.06f * Jitter(n, 2)),
                           {0.0f, -kTopDepth * 0.5f, 0.0f}, {1.0f, kTopDepth, 1.0f});
+        MeshRenderer::Add(surface, MeshKind::Cube, Shade(kTopSoil, shade),
+                          {0.0f, -kTopDepth - kHoleDepth * 0.5f, 0.0f}, {1.0f, kHoleDepth, 1.0f});
         BoxCollider& collider = surface.AddComponent<BoxCollider>();
         collider.center = {0.0f, -0.5f, 0.0f};
         collider.size = {1.0f, 1.0f, 1.0f};
@@ -169,10 +172,16 @@ Template WorldTemplates::Hole() {
     return [](Scene& scene) -> GameObject& {
         GameObject& hole = scene.CreateObject("Hole");
         hole.AddComponent<TileObject>();
-        // Just above the bare soil that shows once the tile's top is hidden.
-        MeshRenderer::Add(hole, MeshKind::Cube, kPitRim, {0.0f, -kTopDepth, 0.0f}, {1.0f, 0.03f, 1.0f},
-                          false);
-        MeshRenderer::Add(hole, MeshKind::Cube, kPit, {0.0f, -kTopDepth + 0.01f, 0.0f}, {0.8f, 0.05f, 0.8f},
+        // The open shaft is lined dark down to a black floor, whatever the sun does. Few parts:
+        // the strip pools a hole for each of its rows.
+        const float depth = kTopDepth + kHoleDepth;
+        for (const float side : {-1.0f, 1.0f}) {
+            MeshRenderer::Add(hole, MeshKind::Cube, kPitWall, {0.48f * side, -depth * 0.5f, 0.0f},
+                              {0.04f, depth, 0.96f}, false);
+            MeshRenderer::Add(hole, MeshKind::Cube, kPitWall, {0.0f, -depth * 0.5f, 0.48f * side},
+                              {0.96f, depth, 0.04f}, false);
+        }
+        MeshRenderer::Add(hole, MeshKind::Cube, kPit, {0.0f, -depth + 0.01f, 0.0f}, {1.0f, 0.02f, 1.0f},
                           false);
         return hole;
     };

@@ -19,8 +19,9 @@ public:
     // Registers every template below, and the paving, under the names above.
     static void Register(TemplateRegistry& registry);
 
-    // A ground block: an earthy body under a grassy top. The top is the tile's visible surface
-    // and carries the solid "Ground" collider whose top face the ground probe finds.
+    // A ground block: an earthy body under a grassy top. The top, with the soil just under it, is
+    // the tile's visible surface and carries the solid "Ground" collider whose top face the ground
+    // probe finds.
     static Template GroundTile();
     // Two or three tufts of grass in two greens.
     static Template Grass();
@@ -28,6 +29,7 @@ public:
     static Template Leaves();
     // A tall grey stone pillar with a cap, rising far above the row it flanks.
     static Template Spire();
-    // A dark pit; with the tile's surface hidden nothing solid is left under the cell.
+    // The lining of an open shaft, darkening to a black floor; with the tile's surface (its top and
+    // the soil under it) hidden, nothing solid is left under the cell.
     static Template Hole();
 };

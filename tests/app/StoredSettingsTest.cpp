@@ -48,7 +48,7 @@ TEST(StoredSettings, VolumeAndQualityChosenInTheMenuSurviveARestart) {
     std::ifstream secondFile(second);
     const nlohmann::json restarted = nlohmann::json::parse(secondFile, nullptr, false);
     ASSERT_TRUE(restarted.is_object());
-    EXPECT_NEAR(restarted["storedVolume"].get<double>(), -40.0, 0.5);
+    EXPECT_NEAR(restarted["storedVolume"].get<double>(), -10.0, 0.5) << "half way up the track";
     EXPECT_EQ(restarted["storedQuality"], 2);
     EXPECT_EQ(restarted["quality"], "High") << "the menu applied the stored level";
     EXPECT_EQ(restarted["targetFrameRate"], 120);

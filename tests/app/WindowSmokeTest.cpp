@@ -2,12 +2,15 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/TestApp.h"
 
@@ -60,6 +63,41 @@ TEST(WindowSmoke, GameSceneDrawsSomethingWorthLookingAt) {
     }
     stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 40u) << "a blank or single-colour window is not a picture of the game";
+    std::filesystem::remove_all(folder);
+}
+
+// The prompts show over the pale paving of the start and the fog: what stands behind the opening
+// prompt's white letters must be dark enough for them to read at a glance (a contrast of at
+// least 7 to 1).
+TEST(WindowSmoke, TheOpeningPromptReadsOverThePalePaving) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-prompt");
+    const std::filesystem::path shot = folder / "shot.png";
+    const std::string arguments =
+        "--window 540x960 --scene Game --skip-intro --seed 1 --seconds 30 --screenshot " + shot.string() +
+        " --at 1.5 --quit-after --data-dir " + (folder / "data").string();
+    ASSERT_EQ(RunWindowed(arguments, folder / "log.txt"), 0) << "see " << (folder / "log.txt");
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    // The prompt's middle: a band 150 pixels above the foot of the window, half its width.
+    std::vector<double> luminance;
+    for (int y = height - 150 - 12; y <= height - 150 + 12; ++y) {
+        for (int x = width / 4; x < width * 3 / 4; ++x) {
+            const unsigned char* p = pixels + (y * width + x) * 3;
+            const auto linear = [](unsigned char c) {
+                const double v = c / 255.0;
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            luminance.push_back(0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]));
+        }
+    }
+    stbi_image_free(pixels);
+    // Most of the band lies between the letters.
+    std::nth_element(luminance.begin(), luminance.begin() + luminance.size() / 2, luminance.end());
+    const double behind = luminance[luminance.size() / 2];
+    EXPECT_GE(1.05 / (behind + 0.05), 7.0) << "luminance behind the prompt: " << behind;
     std::filesystem::remove_all(folder);
 }
 

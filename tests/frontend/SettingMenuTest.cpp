@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/PanelGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
@@ -142,15 +143,15 @@ TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce)
     m.t.StepSeconds(0.5);
     ASSERT_TRUE(m.Find<Button>("ButtonBack").IsInteractable());
 
-    m.Click("SliderVolume");  // the middle of -80..0
-    EXPECT_NEAR(m.Volume(), -40.0f, 0.5f);
+    m.Click("SliderVolume");  // half way: half as loud
+    EXPECT_NEAR(m.Volume(), -10.0f, 0.5f);
     m.Click("DropdownQuality");
     m.Click("Item 2: High");
     EXPECT_EQ(m.t.app().QualityLevel(), 2);
     EXPECT_EQ(m.Find<Text>("DropdownQualityLabel").text, "High");
 
     m.Click("ButtonBack");
-    EXPECT_NEAR(m.store().GetFloat(SettingMenu::kVolumeKey, 0.0f), -40.0f, 0.5f);
+    EXPECT_NEAR(m.store().GetFloat(SettingMenu::kVolumeKey, 0.0f), -10.0f, 0.5f);
     EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
     m.t.StepSeconds(1.0);
     EXPECT_TRUE(m.Find<Button>("ButtonPlay").IsInteractable());
@@ -183,6 +184,40 @@ TEST(SettingMenu, RhythmOptionsAreOffUntilSwitchedStoredWithTheVolumeAndTakenUpB
     m.t.app().LoadScene(0);
     m.t.Step(2);
     EXPECT_EQ(m.menu().eagerInputState->text, "On") << "shown as stored";
+}
+
+// The handle stands in proportion to loudness (twice as loud every 10 dB); the mixer and the store
+// keep decibels, and the panel shows how far up the handle stands.
+TEST(SettingMenu, TheVolumeTrackSoundsEvenAndShowsItsValue) {
+    Menu m(false);
+    m.store().SetFloat(SettingMenu::kVolumeKey, -20.0f);
+    m.Start();
+    m.WaitUntilShown();
+    m.Click("ButtonSettings");
+    m.t.StepSeconds(1.0);
+    Slider& slider = m.Find<Slider>("SliderVolume");
+    EXPECT_FLOAT_EQ(slider.Travel(), 0.25f) << "a stored -20 dB stands a quarter of the way up";
+    EXPECT_EQ(m.Find<Text>("TextVolumeValue").text, "25%");
+
+    struct Case {
+        float travel;
+        float decibels;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.1f, -33.2f, "10%"}, {0.5f, -10.0f, "50%"}, {1.0f, 0.0f, "100%"}, {0.0f, -80.0f, "Off"}};
+    const UiRect track = m.t.scene().Find("SliderVolume")->GetComponent<RectTransform>()->LaidOutScreenRect();
+    for (const Case& c : cases) {
+        m.t.app().input().SetPointerPosition({track.min.x + c.travel * track.Size().x, track.Center().y});
+        m.t.app().input().PressMouseButton(0);
+        m.t.Step();
+        m.t.app().input().ReleaseMouseButton(0);
+        m.t.Step();
+        EXPECT_NEAR(m.Volume(), c.decibels, 0.3f) << "at " << c.travel << " of the track";
+        EXPECT_EQ(m.Find<Text>("TextVolumeValue").text, c.shown);
+    }
+    m.Click("ButtonBack");
+    EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 1.0f), -80.0f) << "the store keeps decibels";
 }
 
 TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {

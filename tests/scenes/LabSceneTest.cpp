@@ -196,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "objects[0].cell: expected [x, z] of a cell inside the 2 by 1 grid"},
         BadLayout{"object_misspelt_field", "{" + kGrid + R"(, "start": [0, 0], "objects": [
                       {"template": "Spire", "cel": [0, 0]}]})",
-                  "objects[0]: unknown field 'cel'; expected template, cell"},
+                  "objects[0]: unknown field 'cel'; expected template, cell, height"},
+        BadLayout{"object_height_huge", "{" + kGrid + R"(, "start": [0, 0], "objects": [
+                      {"template": "Tile", "cell": [0, 0], "height": 1e300}]})",
+                  "objects[0].height: expected a number of units from -10 to 10"},
         BadLayout{"fog_speed_text", "{" + kGrid + R"(, "start": [0, 0], "fog": {"speed": "fast"}})",
                   "fog.speed: expected a number of units per second from 0 to 100, got '\"fast\"'"},
         BadLayout{"fog_speed_huge", "{" + kGrid + R"(, "start": [0, 0], "fog": {"speed": 1e300}})",

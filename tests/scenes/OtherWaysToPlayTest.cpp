@@ -77,38 +77,75 @@ TEST_F(SceneRun, TheBuiltInPlayerTravelsAsFarOnModulesAsOnTheStripInAMinute) {
     EXPECT_NE(modules["texts"]["TextControls"].get<std::string>().find("Swipe"), std::string::npos);
 }
 
-// The title screen as a development run and a phone show it.
+// The title screen of a --dev run, of a plain desktop run and of a phone.
+enum class RunKind { Dev, Desktop, Phone };
+
 struct Title {
     TestApp t;
-    explicit Title(bool phone) {
-        t.app().input().SetRunKind(!phone, phone);
+    explicit Title(RunKind kind) {
+        t.app().input().SetRunKind(kind != RunKind::Phone, kind == RunKind::Phone);
+        t.app().developerTools = kind == RunKind::Dev;
         SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds());
         t.app().LoadScene(0);
         t.Step();
     }
+    void Click(const std::string& objectName) {
+        const std::optional<Vec2> centre = UiLocator::CentreOf(t.app(), objectName);
+        ASSERT_TRUE(centre) << objectName;
+        t.app().input().SetPointerPosition(*centre);
+        t.app().input().PressMouseButton(0);
+        t.Step();
+        t.app().input().ReleaseMouseButton(0);
+        t.Step();
+    }
 };
 
-TEST(SceneList, ADevelopmentRunOffersTheOtherScenesOnTheTitleScreen) {
-    Title title(false);
-    for (const char* scene : {"Modules", "Hex", "Prototypes"}) {
-        EXPECT_TRUE(UiLocator::CentreOf(title.t.app(), std::string("ButtonScene") + scene)) << scene;
+TEST(SceneList, OnlyADevRunOffersTheSandboxScenesOnTheTitleScreen) {
+    for (const RunKind kind : {RunKind::Dev, RunKind::Desktop, RunKind::Phone}) {
+        Title title(kind);
+        for (const char* scene : {"Modules", "Hex", "Prototypes"}) {
+            EXPECT_EQ(UiLocator::CentreOf(title.t.app(), std::string("ButtonScene") + scene).has_value(),
+                      kind == RunKind::Dev)
+                << scene << " in run kind " << static_cast<int>(kind);
+        }
+        EXPECT_FALSE(UiLocator::CentreOf(title.t.app(), "ButtonSceneGame")) << "the play button goes there";
+        EXPECT_TRUE(UiLocator::CentreOf(title.t.app(), "ButtonPlay"));
     }
-    EXPECT_FALSE(UiLocator::CentreOf(title.t.app(), "ButtonSceneGame")) << "the play button goes there";
-    const std::optional<Vec2> hex = UiLocator::CentreOf(title.t.app(), "ButtonSceneHex");
-    ASSERT_TRUE(hex);
-    title.t.app().input().SetPointerPosition(*hex);
-    title.t.app().input().PressMouseButton(0);
-    title.t.Step();
-    title.t.app().input().ReleaseMouseButton(0);
+}
+
+// The row belongs to the menu: hidden under the opening black cover, it takes no press there.
+TEST(SceneList, TheSandboxButtonsWaitForTheMenuToShowAndThenLeadToTheirScene) {
+    Title title(RunKind::Dev);
+    title.Click("ButtonSceneHex");
+    title.t.Step(4 * 60);
+    EXPECT_EQ(title.t.app().ActiveSceneName(), "MainMenu");
+    title.Click("ButtonSceneHex");
     // The main menu's fade carries the player there.
     title.t.Step(4 * 60);
     EXPECT_EQ(title.t.app().ActiveSceneName(), "Hex");
 }
 
-TEST(SceneList, APhoneShowsOnlyTheGamesOwnTitleScreen) {
-    Title title(true);
-    EXPECT_FALSE(UiLocator::CentreOf(title.t.app(), "ButtonSceneHex"));
-    EXPECT_TRUE(UiLocator::CentreOf(title.t.app(), "ButtonPlay"));
+// Every sandbox scene leads back to the menu by its Back button and by Esc, and the menu then runs.
+TEST(SandboxScenes, BackAndEscLeadToARunningMainMenu) {
+    for (const char* scene : {"Modules", "Hex", "Prototypes"}) {
+        for (const bool byKey : {false, true}) {
+            Title title(RunKind::Dev);
+            title.t.app().LoadScene(scene);
+            title.t.Step(30);
+            ASSERT_EQ(title.t.app().ActiveSceneName(), scene);
+            if (byKey) {
+                title.t.app().input().PressKey(KeyCode::Escape);
+                title.t.Step();
+                title.t.app().input().ReleaseKey(KeyCode::Escape);
+            } else {
+                title.Click("ButtonBack");
+            }
+            title.t.Step();
+            EXPECT_EQ(title.t.app().ActiveSceneName(), "MainMenu")
+                << scene << (byKey ? " by Esc" : " by Back");
+            EXPECT_EQ(title.t.app().time().TimeScale(), 1.0f) << scene << " left the menu frozen";
+        }
+    }
 }
 
 }  // namespace

@@ -12,39 +12,13 @@ namespace {
 // Layout files name these; renaming one breaks every file that uses it.
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    const std::vector<std::string> expected{"ArrowPuff",
-                                            "ArrowTower",
-                                            "Beetle",
-                                            "BerryBush",
-                                            "Brute",
-                                            "CoinHolder",
-                                            "EnemyPuff",
-                                            "EventTile",
-                                            "FlameThrower",
-                                            "FogEngulf",
-                                            "Grass",
-                                            "HitFX",
-                                            "Hole",
-                                            "Ketupat",
-                                            "Leaves",
-                                            "ModuleBendLeft",
-                                            "ModuleBendRight",
-                                            "ModuleGap",
-                                            "ModuleStraight",
-                                            "ModuleYard",
-                                            "Paving",
-                                            "PlayerDeath",
-                                            "PlayerModel",
-                                            "Puff",
-                                            "RestPoint",
-                                            "RockHex",
-                                            "SpikeTrap",
-                                            "Spire",
-                                            "Spit",
-                                            "SpitSplash",
-                                            "Spitter",
-                                            "Tile",
-                                            "TileHex"};
+    const std::vector<std::string> expected{
+        "ArrowPuff",  "ArrowTower",     "Beetle",       "BerryBush", "Brute",          "CoinHolder",
+        "EnemyPuff",  "EventTile",      "FlameThrower", "FogEngulf", "Grass",          "HitFX",
+        "Hole",       "HopMarks",       "Ketupat",      "Leaves",    "ModuleBendLeft", "ModuleBendRight",
+        "ModuleGap",  "ModuleStraight", "ModuleYard",   "Paving",    "PlayerDeath",    "PlayerModel",
+        "Puff",       "RestPoint",      "RockHex",      "SpikeTrap", "Spire",          "Spit",
+        "SpitSplash", "Spitter",        "Tile",         "TileHex"};
     ASSERT_EQ(templates.Names(), expected);
     TestApp t;
     t.Load([&](Scene& scene) {
@@ -62,7 +36,7 @@ TEST(TemplateRegistry, AMissingNameIsNamedAlongWithEveryNameThereIs) {
     EXPECT_EQ(templates.Find("tile"), nullptr) << "names are matched exactly";
     const std::string error = templates.MissingNameError("Bush");
     EXPECT_NE(error.find("no template named 'Bush'"), std::string::npos) << error;
-    EXPECT_NE(error.find("Grass, HitFX, Hole, Ketupat, Leaves"), std::string::npos) << error;
+    EXPECT_NE(error.find("Grass, HitFX, Hole, HopMarks, Ketupat, Leaves"), std::string::npos) << error;
     EXPECT_DEATH(templates.Require("Bush"), "no template named 'Bush'");
 }
 

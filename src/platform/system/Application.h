@@ -79,6 +79,8 @@ public:
     bool skipIntro = false;
     // The game's opening narrative has played to its end in this launch.
     bool openingPlayed = false;
+    // A --dev run: the title screen offers the sandbox scenes beside the game.
+    bool developerTools = false;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();

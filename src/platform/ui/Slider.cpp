@@ -34,6 +34,10 @@ float Slider::NormalizedValue() const {
     return std::clamp((value_ - minValue) / span, 0.0f, 1.0f);
 }
 
+float Slider::Travel() const {
+    return EvenTrack() ? NormalizedValue() : std::clamp(travelOf(value_), 0.0f, 1.0f);
+}
+
 void Slider::OnPointerDown(const Vec2& screenPoint) {
     Selectable::OnPointerDown(screenPoint);
     SetFromPointer(screenPoint);
@@ -50,11 +54,11 @@ void Slider::SetFromPointer(const Vec2& screenPoint) {
     const float width = area.Size().x;
     if (width <= 0.0f) return;
     const float fraction = std::clamp((screenPoint.x - area.min.x) / width, 0.0f, 1.0f);
-    SetValue(minValue + (maxValue - minValue) * fraction);
+    SetValue(EvenTrack() ? minValue + (maxValue - minValue) * fraction : valueAt(fraction));
 }
 
 void Slider::UpdateParts() {
-    const float at = NormalizedValue();
+    const float at = Travel();
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin.x = 0.0f;
         fill->anchorMax.x = at;

@@ -20,4 +20,7 @@ public:
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     // A dark drop shadow keeps the text readable over light parts of the scene.
     bool shadow = false;
+    // A rounded plate of this colour just behind the text's lines, fading with the text, keeps it
+    // readable over anything; clear: none.
+    Color backing{0.0f, 0.0f, 0.0f, 0.0f};
 };
