@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "app/HeadlessRunner.h"
-#include "desktop/Frustum.h"
-#include "desktop/MeshBatches.h"
-#include "desktop/SceneDrawables.h"
+#include "gl/Frustum.h"
+#include "gl/MeshBatches.h"
+#include "gl/SceneDrawables.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"

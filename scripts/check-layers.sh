@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Fails when a source file under src/ includes a header from a layer it must not see.
 # Layers, lowest first: core, platform, the game folders (which may include each other) with
-# synth beside them, scenes, app. The desktop and web front ends see core and platform only,
-# and they alone include the window, sound and GL libraries. tests/ and bench/ may include
-# anything. A new folder under src/ gets its place in allowed_for below.
+# synth beside them, scenes, app. The shared renderer, gl, sees core and platform only; the
+# desktop and web front ends see core, platform and gl. Only the front ends include the window
+# and sound libraries (SDL, Emscripten); GL headers are theirs too, and in src/gl only GlApi.h,
+# which picks the header per target, names one. tests/ and bench/ may include anything. A new
+# folder under src/ gets its place in allowed_for below.
 # Usage: scripts/check-layers.sh [REPOSITORY]   (default: this repository)
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -13,7 +15,9 @@ if [ ! -d src ]; then
 fi
 
 game="player world enemies survival traps story frontend prototypes"
-front_end_libraries='^(SDL[^/]*\.h|SDL2/|epoxy/|GL/|emscripten)'
+front_end_libraries='^(SDL[^/]*\.h|SDL2/|emscripten)'
+gl_headers='^(epoxy/|GL/|GLES[0-9]*/|KHR/)'
+gl_header_file=src/gl/GlApi.h
 
 # The folders under src/ that a file in folder $1 may include from.
 allowed_for() {
@@ -23,10 +27,11 @@ allowed_for() {
     player | world | enemies | survival | traps | story | frontend | prototypes)
       echo "core platform $game" ;;
     synth) echo "core platform synth" ;;
-    desktop) echo "core platform desktop" ;;
-    web) echo "core platform web" ;;
+    gl) echo "core platform gl" ;;
+    desktop) echo "core platform gl desktop" ;;
+    web) echo "core platform gl web" ;;
     scenes) echo "core platform $game synth scenes" ;;
-    app) echo "core platform $game synth scenes desktop web app" ;;
+    app) echo "core platform $game synth scenes gl desktop web app" ;;
     *) return 1 ;;
   esac
 }
@@ -61,6 +66,10 @@ while IFS= read -r -d '' file; do
       header=${BASH_REMATCH[1]}
       if [[ $header =~ $front_end_libraries ]] && ! contains "desktop web" "$folder"; then
         fail "$file:$line: <$header> is a front-end library; only src/desktop and src/web include it"
+      elif [[ $header =~ $gl_headers ]] && ! contains "desktop web" "$folder" &&
+        [ "$file" != "$gl_header_file" ]; then
+        fail "$file:$line: <$header> is a GL header; src/gl includes \"gl/GlApi.h\" instead," \
+          "and only src/desktop and src/web include GL headers of their own"
       fi
     fi
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <thread>
 
-#include "desktop/QualityProfile.h"
-#include "desktop/SceneRenderer.h"
-#include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
 #include "desktop/SdlInput.h"
-#include "desktop/UiRenderer.h"
 #include "desktop/Window.h"
+#include "gl/QualityProfile.h"
+#include "gl/SceneRenderer.h"
+#include "gl/Screenshot.h"
+#include "gl/UiRenderer.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"

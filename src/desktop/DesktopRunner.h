@@ -7,8 +7,8 @@
 
 #include "desktop/DesktopSettings.h"
 #include "desktop/FrameTimings.h"
-#include "desktop/RenderStats.h"
-#include "desktop/StatsOverlay.h"
+#include "gl/RenderStats.h"
+#include "gl/StatsOverlay.h"
 
 class Application;
 class SceneRenderer;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include "core/Types.h"
+#include "gl/GlApi.h"
 
 // A depth map seen from the directional light, fitted each frame around what the camera sees.
 class ShadowMap {

@@ -1,10 +1,10 @@
-#include "desktop/UiRenderer.h"
+#include "gl/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "desktop/TextLayout.h"
+#include "gl/TextLayout.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Canvas.h"

@@ -1,8 +1,8 @@
-#include "desktop/StatsOverlay.h"
+#include "gl/StatsOverlay.h"
 
 #include <cstdio>
 
-#include "desktop/UiRenderer.h"
+#include "gl/UiRenderer.h"
 
 void StatsOverlay::Record(double frameSeconds, const RenderStats& stats, size_t objects) {
     constexpr double kSmoothing = 0.1;

@@ -1,4 +1,4 @@
-#include "desktop/TrueTypeCheck.h"
+#include "gl/TrueTypeCheck.h"
 
 #include <algorithm>
 #include <cstdint>

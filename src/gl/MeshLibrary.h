@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 
-#include "desktop/MeshBatches.h"
+#include "gl/GlApi.h"
+#include "gl/MeshBatches.h"
 
 // The simple meshes on the GPU, each with its own instance buffer, drawn many at a time.
 class MeshLibrary {

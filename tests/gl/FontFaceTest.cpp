@@ -1,4 +1,4 @@
-#include "desktop/FontFace.h"
+#include "gl/FontFace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

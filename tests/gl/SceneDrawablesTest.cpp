@@ -1,4 +1,4 @@
-#include "desktop/SceneDrawables.h"
+#include "gl/SceneDrawables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "app/Autoplay.h"
-#include "desktop/Frustum.h"
-#include "desktop/MeshBatches.h"
-#include "desktop/ShadowMap.h"
+#include "gl/Frustum.h"
+#include "gl/MeshBatches.h"
+#include "gl/ShadowMap.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "desktop/RenderTarget.h"
+#include "gl/RenderTarget.h"
 
 RenderTarget::~RenderTarget() {
     Release();

@@ -1,4 +1,4 @@
-#include "desktop/FontFace.h"
+#include "gl/FontFace.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/TrueTypeCheck.h"
+#include "gl/TrueTypeCheck.h"
 #include "platform/system/InputFile.h"
 
 bool FontFace::Load(const std::string& path, std::string& error) {

@@ -1,9 +1,9 @@
-#include "desktop/MeshBatches.h"
+#include "gl/MeshBatches.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/Frustum.h"
+#include "gl/Frustum.h"
 
 void MeshBatches::Collect(const std::vector<const MeshRenderer*>& meshes, const Frustum& view,
                           const Frustum* light, const Vec3& cameraPosition, float cullDistance) {

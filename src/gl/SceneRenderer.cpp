@@ -1,9 +1,9 @@
-#include "desktop/SceneRenderer.h"
+#include "gl/SceneRenderer.h"
 
 #include <algorithm>
 
-#include "desktop/Frustum.h"
-#include "desktop/MeshShaderInputs.h"
+#include "gl/Frustum.h"
+#include "gl/MeshShaderInputs.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"

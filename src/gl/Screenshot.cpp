@@ -1,12 +1,12 @@
-#include "desktop/Screenshot.h"
+#include "gl/Screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "gl/GlApi.h"
 #include "platform/system/RegularFile.h"
 
 bool Screenshot::Save(const std::string& path, int width, int height, std::string& error) {

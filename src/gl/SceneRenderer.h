@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/GlProgram.h"
-#include "desktop/MeshBatches.h"
-#include "desktop/MeshLibrary.h"
-#include "desktop/ParticleRenderer.h"
-#include "desktop/QualityProfile.h"
-#include "desktop/RenderStats.h"
-#include "desktop/RenderTarget.h"
-#include "desktop/SceneDrawables.h"
-#include "desktop/ShadowMap.h"
+#include "gl/GlProgram.h"
+#include "gl/MeshBatches.h"
+#include "gl/MeshLibrary.h"
+#include "gl/ParticleRenderer.h"
+#include "gl/QualityProfile.h"
+#include "gl/RenderStats.h"
+#include "gl/RenderTarget.h"
+#include "gl/SceneDrawables.h"
+#include "gl/ShadowMap.h"
 
 class Camera;
 class Light;

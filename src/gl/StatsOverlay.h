@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "desktop/RenderStats.h"
+#include "gl/RenderStats.h"
 
 class UiRenderer;
 

@@ -1,4 +1,4 @@
-#include "desktop/GlProgram.h"
+#include "gl/GlProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

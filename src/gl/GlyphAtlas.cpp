@@ -1,9 +1,9 @@
-#include "desktop/GlyphAtlas.h"
+#include "gl/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/FontFace.h"
+#include "gl/FontFace.h"
 
 namespace {
 

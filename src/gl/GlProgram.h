@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
 
 #include "core/Types.h"
+#include "gl/GlApi.h"
 
 // A linked vertex + fragment shader program and its uniforms by name.
 class GlProgram {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
 #include "core/Color.h"
-#include "desktop/GlProgram.h"
-#include "desktop/RenderStats.h"
+#include "gl/GlApi.h"
+#include "gl/GlProgram.h"
+#include "gl/RenderStats.h"
 
 class ParticleEmitter;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 #include <memory>
 #include <string>
@@ -9,11 +7,12 @@
 
 #include "core/Color.h"
 #include "core/Types.h"
-#include "desktop/FontFace.h"
-#include "desktop/GlProgram.h"
-#include "desktop/GlyphAtlas.h"
-#include "desktop/RenderStats.h"
-#include "desktop/TextLayout.h"
+#include "gl/FontFace.h"
+#include "gl/GlApi.h"
+#include "gl/GlProgram.h"
+#include "gl/GlyphAtlas.h"
+#include "gl/RenderStats.h"
+#include "gl/TextLayout.h"
 
 class GameObject;
 class Image;

@@ -1,11 +1,10 @@
-#include "desktop/MeshShaderInputs.h"
-
-#include <epoxy/gl.h>
+#include "gl/MeshShaderInputs.h"
 
 #include <cstddef>
 
-#include "desktop/MeshBatches.h"
-#include "desktop/MeshGeometry.h"
+#include "gl/GlApi.h"
+#include "gl/MeshBatches.h"
+#include "gl/MeshGeometry.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Types.h"
+#include "gl/GlApi.h"
 
 class FontFace;
 

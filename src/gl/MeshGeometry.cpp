@@ -1,4 +1,4 @@
-#include "desktop/MeshGeometry.h"
+#include "gl/MeshGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "desktop/SceneDrawables.h"
+#include "gl/SceneDrawables.h"
 
-#include "desktop/Frustum.h"
+#include "gl/Frustum.h"
 #include "platform/render/RenderList.h"
 
 void SceneDrawables::Collect(RenderList& list, const Frustum& view, const Frustum* light) {

@@ -1,4 +1,4 @@
-#include "desktop/Utf8.h"
+#include "gl/Utf8.h"
 
 std::vector<char32_t> Utf8::Decode(std::string_view text) {
     std::vector<char32_t> points;

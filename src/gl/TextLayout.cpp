@@ -1,10 +1,10 @@
-#include "desktop/TextLayout.h"
+#include "gl/TextLayout.h"
 
 #include <cmath>
 
-#include "desktop/FontFace.h"
-#include "desktop/GlyphAtlas.h"
-#include "desktop/Utf8.h"
+#include "gl/FontFace.h"
+#include "gl/GlyphAtlas.h"
+#include "gl/Utf8.h"
 
 std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<int>& glyphs,
                                                      const std::vector<float>& advances,

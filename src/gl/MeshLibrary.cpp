@@ -1,10 +1,10 @@
-#include "desktop/MeshLibrary.h"
+#include "gl/MeshLibrary.h"
 
 #include <array>
 #include <map>
 
-#include "desktop/MeshGeometry.h"
-#include "desktop/MeshShaderInputs.h"
+#include "gl/MeshGeometry.h"
+#include "gl/MeshShaderInputs.h"
 
 namespace {
 

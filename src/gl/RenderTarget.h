@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "gl/GlApi.h"
 
 // A multisampled colour and depth buffer that the 3D picture is drawn into and then resolved
 // onto the window. With no samples the picture goes straight to the window.

@@ -1,4 +1,4 @@
-#include "desktop/Frustum.h"
+#include "gl/Frustum.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "desktop/ShadowMap.h"
+#include "gl/ShadowMap.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "desktop/ParticleRenderer.h"
+#include "gl/ParticleRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
