@@ -2,11 +2,14 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "gl/ShaderPreamble.h"
+
 namespace {
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+GLuint Compile(GLenum stage, const char* body, std::string& error) {
+    const char* parts[] = {ShaderPreamble::Text(ShaderPreamble::OfCurrentContext()), body};
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

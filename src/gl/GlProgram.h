@@ -13,8 +13,9 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
+    // Compiles each stage's body after the preamble of the current context's GLSL dialect.
     // False, with the compiler's words in `error`, when either stage does not build.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    bool Build(const char* vertexBody, const char* fragmentBody, std::string& error);
     void Use() const { glUseProgram(program_); }
 
     void Set(const char* name, const Mat4& value) const;

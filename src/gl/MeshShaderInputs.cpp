@@ -45,15 +45,15 @@ void Bind(Rate rate, GLsizei stride) {
 
 }  // namespace
 
-std::string MeshShaderInputs::Prelude() {
-    std::string prelude = "#version 330 core\n";
+std::string MeshShaderInputs::Declarations() {
+    std::string declarations;
     GLuint location = 0;
     for (const ShaderInput& input : kInputs) {
-        prelude +=
+        declarations +=
             "layout(location = " + std::to_string(location) + ") in " + input.type + " " + input.name + ";\n";
         location += input.columns;
     }
-    return prelude;
+    return declarations;
 }
 
 void MeshShaderInputs::BindVertexBuffer() {

@@ -7,9 +7,9 @@
 // mesh shader, the depth (shadow) shader and the buffers they read cannot disagree.
 class MeshShaderInputs {
 public:
-    // The version line and the declaration of every input, to stand before a mesh shader's body.
-    // The body reads aPosition, aNormal, iModel, iColor and iEmission.
-    static std::string Prelude();
+    // The declaration of every input, to stand at the head of a mesh shader's body. The body
+    // reads aPosition, aNormal, iModel, iColor and iEmission.
+    static std::string Declarations();
     // Points the per-vertex inputs at the bound array buffer of MeshGeometry vertices.
     static void BindVertexBuffer();
     // Points the per-instance inputs at the bound array buffer of MeshBatches instances.

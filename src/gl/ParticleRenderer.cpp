@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kSpriteVertex = R"(#version 330 core
+const char* kSpriteVertex = R"(
 layout(location = 0) in vec4 iPositionSize;
 layout(location = 1) in vec4 iColor;
 layout(location = 2) in vec4 iLook;
@@ -31,7 +31,7 @@ void main() {
 }
 )";
 
-const char* kSpriteFragment = R"(#version 330 core
+const char* kSpriteFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec2 vLook;

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The mesh and depth shaders' inputs come from MeshShaderInputs::Prelude.
+// The mesh and depth shaders' inputs come from MeshShaderInputs::Declarations.
 const char* kMeshVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -90,7 +90,7 @@ void main() {
 
 // A full-screen quad just inside the far plane: drawn after the opaque meshes, the depth test keeps
 // it to the pixels nothing covers, so the backdrop costs almost nothing.
-const char* kBackdropVertex = R"(#version 330 core
+const char* kBackdropVertex = R"(
 out float vHeight;
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
@@ -99,7 +99,7 @@ void main() {
 }
 )";
 
-const char* kBackdropFragment = R"(#version 330 core
+const char* kBackdropFragment = R"(
 in float vHeight;
 uniform vec3 uTop;
 uniform vec3 uBottom;
@@ -114,7 +114,7 @@ void main() {
 }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {}
 )";
 
@@ -133,9 +133,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Initialize(std::string& error) {
-    const std::string prelude = MeshShaderInputs::Prelude();
-    if (!lit_.Build((prelude + kMeshVertex).c_str(), kMeshFragment, error)) return false;
-    if (!depthOnly_.Build((prelude + kDepthVertex).c_str(), kDepthFragment, error)) return false;
+    const std::string inputs = MeshShaderInputs::Declarations();
+    if (!lit_.Build((inputs + kMeshVertex).c_str(), kMeshFragment, error)) return false;
+    if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
     glGenVertexArrays(1, &emptyVertexArray_);
     if (!particles_.Initialize(error)) return false;

@@ -34,7 +34,7 @@ constexpr Color kShadowColor{0.02f, 0.02f, 0.06f, 0.8f};
 // A text's backing reaches beyond its lines by these fractions of its size.
 constexpr Vec2 kBackingMargin{0.6f, 0.35f};
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aLocal;
@@ -57,7 +57,7 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+const char* kUiFragment = R"(
 in vec2 vUv;
 in vec2 vLocal;
 in vec2 vHalfSize;
