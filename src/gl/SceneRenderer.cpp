@@ -52,17 +52,23 @@ uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
+// The map is clamped at its edge, so a tap that falls outside it is counted lit here.
+float Tap(vec3 p) {
+    if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+    return texture(uShadowMap, p);
+}
+
 float Lit(vec3 normal) {
     if (uShadowMode == 0) return 1.0;
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
-    if (uShadowMode == 1) return texture(uShadowMap, p);
+    if (uShadowMode == 1) return Tap(p);
     float sum = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
+            sum += Tap(p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
     return sum / 9.0;
 }
 

@@ -10,18 +10,22 @@
 #include "platform/system/RegularFile.h"
 
 bool Screenshot::Save(const std::string& path, int width, int height, std::string& error) {
-    const size_t stride = static_cast<size_t>(width) * 3;
-    std::vector<unsigned char> pixels(stride * static_cast<size_t>(height));
+    const size_t columns = static_cast<size_t>(width);
+    const size_t rows = static_cast<size_t>(height);
+    // RGBA is the one layout OpenGL ES (and so WebGL 2) is sure to read back.
+    std::vector<unsigned char> rgba(columns * rows * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // GL rows run bottom-up; PNG rows top-down.
-    std::vector<unsigned char> flipped(pixels.size());
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(
-            pixels.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(height - 1 - row)),
-            stride, flipped.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(row)));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL rows run bottom-up, PNG rows top-down; the picture is saved opaque, without alpha.
+    const size_t stride = columns * 3;
+    std::vector<unsigned char> flipped(stride * rows);
+    for (size_t row = 0; row < rows; ++row) {
+        const unsigned char* from = rgba.data() + (rows - 1 - row) * columns * 4;
+        unsigned char* to = flipped.data() + row * stride;
+        for (size_t column = 0; column < columns; ++column)
+            std::copy_n(from + column * 4, 3, to + column * 3);
     }
     std::string png;
     const auto append = [](void* context, void* data, int size) {
