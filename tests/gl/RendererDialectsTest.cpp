@@ -126,7 +126,7 @@ TEST(RendererDialects, TheGameLooksTheSameThroughOpenGlEsAsThroughDesktopGl) {
     t.runner().SetInputScript([&](Input&, long long, double seconds) { autoplay.Feed(t.app(), seconds); });
     t.StepSeconds(4.0);
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-dialects");
-    for (int level : {1, 2}) {
+    for (int level : {0, 1, 2}) {
         SCOPED_TRACE("quality level " + std::to_string(level));
         const QualityProfile quality = QualityProfile::ForLevel(level);
         const Rgb throughEs = es->Draw(t.scene(), quality, folder / "es.png");
