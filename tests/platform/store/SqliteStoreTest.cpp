@@ -1,4 +1,4 @@
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ std::vector<fs::path> DamagedCopies(const fs::path& directory) {
     return copies;
 }
 
-class KeyValueStoreTest : public ::testing::Test {
+class SqliteStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -65,10 +65,10 @@ protected:
     DebugLog log_;
 };
 
-TEST_F(KeyValueStoreTest, ValuesSurviveCloseAndReopen) {
+TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
     const fs::path directory = root_ / "nested" / "fogstep";
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(directory.string(), log_));
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_EQ(store.Path(), (directory / "settings.db").string());
@@ -77,7 +77,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveCloseAndReopen) {
         store.SetFloat("MyExposedParam", -12.5f);
         store.SetInt("QualitySetting", 2);
     }
-    KeyValueStore reopened;
+    SqliteStore reopened;
     ASSERT_TRUE(reopened.Open(directory.string(), log_));
     EXPECT_EQ(reopened.GetInt("gold", 0), 120);
     EXPECT_EQ(reopened.GetFloat("MyExposedParam", 0.0f), -12.5f);
@@ -85,9 +85,9 @@ TEST_F(KeyValueStoreTest, ValuesSurviveCloseAndReopen) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(KeyValueStoreTest, MissingKeysReadTheirDefaultsAndDeleteAllLastsAcrossReopen) {
+TEST_F(SqliteStoreTest, MissingKeysReadTheirDefaultsAndDeleteAllLastsAcrossReopen) {
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         EXPECT_FALSE(store.HasKey("gold"));
         EXPECT_EQ(store.GetInt("gold", 7), 7);
@@ -98,15 +98,15 @@ TEST_F(KeyValueStoreTest, MissingKeysReadTheirDefaultsAndDeleteAllLastsAcrossReo
         store.DeleteAll();
         EXPECT_FALSE(store.HasKey("gold"));
     }
-    KeyValueStore reopened;
+    SqliteStore reopened;
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_FALSE(reopened.HasKey("gold"));
     EXPECT_FALSE(reopened.HasKey("MyExposedParam"));
     EXPECT_EQ(reopened.GetFloat("MyExposedParam", -80.0f), -80.0f);
 }
 
-TEST_F(KeyValueStoreTest, ReadsConvertBetweenIntAndFloat) {
-    KeyValueStore store;  // never opened: kept in memory, same rules
+TEST_F(SqliteStoreTest, ReadsConvertBetweenIntAndFloat) {
+    SqliteStore store;  // never opened: kept in memory, same rules
     struct Case {
         float stored;
         int expectedInt;
@@ -135,7 +135,7 @@ TEST_F(KeyValueStoreTest, ReadsConvertBetweenIntAndFloat) {
     EXPECT_EQ(store.GetFloat("k", 0.0f), 4.0f);
 }
 
-TEST_F(KeyValueStoreTest, KeysWithQuotesAndSqlTextRoundTrip) {
+TEST_F(SqliteStoreTest, KeysWithQuotesAndSqlTextRoundTrip) {
     const std::vector<std::string> keys = {
         "it's",
         "x'); DROP TABLE settings; --",
@@ -146,22 +146,22 @@ TEST_F(KeyValueStoreTest, KeysWithQuotesAndSqlTextRoundTrip) {
         "nul",
     };
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         for (size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i) + 1);
     }
-    KeyValueStore reopened;
+    SqliteStore reopened;
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(reopened.GetInt(keys[i], 0), static_cast<int>(i) + 1);
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(KeyValueStoreTest, ValueWrittenJustBeforeTheProcessIsKilledIsKept) {
+TEST_F(SqliteStoreTest, ValueWrittenJustBeforeTheProcessIsKilledIsKept) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         DebugLog childLog;
-        KeyValueStore store;
+        SqliteStore store;
         store.Open(root_.string(), childLog);
         store.SetInt("gold", 321);
         raise(SIGKILL);
@@ -170,7 +170,7 @@ TEST_F(KeyValueStoreTest, ValueWrittenJustBeforeTheProcessIsKilledIsKept) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.GetInt("gold", 0), 321);
 }
@@ -206,7 +206,7 @@ constexpr char kTableLeafPage = 0x0d;
 std::string CorruptedStore(const fs::path& scratchDirectory) {
     {
         DebugLog log;
-        KeyValueStore store;
+        SqliteStore store;
         store.Open(scratchDirectory.string(), log);
         store.SetInt("gold", 52);
         for (int i = 0; i < 300; ++i) store.SetInt("a rather long key to fill pages " + std::to_string(i), i);
@@ -224,7 +224,7 @@ std::string CorruptedStore(const fs::path& scratchDirectory) {
 // One of our own files as it lies after its last connection closed: the log is folded in.
 fs::path BankedStore(const fs::path& scratchDirectory) {
     DebugLog log;
-    KeyValueStore store;
+    SqliteStore store;
     store.Open(scratchDirectory.string(), log);
     store.SetInt("gold", 1000);
     store.SetFloat("MyExposedParam", -12.5f);
@@ -235,7 +235,7 @@ std::string HalfOf(const std::string& bytes) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
-TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
+TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -266,7 +266,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
         MakeOld(file);
         DebugLog log;
         {
-            KeyValueStore store;
+            SqliteStore store;
             ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
             EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
             EXPECT_EQ(store.GetInt("gold", -1), c.carriedGold);
@@ -284,7 +284,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
             EXPECT_NE(log.Lines()[0].find("with the banked gold"), std::string::npos) << log.Lines()[0];
         }
 
-        KeyValueStore reopened;
+        SqliteStore reopened;
         ASSERT_TRUE(reopened.Open(directory.string(), log));
         EXPECT_EQ(reopened.GetInt("gold", -1), c.carriedGold);
         EXPECT_EQ(reopened.GetInt("MyExposedParam", 0), 9);
@@ -292,12 +292,12 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) 
     }
 }
 
-TEST_F(KeyValueStoreTest, ValuesOfATableWithoutKindsKeepTheKindTheyHold) {
+TEST_F(SqliteStoreTest, ValuesOfATableWithoutKindsKeepTheKindTheyHold) {
     ExecuteOn(root_ / "settings.db",
               "CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
               "INSERT INTO settings VALUES ('gold', 52), ('MyExposedParam', -12.5), ('note', 'text');");
     MakeOld(root_ / "settings.db");
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.GetInt("gold", 0), 52);
     EXPECT_EQ(store.GetFloat("gold", 0.0f), 52.0f);
@@ -309,7 +309,7 @@ TEST_F(KeyValueStoreTest, ValuesOfATableWithoutKindsKeepTheKindTheyHold) {
     EXPECT_NE(store.Notices()[1].find("'note'"), std::string::npos) << store.Notices()[1];
 }
 
-TEST_F(KeyValueStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItIsTaken) {
+TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItIsTaken) {
     struct Case {
         const char* name;
         std::string sql;
@@ -331,7 +331,7 @@ TEST_F(KeyValueStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItI
         const std::string bytes = DatabaseBytes(file, c.sql);
         MakeOld(file);
         DebugLog log;
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
         EXPECT_FALSE(store.HasKey("gold"));
 
@@ -352,9 +352,9 @@ TEST_F(KeyValueStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItI
     }
 }
 
-TEST_F(KeyValueStoreTest, CorruptedPageCostsOnlyTheRowsOnIt) {
+TEST_F(SqliteStoreTest, CorruptedPageCostsOnlyTheRowsOnIt) {
     WriteBytes(root_ / "settings.db", CorruptedStore(root_ / "scratch"));
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     int carried = 0;
     for (int i = 0; i < 300; ++i)
@@ -366,7 +366,7 @@ TEST_F(KeyValueStoreTest, CorruptedPageCostsOnlyTheRowsOnIt) {
     EXPECT_NE(log_.Lines()[0].find("the rest could not be read"), std::string::npos) << log_.Lines()[0];
 }
 
-TEST_F(KeyValueStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
+TEST_F(SqliteStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
     const fs::path file = root_ / "settings.db";
     ExecuteOn(file,
               "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value,"
@@ -374,13 +374,13 @@ TEST_F(KeyValueStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
               "INSERT INTO settings VALUES ('gold', 'int', 40, 'from a later version', 7);");
     MakeOld(file);
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         EXPECT_EQ(store.GetInt("gold", 0), 40);
         EXPECT_EQ(store.AddInt("gold", 12), 52);
         store.SetFloat("MyExposedParam", -3.5f);
     }
-    KeyValueStore reopened;
+    SqliteStore reopened;
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_EQ(reopened.GetInt("gold", 0), 52);
     EXPECT_EQ(reopened.GetFloat("MyExposedParam", 0.0f), -3.5f);
@@ -389,10 +389,10 @@ TEST_F(KeyValueStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
 }
 
 // Another program's database written a moment ago may still be on its way: it is not ours to move.
-TEST_F(KeyValueStoreTest, NewDatabaseWithoutOurTableIsLeftAlone) {
+TEST_F(SqliteStoreTest, NewDatabaseWithoutOurTableIsLeftAlone) {
     const fs::path file = root_ / "settings.db";
     const std::string bytes = DatabaseBytes(file, "CREATE TABLE scores (name TEXT, points INTEGER);");
-    KeyValueStore store;
+    SqliteStore store;
     EXPECT_FALSE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
     EXPECT_TRUE(ReadBytes(file) == bytes) << "the file is left as it was";
@@ -400,16 +400,16 @@ TEST_F(KeyValueStoreTest, NewDatabaseWithoutOurTableIsLeftAlone) {
     EXPECT_NE(store.Problem().find("created moments ago"), std::string::npos) << store.Problem();
 }
 
-TEST_F(KeyValueStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
+TEST_F(SqliteStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
     const fs::path file = root_ / "settings.db";
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         store.SetInt("QualitySetting", 2);
     }
     ExecuteOn(file, "INSERT INTO settings VALUES ('gold', 'int', 'forty')");
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         ASSERT_EQ(store.Notices().size(), 1u);
         const std::string& line = store.Notices()[0];
@@ -421,7 +421,7 @@ TEST_F(KeyValueStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
         EXPECT_EQ(store.AddInt("gold", 5), 5);
         EXPECT_EQ(store.GetInt("QualitySetting", 0), 2);
     }
-    KeyValueStore reopened;
+    SqliteStore reopened;
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_TRUE(reopened.Notices().empty()) << "told once";
     sqlite3* db = nullptr;
@@ -436,10 +436,10 @@ TEST_F(KeyValueStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
     sqlite3_close(db);
 }
 
-TEST_F(KeyValueStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
+TEST_F(SqliteStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
     const fs::path file = root_ / "settings.db";
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         store.SetInt("QualitySetting", 2);
     }
@@ -449,7 +449,7 @@ TEST_F(KeyValueStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
               "INSERT INTO settings VALUES ('level', 'bool', 37);"
               "INSERT INTO settings VALUES ('name' || char(7), 'float', 'a' || char(27) || '[2Jb');"
               "INSERT INTO settings VALUES ('seed', 'int', zeroblob(20));");
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     const std::string in = " in '" + file.string() + "' ";
     const std::string expected[] = {
@@ -469,30 +469,30 @@ TEST_F(KeyValueStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
     }
 }
 
-TEST_F(KeyValueStoreTest, AddIntAddsInOneStepAndSaturates) {
+TEST_F(SqliteStoreTest, AddIntAddsInOneStepAndSaturates) {
     struct Case {
         const char* name;
-        std::function<void(KeyValueStore&)> stored;
+        std::function<void(SqliteStore&)> stored;
         int amount;
         int expected;
     };
     const Case cases[] = {
-        {"absent", [](KeyValueStore&) {}, 12, 12},
-        {"int", [](KeyValueStore& s) { s.SetInt("gold", 40); }, 12, 52},
-        {"at the top", [](KeyValueStore& s) { s.SetInt("gold", INT_MAX - 1); }, 5, INT_MAX},
-        {"float", [](KeyValueStore& s) { s.SetFloat("gold", 2.9f); }, 1, 3},
-        {"huge float", [](KeyValueStore& s) { s.SetFloat("gold", 1e30f); }, 1, INT_MAX},
+        {"absent", [](SqliteStore&) {}, 12, 12},
+        {"int", [](SqliteStore& s) { s.SetInt("gold", 40); }, 12, 52},
+        {"at the top", [](SqliteStore& s) { s.SetInt("gold", INT_MAX - 1); }, 5, INT_MAX},
+        {"float", [](SqliteStore& s) { s.SetFloat("gold", 2.9f); }, 1, 3},
+        {"huge float", [](SqliteStore& s) { s.SetFloat("gold", 1e30f); }, 1, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path directory = root_ / c.name;
         {
-            KeyValueStore store;
+            SqliteStore store;
             ASSERT_TRUE(store.Open(directory.string(), log_));
             c.stored(store);
             EXPECT_EQ(store.AddInt("gold", c.amount), c.expected);
         }
-        KeyValueStore reopened;
+        SqliteStore reopened;
         ASSERT_TRUE(reopened.Open(directory.string(), log_));
         EXPECT_EQ(reopened.GetInt("gold", 0), c.expected);
     }
@@ -501,9 +501,9 @@ TEST_F(KeyValueStoreTest, AddIntAddsInOneStepAndSaturates) {
 
 // Another connection puts text where the gold belongs while the store is open: there is nothing
 // to add the amount to, so nothing is kept for later either.
-TEST_F(KeyValueStoreTest, AddToTextChangesNothingAndSaysWhy) {
+TEST_F(SqliteStoreTest, AddToTextChangesNothingAndSaysWhy) {
     const fs::path file = root_ / "settings.db";
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     store.SetInt("gold", 40);
     ExecuteOn(file, "UPDATE settings SET value = 'forty' WHERE key = 'gold'");
@@ -561,12 +561,12 @@ bool WithNoRoomOnDisk() {
 
 // The disk fills after the store opened: the amount is kept, counted by reads and recorded beside
 // the file, the store says so, and a retry once there is room adds it and clears it all.
-TEST_F(KeyValueStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance) {
+TEST_F(SqliteStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance) {
     const std::string seen =
         InChild([] { return true; },
                 [&] {
                     DebugLog log;
-                    KeyValueStore store;
+                    SqliteStore store;
                     store.Open(root_.string(), log);
                     store.SetInt("gold", 40);
                     std::string seen;
@@ -586,19 +586,19 @@ TEST_F(KeyValueStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance)
     EXPECT_NE(seen.find("|40 gold is not banked yet (disk I/O error"), std::string::npos) << seen;
     EXPECT_NE(seen.find("); it is kept and banked at the next chance|2|retried|saving||0"), std::string::npos)
         << seen;
-    KeyValueStore reopened;
+    SqliteStore reopened;
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_EQ(reopened.GetInt("gold", 0), 80);
     EXPECT_TRUE(log_.Lines().empty());
 }
 
 // A failed write of a setting, or of an add of nothing, keeps nothing but is not hidden either.
-TEST_F(KeyValueStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
+TEST_F(SqliteStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
     const std::string seen = InChild(
         [] { return true; },
         [&] {
             DebugLog log;
-            KeyValueStore store;
+            SqliteStore store;
             store.Open(root_.string(), log);
             std::string seen;
             {
@@ -618,12 +618,12 @@ TEST_F(KeyValueStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
 // Killed between the failed bank and its retry, the next start banks the kept gold; a record found
 // again after its gold went in (a kill between the two) adds nothing twice; a record that cannot
 // be read is kept aside and named.
-TEST_F(KeyValueStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
+TEST_F(SqliteStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         DebugLog childLog;
-        KeyValueStore store;
+        SqliteStore store;
         store.Open(root_.string(), childLog);
         store.SetInt("gold", 40);
         const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
@@ -636,7 +636,7 @@ TEST_F(KeyValueStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
     ASSERT_EQ(records.size(), 1u);
     const std::string record = ReadBytes(records[0]);
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
         EXPECT_EQ(store.GetInt("gold", 0), 77);
@@ -647,7 +647,7 @@ TEST_F(KeyValueStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
     }
     WriteBytes(records[0], record);
     WriteBytes(root_ / "settings.db.unbanked-damaged", "add lots\n");
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.GetInt("gold", 0), 77);
     EXPECT_TRUE(KeptRecords(root_).size() == 1 && KeptRecords(root_)[0].string().ends_with(".unreadable"));
@@ -658,7 +658,7 @@ TEST_F(KeyValueStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
         << store.Notices()[0];
 }
 
-TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
+TEST_F(SqliteStoreTest, UnwritableFileStillShowsItsGold) {
     struct Case {
         const char* name;
         fs::perms directoryPermissions;
@@ -679,7 +679,7 @@ TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
         SCOPED_TRACE(c.name);
         const fs::path directory = root_ / c.name;
         {
-            KeyValueStore store;
+            SqliteStore store;
             ASSERT_TRUE(store.Open(directory.string(), log_));
             store.SetInt("gold", 40);
         }
@@ -690,7 +690,7 @@ TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
 
         const std::string seen = InChild(c.prepare, [&] {
             DebugLog log;
-            KeyValueStore store;
+            SqliteStore store;
             const bool opened = store.Open(directory.string(), log);
             const std::string before = std::to_string(store.GetInt("gold", 0));
             store.SetInt("gold", 1000);
@@ -707,7 +707,7 @@ TEST_F(KeyValueStoreTest, UnwritableFileStillShowsItsGold) {
     }
 }
 
-TEST_F(KeyValueStoreTest, TenInstancesStartingTogetherAllSave) {
+TEST_F(SqliteStoreTest, TenInstancesStartingTogetherAllSave) {
     constexpr int kRounds = 5;
     constexpr int kInstances = 10;
     for (int round = 0; round < kRounds; ++round) {
@@ -726,7 +726,7 @@ TEST_F(KeyValueStoreTest, TenInstancesStartingTogetherAllSave) {
                 int status = 0;
                 {
                     DebugLog log;
-                    KeyValueStore store;
+                    SqliteStore store;
                     if (!store.Open(directory.string(), log)) status = 1;
                     store.SetInt("instance " + std::to_string(instance), instance);
                     if (!store.AddInt("gold", 1)) status = 2;
@@ -744,7 +744,7 @@ TEST_F(KeyValueStoreTest, TenInstancesStartingTogetherAllSave) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": " << status;
         }
 
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(directory.string(), log_));
         EXPECT_EQ(store.GetInt("gold", 0), kInstances) << "round " << round;
         for (int instance = 0; instance < kInstances; ++instance) {
@@ -755,13 +755,13 @@ TEST_F(KeyValueStoreTest, TenInstancesStartingTogetherAllSave) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(KeyValueStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
+TEST_F(SqliteStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
     const fs::path file = root_ / "settings.db";
     const std::string first = GarbageBytes() + "first";
     const std::string second = GarbageBytes() + "second";
     for (const std::string& bytes : {first, second}) {
         WriteBytes(file, bytes);
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
     }
     std::vector<std::string> kept;
@@ -771,9 +771,9 @@ TEST_F(KeyValueStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(std::count(kept.begin(), kept.end(), second), 1);
 }
 
-TEST_F(KeyValueStoreTest, EmptyFileIsTakenAsAFreshStore) {
+TEST_F(SqliteStoreTest, EmptyFileIsTakenAsAFreshStore) {
     WriteBytes(root_ / "settings.db", "");
-    KeyValueStore store;
+    SqliteStore store;
     ASSERT_TRUE(store.Open(root_.string(), log_));
     store.SetInt("gold", 3);
     EXPECT_EQ(store.GetInt("gold", 0), 3);
@@ -781,7 +781,7 @@ TEST_F(KeyValueStoreTest, EmptyFileIsTakenAsAFreshStore) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
+TEST_F(SqliteStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     WriteBytes(root_ / "plain-file", "not a directory");
     fs::create_directories(root_ / "db-is-dir" / "settings.db");
     struct Case {
@@ -796,7 +796,7 @@ TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory.string());
         DebugLog log;
-        KeyValueStore store;
+        SqliteStore store;
         EXPECT_FALSE(store.Open(c.directory.string(), log));
         EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
         EXPECT_EQ(store.Path(), (c.directory / "settings.db").string());
@@ -813,7 +813,7 @@ TEST_F(KeyValueStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     EXPECT_TRUE(DamagedCopies(root_ / "db-is-dir").empty());
 }
 
-TEST_F(KeyValueStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce) {
+TEST_F(SqliteStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce) {
     for (const char* name : {"settings.db", "settings.db-journal", "settings.db-wal"}) {
         SCOPED_TRACE(name);
         const fs::path directory = root_ / name;
@@ -821,7 +821,7 @@ TEST_F(KeyValueStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce)
         const fs::path pipe = directory / name;
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         DebugLog log;
-        KeyValueStore store;
+        SqliteStore store;
         EXPECT_FALSE(store.Open(directory.string(), log));
         EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
         EXPECT_EQ(store.Problem(), "'" + pipe.string() + "' is a pipe, expected a regular file");
@@ -835,9 +835,9 @@ TEST_F(KeyValueStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce)
 
 // A run killed after banking leaves its newest gold in the write-ahead log; without the log's index
 // beside it, a reader that may not write cannot read the log.
-TEST_F(KeyValueStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder) {
+TEST_F(SqliteStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder) {
     {
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(root_.string(), log_));
         store.SetInt("gold", 40);
     }
@@ -845,7 +845,7 @@ TEST_F(KeyValueStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlde
     ASSERT_NE(child, -1);
     if (child == 0) {
         DebugLog childLog;
-        KeyValueStore store;
+        SqliteStore store;
         store.Open(root_.string(), childLog);
         store.SetInt("gold", 1000);
         raise(SIGKILL);
@@ -860,7 +860,7 @@ TEST_F(KeyValueStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlde
 
     const std::string seen = InChild(AsUnprivilegedUser, [&] {
         DebugLog log;
-        KeyValueStore store;
+        SqliteStore store;
         store.Open(root_.string(), log);
         return std::string(KeyValueStore::StateName(store.state())) + "|" +
                std::to_string(store.GetInt("gold", 0)) + "|" + store.Problem() + "|" + log.Lines().at(0);
@@ -899,7 +899,7 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(KeyValueStoreDefaultDirectoryTest, PrefersAnAbsoluteXdgDataHomeOverHome) {
+TEST(SqliteStoreDefaultDirectoryTest, PrefersAnAbsoluteXdgDataHomeOverHome) {
     struct Case {
         const char* xdgDataHome;
         const char* expected;
@@ -914,8 +914,7 @@ TEST(KeyValueStoreDefaultDirectoryTest, PrefersAnAbsoluteXdgDataHomeOverHome) {
     ScopedEnvironment home("HOME", "/home/tester");
     for (const Case& c : cases) {
         ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
-        EXPECT_EQ(KeyValueStore::DefaultDirectory(), c.expected)
-            << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+        EXPECT_EQ(SqliteStore::DefaultDirectory(), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
     }
 }
 
