@@ -112,6 +112,7 @@ bool BrowserStore::Open(DebugLog& log) {
     memory_.Clear();
     storage_ = &memory_;
     path_ = kLocation;
+    // Listing the keys is the first thing a browser that refuses the page its storage refuses.
     std::vector<std::string> keys;
     std::string failure;
     if (!browser_.Keys(keys, failure))
