@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/system/DebugLog.h"
 #include "support/TestApp.h"
 
@@ -85,7 +85,7 @@ TEST_F(UnsavedProgress, EveryRunSaysWhereAndWhyOnStandardErrorAndInTheReport) {
 TEST_F(UnsavedProgress, UnderAFileSizeLimitTheGameRunsAndShowsTheBankedGold) {
     {
         DebugLog log;
-        KeyValueStore store;
+        SqliteStore store;
         ASSERT_TRUE(store.Open(folder.string(), log));
         store.SetInt("gold", 40);
     }

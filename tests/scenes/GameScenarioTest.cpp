@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/RunReport.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
+#include "frontend/SettingMenu.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scene.h"
+#include "platform/store/BrowserStore.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Text.h"
@@ -20,6 +25,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StoreNoticeBuilder.h"
+#include "support/FakeLocalStorage.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TestApp.h"
 #include "world/TilesGenerator.h"
@@ -30,7 +36,7 @@ namespace {
 // shared generator is seeded, so every run plays the same strip.
 struct GameRun {
     TestApp t;
-    GameRun() {
+    explicit GameRun(TestApp::StoreOpener openStore = {}) : t(std::move(openStore)) {
         Random::Seed(kSeed);
         t.app().input().SetRunKind(false, true);
         t.app().skipIntro = true;
@@ -193,6 +199,46 @@ TEST(GameScenario, BankThatFailsAtDeathIsShownAtOnceAndBankedBeforeTheMenuShowsT
     EXPECT_EQ(run.t.app().store().state(), KeyValueStore::State::Saving);
     EXPECT_EQ(run.t.app().store().PendingTotal("gold"), 0);
     EXPECT_FALSE(run.t.scene().Find(StoreNoticeBuilder::kTextName));
+}
+
+// The page's storage is full at the moment of death: the same notice as on the desktop, the gold
+// banked once there is room, and the total still there when the page is loaded again.
+TEST(GameScenario, InTheBrowserBankedGoldAndSettingsSurviveAReload) {
+    FakeLocalStorage storage;
+    const TestApp::StoreOpener openBrowserStore = [&](const std::filesystem::path&, DebugLog& log) {
+        auto store = std::make_unique<BrowserStore>(storage);
+        store->Open(log);
+        return store;
+    };
+    {
+        GameRun run(openBrowserStore);
+        run.t.app().store().SetInt("gold", 5);
+        run.PlayFromTheMenu();
+        ASSERT_EQ(run.t.app().ActiveSceneName(), "Game");
+        run.player().AddGold(7);
+        storage.quota = 0;
+        run.StandUntilCaught();
+        ASSERT_TRUE(PlayerSquare::isDead);
+        run.t.Step();
+        ASSERT_TRUE(run.t.scene().Find(StoreNoticeBuilder::kTextName));
+        const std::string notice = run.text(StoreNoticeBuilder::kTextName).text;
+        EXPECT_EQ(notice.find("Progress is not being saved: 7 gold is not banked yet (QuotaExceededError"),
+                  0u)
+            << notice;
+        EXPECT_EQ(storage.Raw("fogstep.gold"), "int:5") << "the refused bank wrote nothing";
+
+        storage.quota.reset();
+        run.t.StepSeconds(10.2);
+        run.Tap("ButtonMainMenu");
+        run.t.Step(2);
+        ASSERT_EQ(run.t.app().ActiveSceneName(), "MainMenu");
+        EXPECT_EQ(run.text("TextGoldBanked").text, "Gold Collected: 12");
+        EXPECT_FALSE(run.t.scene().Find(StoreNoticeBuilder::kTextName));
+    }
+    GameRun reloaded(openBrowserStore);
+    EXPECT_EQ(reloaded.text("TextGoldBanked").text, "Gold Collected: 12");
+    EXPECT_TRUE(reloaded.t.app().store().HasKey(SettingMenu::kVolumeKey)) << "stored when Play was pressed";
+    EXPECT_EQ(reloaded.t.app().store().state(), KeyValueStore::State::Saving);
 }
 
 TEST(GameScenario, APressOnThePauseButtonIsNoSwipe) {

@@ -223,10 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadLayout>& info) { return std::string(info.param.what); });
 
 TEST(LabScene, SaysWhenProgressIsNotBeingSaved) {
-    TestApp t;
-    const std::filesystem::path blocker = t.dataDirectory() / "a file, not a folder";
-    std::ofstream(blocker) << "in the way";
-    t.app().store().Open((blocker / "fogstep").string(), t.app().log());
+    TestApp t(TestApp::OpenUnusableStore);
     SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
     t.app().LoadScene(LabScene::kName);
     t.Step();

@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/UiLocator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/BrowserStore.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/TitleScene.h"
+#include "support/FakeLocalStorage.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -28,19 +29,36 @@ const Text* NoticeOn(TestApp& t, const char* sceneName) {
     return notice != nullptr ? notice->GetComponent<Text>() : nullptr;
 }
 
+// The desktop's store under a plain file, and the browser's when the browser refuses its storage.
 TEST(StoreNotice, TitleAndGameScreensSayWhyProgressIsNotSaved) {
-    for (const char* sceneName : {TitleScene::kName, GameScene::kName}) {
-        SCOPED_TRACE(sceneName);
-        TestApp t;
-        const std::filesystem::path blocker = t.dataDirectory() / "a file, not a folder";
-        std::ofstream(blocker) << "in the way";
-        t.app().store().Open((blocker / "fogstep").string(), t.app().log());
-
-        const Text* notice = NoticeOn(t, sceneName);
-        ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->text,
-                  "Progress is not being saved: the data directory cannot be created (Not a directory)");
-        EXPECT_TRUE(UiLocator::CentreOf(t.app(), StoreNoticeBuilder::kTextName)) << "shown on the screen";
+    FakeLocalStorage refusing;
+    refusing.refusal = FakeLocalStorage::kSecurityError;
+    struct Case {
+        const char* store;
+        TestApp::StoreOpener open;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"desktop", TestApp::OpenUnusableStore,
+         "Progress is not being saved: the data directory cannot be created (Not a directory)"},
+        {"browser",
+         [&](const std::filesystem::path&, DebugLog& log) {
+             auto store = std::make_unique<BrowserStore>(refusing);
+             store->Open(log);
+             return store;
+         },
+         std::string("Progress is not being saved: the browser refuses its storage (") +
+             FakeLocalStorage::kSecurityError + ")"},
+    };
+    for (const Case& c : cases) {
+        for (const char* sceneName : {TitleScene::kName, GameScene::kName}) {
+            SCOPED_TRACE(std::string(c.store) + " " + sceneName);
+            TestApp t(c.open);
+            const Text* notice = NoticeOn(t, sceneName);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->text, c.notice);
+            EXPECT_TRUE(UiLocator::CentreOf(t.app(), StoreNoticeBuilder::kTextName)) << "shown on the screen";
+        }
     }
 }
 

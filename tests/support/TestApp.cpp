@@ -4,6 +4,9 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+
+#include "platform/store/SqliteStore.h"
 
 std::filesystem::path TestApp::MakeTempDirectory(const std::string& prefix) {
     static std::atomic<int> counter{0};
@@ -13,11 +16,23 @@ std::filesystem::path TestApp::MakeTempDirectory(const std::string& prefix) {
     return path;
 }
 
-TestApp::TestApp() : dataDirectory_(MakeTempDirectory("fogstep-test")) {
+TestApp::TestApp(StoreOpener openStore) : dataDirectory_(MakeTempDirectory("fogstep-test")) {
     Application::Options options;
     options.dataDirectory = dataDirectory_.string();
+    if (openStore) {
+        options.openStore = [&](DebugLog& log) { return openStore(dataDirectory_, log); };
+    }
     app_ = std::make_unique<Application>(options);
     runner_ = std::make_unique<HeadlessRunner>(*app_);
+}
+
+std::unique_ptr<KeyValueStore> TestApp::OpenUnusableStore(const std::filesystem::path& dataDirectory,
+                                                          DebugLog& log) {
+    const std::filesystem::path blocker = dataDirectory / "a file, not a folder";
+    std::ofstream(blocker) << "in the way";
+    auto store = std::make_unique<SqliteStore>();
+    store->Open((blocker / "fogstep").string(), log);
+    return store;
 }
 
 TestApp::~TestApp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,12 @@
 // diagnostic must match one of the expected texts, and every expected text must have come up.
 class TestApp {
 public:
-    TestApp();
+    // Makes and opens the application's store, given the test's data directory.
+    using StoreOpener = std::function<std::unique_ptr<KeyValueStore>(
+        const std::filesystem::path& dataDirectory, DebugLog& log)>;
+
+    // Without an opener the store is the desktop's, in the data directory.
+    explicit TestApp(StoreOpener openStore = {});
     ~TestApp();
 
     Application& app() { return *app_; }
@@ -33,6 +39,9 @@ public:
     void ExpectDiagnostic(std::string text) { expectedDiagnostics_.push_back(std::move(text)); }
 
     static std::filesystem::path MakeTempDirectory(const std::string& prefix);
+    // A desktop store whose data folder lies under a plain file, so it keeps its values in memory.
+    static std::unique_ptr<KeyValueStore> OpenUnusableStore(const std::filesystem::path& dataDirectory,
+                                                            DebugLog& log);
 
 private:
     void CheckDiagnostics() const;

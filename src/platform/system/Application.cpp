@@ -4,14 +4,13 @@
 
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/object/Scene.h"
+#include "platform/store/DefaultStore.h"
 
 Application::Application(const Options& options) : audio_(std::make_unique<HeadlessAudioDevice>(time_)) {
     log_.SetEcho(options.echoLog);
     diagnostics_.SetEcho(options.echoLog);
     input_.SetRunKind(options.developmentRun, options.mobile);
-    const std::string directory =
-        options.dataDirectory.empty() ? KeyValueStore::DefaultDirectory() : options.dataDirectory;
-    store_.Open(directory, log_);
+    store_ = options.openStore ? options.openStore(log_) : OpenDefaultStore(options.dataDirectory, log_);
 }
 
 Application::~Application() {

@@ -30,6 +30,9 @@ public:
         bool developmentRun = true;
         bool mobile = false;
         bool echoLog = false;
+        // Makes and opens the store of the run; empty: the build's own (SQLite in dataDirectory
+        // on the desktop).
+        std::function<std::unique_ptr<KeyValueStore>(DebugLog&)> openStore;
     };
 
     explicit Application(const Options& options);
@@ -41,7 +44,7 @@ public:
     Input& input() { return input_; }
     DebugLog& log() { return log_; }
     Diagnostics& diagnostics() { return diagnostics_; }
-    KeyValueStore& store() { return store_; }
+    KeyValueStore& store() { return *store_; }
     AudioMixer& mixer() { return mixer_; }
     AudioDevice& audio() { return *audio_; }
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
@@ -101,7 +104,7 @@ private:
     Diagnostics diagnostics_;
     Time time_;
     Input input_;
-    KeyValueStore store_;
+    std::unique_ptr<KeyValueStore> store_;
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> audio_;
     std::vector<SceneEntry> scenes_;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store/BrowserStorage.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/MemoryStorage.h"
+#include "platform/system/DebugLog.h"
+
+// The store of the web build, over the browser's storage. Each value is one item holding its kind
+// before the number ("int:120", "float:-12.5"), under the game's own prefix so that the other
+// pages of the same site keep theirs.
+//
+// An amount the storage refuses is kept in memory and retried, with no record of it in the
+// storage: an item is written whole or not at all, so no half-done write is left to recover, and
+// what refuses a write (a full quota, storage switched off) would refuse the record as well.
+//
+// Until Open succeeds the store lives in memory. The storage given to the constructor and the
+// DebugLog given to Open must outlive the store.
+class BrowserStore : public KeyValueStore {
+public:
+    // What the notices call the browser's storage.
+    static constexpr const char* kLocation = "localStorage";
+
+    explicit BrowserStore(BrowserStorage& storage);
+
+    // Checks that the storage can be read and written and sets aside, under an item of its own,
+    // every value of neither kind. Returns false, after logging why, when the storage cannot be
+    // written; the store then keeps what it could read, if anything, in memory.
+    bool Open(DebugLog& log);
+
+    int GetInt(const std::string& key, int defaultValue) const override;
+    float GetFloat(const std::string& key, float defaultValue) const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteAll() override;
+    std::optional<int> AddInt(const std::string& key, int amount) override;
+    bool RetryPending() override;
+    long long PendingTotal(const std::string& key) const override;
+
+private:
+    struct Kept {
+        std::string key;
+        int amount = 0;
+    };
+
+    static std::optional<StoredValue> Parse(const std::string& text);
+    bool KeepInMemory(bool readable, const std::string& reason);
+    int CopyIntoMemory();
+    void SetAsideUnreadableValues();
+    std::string SetAside(const std::string& item, const std::string& value, const std::string& timestamp);
+    StoredValue Read(const std::string& key) const;
+    void Write(const std::string& key, const std::string& value);
+    bool AddToStorage(const std::string& key, int amount, std::optional<int>& total, std::string& failure);
+    std::optional<int> KeepForLater(const std::string& key, int amount);
+    void DescribeKept();
+    void MarkWritten();
+    bool TakesWrites() const { return state_ == State::Saving || state_ == State::Retrying; }
+    void Tell(const std::string& line);
+    void ReportFailure(const std::string& what) const;
+
+    BrowserStorage& browser_;
+    MemoryStorage memory_;
+    BrowserStorage* storage_;  // the browser's while it takes writes, else memory_
+    std::vector<Kept> pending_;
+    std::string writeFailure_;  // why the last write was refused
+    DebugLog* log_ = nullptr;
+};

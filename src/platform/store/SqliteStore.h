@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/PendingAdds.h"
+#include "platform/store/SettingsFileReader.h"
+#include "platform/store/Sqlite.h"
+#include "platform/system/DebugLog.h"
+
+// The store of the desktop build: one SQLite table in a file in the data folder. Every write is
+// committed before it returns.
+//
+// Until Open succeeds the store lives in memory, so it can always be read and written.
+// The DebugLog given to Open must outlive the store: later write failures are reported there.
+class SqliteStore : public KeyValueStore {
+public:
+    SqliteStore();
+
+    // $XDG_DATA_HOME/fogstep/ when that is an absolute path, else $HOME/.local/share/fogstep/.
+    static std::string DefaultDirectory();
+
+    // Opens <directory>/settings.db, creating the directory when needed. A file that is not a
+    // usable settings database is moved aside and a fresh one started with every setting that could
+    // still be read from it. Returns false, after logging why, when the file cannot be written; the
+    // store then keeps what the file held, if anything, in memory. Amounts that earlier runs kept
+    // beside the file after failed writes are taken up, and added when the file can be written.
+    bool Open(const std::string& directory, DebugLog& log);
+
+    int GetInt(const std::string& key, int defaultValue) const override;
+    float GetFloat(const std::string& key, float defaultValue) const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteAll() override;
+    // An amount the file cannot take (a full disk, a lock held too long, a store that cannot save)
+    // is kept in memory and in a record beside the file, and added by RetryPending or the next Open.
+    std::optional<int> AddInt(const std::string& key, int amount) override;
+    bool RetryPending() override;
+    long long PendingTotal(const std::string& key) const override;
+
+private:
+    // Foreign: an intact database of another program, kept aside whole; nothing of it is carried.
+    enum class OpenResult { Ready, Damaged, Foreign, Unusable };
+
+    bool OpenFile(const std::string& directory);
+    void Close();
+    void OpenInMemory();
+    OpenResult OpenForWriting(std::string& reason);
+    OpenResult CheckIntegrity(std::string& reason) const;
+    OpenResult PrepareLayout(std::string& reason);
+    OpenResult CheckSettingsTable(std::string& reason) const;
+    bool CreateTables(std::string& reason);
+    bool PrepareStatements(std::string& reason);
+    bool Prepare(const char* sql, Sqlite::Statement& statement, std::string& reason);
+    std::string UnopenableFile() const;
+    bool StartAfresh(const std::string& damage);
+    bool StartBesideForeignFile(const std::string& what);
+    bool KeepInMemory(const SettingsFileReader::Contents& contents, const std::string& reason);
+    bool MoveAside(const char* label, std::string& movedTo, std::string& reason) const;
+    void Carry(const std::vector<SettingsFileReader::Row>& rows);
+    void SetAsideUnreadableValues();
+    void Tell(const std::string& line);
+
+    bool AddToFile(const std::string& key, int amount, std::optional<int>& total, std::string& failure);
+    std::optional<int> KeepForLater(const std::string& key, int amount);
+    // Sets the problem from the amounts kept and the last write failure.
+    void DescribeKept();
+    void MarkWritten();
+    bool AddKept(const PendingAdds::Entry& entry, std::string& failure);
+    void TakeUpRecords();
+
+    StoredValue Read(const std::string& key) const;
+    bool Write(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue);
+    void ReportFailure(const std::string& what) const;
+
+    // Declared before the statements so that they are finalized before the database closes.
+    Sqlite::Database db_;
+    Sqlite::Statement select_;
+    Sqlite::Statement upsert_;
+    Sqlite::Statement add_;
+    Sqlite::Statement markAdded_;
+    Sqlite::Statement deleteAll_;
+    std::vector<PendingAdds::Entry> pending_;
+    std::string writeFailure_;    // why the last write to the file failed
+    bool logBeforeOpen_ = false;  // a write-ahead log with changes lay beside the file before Open
+    DebugLog* log_ = nullptr;
+};
