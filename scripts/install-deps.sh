@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fogstep needs, skipping those already present.
-# Usage: scripts/install-deps.sh [play|test]
+# Usage: scripts/install-deps.sh [play|test|web]
 set -euo pipefail
 
 common=(build-essential cmake pkg-config libglm-dev libstb-dev libsqlite3-dev
@@ -9,10 +9,14 @@ desktop=(libsdl2-dev libgl-dev libepoxy-dev)
 testing=(libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev xvfb xauth clang-format python3
          sqlite3 clang-16 libclang-rt-16-dev libegl-mesa0)
 
+# The browser build: Emscripten (with the node it runs on) and the native program to compare with.
+web=(emscripten nodejs gzip)
+
 wanted=("${common[@]}" "${desktop[@]}")
-if [ "${1:-play}" = "test" ]; then
-  wanted+=("${testing[@]}")
-fi
+case "${1:-play}" in
+  test) wanted+=("${testing[@]}" "${web[@]}") ;;
+  web) wanted+=("${web[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include "core/StdCompat.h"
 
 #include "Version.h"
 #include "scenes/LabScene.h"
@@ -23,7 +23,7 @@ template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
+    auto [stop, error] = compat::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
     return value;
 }

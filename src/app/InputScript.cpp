@@ -1,10 +1,10 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include "core/StdCompat.h"
 
 #include "app/CommandLine.h"
 #include "core/MoveDir.h"
@@ -35,7 +35,7 @@ std::string_view TakeWord(std::string_view& text) {
 std::optional<double> ParseFinite(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
+    auto [stop, error] = compat::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -59,7 +59,7 @@ std::string Got(std::string_view word) {
 
 std::string FormatSeconds(float seconds) {
     char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, seconds);
+    auto [end, error] = compat::to_chars(text, text + sizeof text, seconds);
     return error == std::errc() ? std::string(text, end) : std::to_string(seconds);
 }
 

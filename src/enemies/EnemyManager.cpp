@@ -1,9 +1,9 @@
 #include "enemies/EnemyManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "enemies/Enemy.h"
@@ -15,7 +15,10 @@ namespace {
 
 // Adding +0 turns -0 into +0, so both zeros hash alike.
 uint32_t CanonicalBits(float value) {
-    return std::bit_cast<uint32_t>(value + 0.0f);
+    const float canonical = value + 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &canonical, sizeof bits);
+    return bits;
 }
 
 }  // namespace

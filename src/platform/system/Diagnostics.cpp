@@ -8,7 +8,7 @@ std::string Diagnostic::Describe() const {
     return subject + ": " + message;
 }
 
-void Diagnostics::Report(std::string message, std::string_view objectName, std::source_location where) {
+void Diagnostics::Report(std::string message, std::string_view objectName, compat::source_location where) {
     Diagnostic diagnostic{std::move(message), FunctionName(where.function_name()), std::string(objectName)};
     if (echo_) std::fprintf(stderr, "diagnostic: %s\n", diagnostic.Describe().c_str());
     // Misuse inside a loop must not grow without bound; the first reports tell the story.

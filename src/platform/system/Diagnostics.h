@@ -1,9 +1,9 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/StdCompat.h"
 
 // One report of the engine being misused: what was wrong and where it was noticed.
 struct Diagnostic {
@@ -23,7 +23,7 @@ struct Diagnostic {
 class Diagnostics {
 public:
     void Report(std::string message, std::string_view objectName = {},
-                std::source_location where = std::source_location::current());
+                compat::source_location where = compat::source_location::current());
     void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
 
     const std::vector<Diagnostic>& Entries() const { return entries_; }

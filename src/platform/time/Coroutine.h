@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+#include "core/StdCompat.h"
 
 // Waits a resumable routine can make. Scaled waits stop while the time scale is 0.
 struct WaitForSeconds {
@@ -26,25 +26,27 @@ public:
         float seconds = 0.0f;
 
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(WaitForSeconds wait) { return Wait(Clock::Scaled, wait.seconds); }
-        std::suspend_always await_transform(WaitForSecondsRealtime wait) {
+        compat::suspend_always await_transform(WaitForSeconds wait) {
+            return Wait(Clock::Scaled, wait.seconds);
+        }
+        compat::suspend_always await_transform(WaitForSecondsRealtime wait) {
             return Wait(Clock::Realtime, wait.seconds);
         }
-        std::suspend_always await_transform(WaitForNextFrame) { return Wait(Clock::NextFrame, 0.0f); }
+        compat::suspend_always await_transform(WaitForNextFrame) { return Wait(Clock::NextFrame, 0.0f); }
 
     private:
-        std::suspend_always Wait(Clock waitClock, float waitSeconds) {
+        compat::suspend_always Wait(Clock waitClock, float waitSeconds) {
             clock = waitClock;
             seconds = waitSeconds;
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Coroutine() = default;
     Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

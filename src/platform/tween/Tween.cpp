@@ -156,7 +156,7 @@ void Tween::Show(float loopTime) {
     VisitTrack([&](auto& track) { track.Apply(t, eased); });
 }
 
-void Tween::Reject(const char* option, std::source_location where) const {
+void Tween::Reject(const char* option, compat::source_location where) const {
     manager_->ReportError(
         std::string("Tween option ") + option + " does not fit this kind of tween; it is ignored", *key_,
         where);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <variant>
+#include "core/StdCompat.h"
 
 #include "core/Color.h"
 #include "core/Types.h"
@@ -89,7 +89,7 @@ private:
     void VisitTrack(Action&& action);
     template <typename Value>
     Tween& SetStart(const Value& start, const char* option);
-    void Reject(const char* option, std::source_location where = std::source_location::current()) const;
+    void Reject(const char* option, compat::source_location where = compat::source_location::current()) const;
 
     TweenManager* manager_ = nullptr;
     uint32_t slot_ = 0;

@@ -304,7 +304,7 @@ void TweenManager::ReleaseEnded() {
 }
 
 float TweenManager::CheckedSeconds(float seconds, const char* what, const Object& subject,
-                                   std::source_location where) {
+                                   compat::source_location where) {
     if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
     ReportError(std::string("A tween ") + what + " must be a finite number of seconds, at least 0, not " +
                     TextFormat::FormatFloat(seconds) + "; it is taken as 0",
@@ -313,7 +313,7 @@ float TweenManager::CheckedSeconds(float seconds, const char* what, const Object
 }
 
 float TweenManager::DurationAtSpeed(float distance, float speed, const Object& subject,
-                                    std::source_location where) {
+                                    compat::source_location where) {
     if (speed > 0.0f && std::isfinite(speed)) return distance / speed;
     ReportError("A speed-based tween needs a speed above 0, not " + TextFormat::FormatFloat(speed) +
                     "; it ends at once",
@@ -321,6 +321,6 @@ float TweenManager::DurationAtSpeed(float distance, float speed, const Object& s
     return 0.0f;
 }
 
-void TweenManager::ReportError(std::string message, const Object& subject, std::source_location where) {
+void TweenManager::ReportError(std::string message, const Object& subject, compat::source_location where) {
     scene_.app().diagnostics().Report(std::move(message), NameOf(subject), where);
 }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
+#include "core/StdCompat.h"
 
 #include "core/Color.h"
 #include "core/Types.h"
@@ -125,11 +125,11 @@ private:
 
     // The subject is the object the tween belongs to; where is the engine call that noticed.
     float CheckedSeconds(float seconds, const char* what, const Object& subject,
-                         std::source_location where = std::source_location::current());
+                         compat::source_location where = compat::source_location::current());
     float DurationAtSpeed(float distance, float speed, const Object& subject,
-                          std::source_location where = std::source_location::current());
+                          compat::source_location where = compat::source_location::current());
     void ReportError(std::string message, const Object& subject,
-                     std::source_location where = std::source_location::current());
+                     compat::source_location where = compat::source_location::current());
 
     Scene& scene_;
     // Fixed-size chunks keep tweens in place as more are made, so a Tween& stays valid.

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the browser build's headless program in build-web/ (Release): the engine, synth, game,
+# scenes and app libraries compiled to WebAssembly, run by node:
+#   node --no-experimental-fetch build-web/fogstep.js --headless --scene Game --seed 1 ...
+# Usage: scripts/web.sh [build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh web
+# Debian's em++ finds its JavaScript tools only through NODE_PATH (it is never asked for a port).
+export NODE_PATH=/usr/share/nodejs
+case "${1:-build}" in
+  build) ;;
+  *) echo "usage: scripts/web.sh [build]" >&2; exit 2 ;;
+esac
+emcmake_flags=(-DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake -DCMAKE_BUILD_TYPE=Release
+               -DFOGSTEP_DESKTOP=OFF)
+cmake -S . -B build-web "${emcmake_flags[@]}" >/dev/null
+cmake --build build-web -j "${FOGSTEP_JOBS:-$(nproc)}" --target fogstep
