@@ -1,6 +1,6 @@
 # The libraries of the browser build. glm, nlohmann/json and stb are header-only: their folders
 # are linked into the build tree so that the host's own system headers never reach the compiler.
-# There is no SQLite here: the store keeps its values in memory (src/web/KeyValueStoreInMemory.cpp).
+# There is no SQLite here: the store is the browser store (src/web/WebDefaultStore.cpp).
 set(FOGSTEP_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${FOGSTEP_HOST_HEADERS})
 foreach(folder glm nlohmann stb)
