@@ -219,11 +219,7 @@ void BrowserStore::Write(const std::string& key, const std::string& value) {
         return;
     }
     ReportFailure("save setting '" + key + "' to '" + path_ + "': " + failure);
-    if (TakesWrites()) {
-        state_ = State::Retrying;
-        writeFailure_ = failure;
-        DescribeKept();
-    }
+    FailWrite(failure);
 }
 
 int BrowserStore::GetInt(const std::string& key, int defaultValue) const {
@@ -265,27 +261,10 @@ long long BrowserStore::PendingTotal(const std::string& key) const {
     return total;
 }
 
-std::optional<int> BrowserStore::AddInt(const std::string& key, int amount) {
-    const bool takesWrites = TakesWrites();
-    if (!RetryPending() || !takesWrites) return KeepForLater(key, amount);
-    std::optional<int> total;
-    std::string failure;
-    const std::string what =
-        "add " + std::to_string(amount) + " to setting '" + key + "' in '" + path_ + "': ";
-    if (!AddToStorage(key, amount, total, failure)) {
-        ReportFailure(what + failure + "; the amount is kept to be added later");
-        writeFailure_ = failure;
-        return KeepForLater(key, amount);
-    }
-    MarkWritten();
-    if (!total) ReportFailure(what + "it holds something other than a number; it keeps its value");
-    return total;
-}
-
 // One item written whole or not at all; total stays empty, and nothing is written, when the value
 // there is not a number.
-bool BrowserStore::AddToStorage(const std::string& key, int amount, std::optional<int>& total,
-                                std::string& failure) {
+bool BrowserStore::AddOnce(const std::string& key, int amount, std::optional<int>& total,
+                           std::string& failure) {
     const std::string item = ItemName(key);
     std::optional<std::string> value;
     if (!storage_->GetItem(item, value, failure)) return false;
@@ -301,13 +280,8 @@ bool BrowserStore::AddToStorage(const std::string& key, int amount, std::optiona
     return true;
 }
 
-std::optional<int> BrowserStore::KeepForLater(const std::string& key, int amount) {
-    if (amount != 0) pending_.push_back({key, amount});  // adding nothing loses nothing when it fails
-    if (TakesWrites()) {
-        state_ = State::Retrying;
-        DescribeKept();
-    }
-    return GetInt(key, 0);
+void BrowserStore::Keep(const std::string& key, int amount) {
+    pending_.push_back({key, amount});
 }
 
 void BrowserStore::DescribeKept() {
@@ -323,42 +297,14 @@ void BrowserStore::DescribeKept() {
                (gold != 0 ? "banked" : "saved") + " at the next chance";
 }
 
-bool BrowserStore::RetryPending() {
-    if (pending_.empty()) return true;
-    if (!TakesWrites()) return false;
-    while (!pending_.empty()) {
-        const Kept& kept = pending_.front();
-        std::optional<int> total;
-        std::string failure;
-        bool added = AddToStorage(kept.key, kept.amount, total, failure);
-        if (added && !total) {
-            failure = "setting '" + kept.key + "' holds something other than a number";
-            added = false;
-        }
-        if (!added) {
-            state_ = State::Retrying;
-            writeFailure_ = failure;
-            DescribeKept();
-            return false;
-        }
-        pending_.erase(pending_.begin());
-    }
-    MarkWritten();
-    return true;
+bool BrowserStore::AddFirstKept(std::string& failure) {
+    const Kept& kept = pending_.front();
+    std::optional<int> total;
+    if (!AddOnce(kept.key, kept.amount, total, failure)) return false;
+    if (!total) failure = "setting '" + kept.key + "' holds something other than a number";
+    return total.has_value();
 }
 
-// A write that was taken ends a failing spell once nothing is left to add.
-void BrowserStore::MarkWritten() {
-    if (state_ != State::Retrying || !pending_.empty()) return;
-    state_ = State::Saving;
-    problem_.clear();
-}
-
-void BrowserStore::Tell(const std::string& line) {
-    notices_.push_back(line);
-    if (log_ != nullptr) log_->Log(line);
-}
-
-void BrowserStore::ReportFailure(const std::string& what) const {
-    if (log_ != nullptr) log_->Log("Could not " + what);
+void BrowserStore::DropFirstKept() {
+    pending_.erase(pending_.begin());
 }

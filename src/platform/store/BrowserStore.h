@@ -37,8 +37,6 @@ public:
     void SetFloat(const std::string& key, float value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
-    std::optional<int> AddInt(const std::string& key, int amount) override;
-    bool RetryPending() override;
     long long PendingTotal(const std::string& key) const override;
 
 private:
@@ -54,18 +52,16 @@ private:
     std::string SetAside(const std::string& item, const std::string& value, const std::string& timestamp);
     StoredValue Read(const std::string& key) const;
     void Write(const std::string& key, const std::string& value);
-    bool AddToStorage(const std::string& key, int amount, std::optional<int>& total, std::string& failure);
-    std::optional<int> KeepForLater(const std::string& key, int amount);
-    void DescribeKept();
-    void MarkWritten();
-    bool TakesWrites() const { return state_ == State::Saving || state_ == State::Retrying; }
-    void Tell(const std::string& line);
-    void ReportFailure(const std::string& what) const;
+    bool AddOnce(const std::string& key, int amount, std::optional<int>& total,
+                 std::string& failure) override;
+    void Keep(const std::string& key, int amount) override;
+    bool NothingKept() const override { return pending_.empty(); }
+    bool AddFirstKept(std::string& failure) override;
+    void DropFirstKept() override;
+    void DescribeKept() override;
 
     BrowserStorage& browser_;
     MemoryStorage memory_;
     BrowserStorage* storage_;  // the browser's while it takes writes, else memory_
     std::vector<Kept> pending_;
-    std::string writeFailure_;  // why the last write was refused
-    DebugLog* log_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/system/DebugLog.h"
+
 namespace {
 
 int TruncateToInt(double value, int fallback) {
@@ -53,4 +55,69 @@ std::string KeyValueStore::UtcTimestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
+}
+
+std::optional<int> KeyValueStore::AddInt(const std::string& key, int amount) {
+    const bool takesWrites = TakesWrites();
+    if (!RetryPending() || !takesWrites) return KeepForLater(key, amount);
+    std::optional<int> total;
+    std::string failure;
+    const std::string what =
+        "add " + std::to_string(amount) + " to setting '" + key + "' in '" + path_ + "': ";
+    if (!AddOnce(key, amount, total, failure)) {
+        ReportFailure(what + failure + "; the amount is kept to be added later");
+        writeFailure_ = failure;
+        return KeepForLater(key, amount);
+    }
+    MarkWritten();
+    if (!total) ReportFailure(what + "it holds something other than a number; it keeps its value");
+    return total;
+}
+
+// Reads count the amount from now on; the storage gets it at the next retry.
+std::optional<int> KeyValueStore::KeepForLater(const std::string& key, int amount) {
+    if (amount != 0) Keep(key, amount);  // adding nothing loses nothing when it fails
+    if (TakesWrites()) {
+        state_ = State::Retrying;
+        DescribeKept();
+    }
+    return GetInt(key, 0);
+}
+
+bool KeyValueStore::RetryPending() {
+    if (NothingKept()) return true;
+    if (!TakesWrites()) return false;
+    while (!NothingKept()) {
+        std::string failure;
+        if (!AddFirstKept(failure)) {
+            FailWrite(failure);
+            return false;
+        }
+        DropFirstKept();
+    }
+    MarkWritten();
+    return true;
+}
+
+void KeyValueStore::FailWrite(const std::string& failure) {
+    if (!TakesWrites()) return;
+    state_ = State::Retrying;
+    writeFailure_ = failure;
+    DescribeKept();
+}
+
+// A write that was taken ends a failing spell once nothing is left to add.
+void KeyValueStore::MarkWritten() {
+    if (state_ != State::Retrying || !NothingKept()) return;
+    state_ = State::Saving;
+    problem_.clear();
+}
+
+void KeyValueStore::Tell(const std::string& line) {
+    notices_.push_back(line);
+    if (log_ != nullptr) log_->Log(line);
+}
+
+void KeyValueStore::ReportFailure(const std::string& what) const {
+    if (log_ != nullptr) log_->Log("Could not " + what);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class DebugLog;
+
 // Persistent int and float settings by key, whatever keeps them: a SQLite file on the desktop
 // (SqliteStore), the browser's storage on the web (BrowserStore). Every write is kept before it
 // returns, so a value survives the process being killed right after it was set.
@@ -38,10 +40,10 @@ public:
     // one write that happens whole or not at all. Returns the new value; nothing, after logging
     // why, when the value there is not a number, in which case it is unchanged. When the storage
     // cannot take the amount, the amount is kept, counted by every read, and added by RetryPending.
-    virtual std::optional<int> AddInt(const std::string& key, int amount) = 0;
+    std::optional<int> AddInt(const std::string& key, int amount);
     // Adds the amounts kept after failed writes; true when none is left (the store is then back to
     // Saving, unless nothing was kept and the failed write was of another value).
-    virtual bool RetryPending() = 0;
+    bool RetryPending();
     // The sum of the amounts kept for key that the storage does not hold yet.
     virtual long long PendingTotal(const std::string& key) const = 0;
 
@@ -73,8 +75,33 @@ protected:
     // The time now, as the names of values set aside carry it: 20260101T120000Z.
     static std::string UtcTimestamp();
 
+    // What each backend does for AddInt and RetryPending. AddOnce adds amount in one write, whole
+    // or not at all, and leaves total empty, writing nothing, when the value there is not a number;
+    // false, with the reason, when the storage does not take it.
+    virtual bool AddOnce(const std::string& key, int amount, std::optional<int>& total,
+                         std::string& failure) = 0;
+    // Keeps a nonzero amount for later, where the backend keeps such amounts.
+    virtual void Keep(const std::string& key, int amount) = 0;
+    virtual bool NothingKept() const = 0;
+    // Adds the oldest amount kept; false, with the reason, when it cannot. DropFirstKept then
+    // forgets it.
+    virtual bool AddFirstKept(std::string& failure) = 0;
+    virtual void DropFirstKept() = 0;
+    // Sets the problem from the amounts kept and the last write failure.
+    virtual void DescribeKept() = 0;
+
+    bool TakesWrites() const { return state_ == State::Saving || state_ == State::Retrying; }
+    std::optional<int> KeepForLater(const std::string& key, int amount);
+    // A refused write of a store that takes writes starts or continues a failing spell.
+    void FailWrite(const std::string& failure);
+    void MarkWritten();
+    void Tell(const std::string& line);
+    void ReportFailure(const std::string& what) const;
+
     State state_ = State::Memory;
     std::string path_;
     std::string problem_;
     std::vector<std::string> notices_;
+    std::string writeFailure_;  // why the last write was refused
+    DebugLog* log_ = nullptr;
 };

@@ -513,11 +513,6 @@ void SqliteStore::SetAsideUnreadableValues() {
     for (const std::string& line : found) Tell(line + outcome + ".");
 }
 
-void SqliteStore::Tell(const std::string& line) {
-    notices_.push_back(line);
-    if (log_ != nullptr) log_->Log(line);
-}
-
 SqliteStore::StoredValue SqliteStore::Read(const std::string& key) const {
     StoredValue stored;
     sqlite3_stmt* statement = select_.get();
@@ -550,19 +545,11 @@ bool SqliteStore::Write(const std::string& key, const char* kind,
     Finish(statement);
     if (!written) {
         ReportFailure("save setting '" + key + "' to '" + path_ + "': " + failure);
-        if (state_ == State::Saving || state_ == State::Retrying) {
-            state_ = State::Retrying;
-            writeFailure_ = failure;
-            DescribeKept();
-        }
+        FailWrite(failure);
     } else {
         MarkWritten();
     }
     return written;
-}
-
-void SqliteStore::ReportFailure(const std::string& what) const {
-    if (log_ != nullptr) log_->Log("Could not " + what);
 }
 
 int SqliteStore::GetInt(const std::string& key, int defaultValue) const {
@@ -589,26 +576,9 @@ void SqliteStore::SetFloat(const std::string& key, float value) {
     Write(key, kFloatKind, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
 }
 
-std::optional<int> SqliteStore::AddInt(const std::string& key, int amount) {
-    const bool fileTakesWrites = state_ == State::Saving || state_ == State::Retrying;
-    if (!RetryPending() || !fileTakesWrites) return KeepForLater(key, amount);
-    std::optional<int> total;
-    std::string failure;
-    const std::string what =
-        "add " + std::to_string(amount) + " to setting '" + key + "' in '" + path_ + "': ";
-    if (!AddToFile(key, amount, total, failure)) {
-        ReportFailure(what + failure + "; the amount is kept to be added later");
-        writeFailure_ = failure;
-        return KeepForLater(key, amount);
-    }
-    MarkWritten();
-    if (!total) ReportFailure(what + "it holds something other than a number; it keeps its value");
-    return total;
-}
-
 // One committed step; total stays empty when the value there is not a number.
-bool SqliteStore::AddToFile(const std::string& key, int amount, std::optional<int>& total,
-                            std::string& failure) {
+bool SqliteStore::AddOnce(const std::string& key, int amount, std::optional<int>& total,
+                          std::string& failure) {
     sqlite3_stmt* statement = add_.get();
     if (statement == nullptr) {
         failure = "the store has no database";
@@ -629,23 +599,16 @@ bool SqliteStore::AddToFile(const std::string& key, int amount, std::optional<in
     return rc == SQLITE_DONE;
 }
 
-// The amount waits in memory and, where the folder allows, in a record beside the file; reads
-// count it from now on, and the file gets it at the next retry or start.
-std::optional<int> SqliteStore::KeepForLater(const std::string& key, int amount) {
-    if (amount != 0) {  // adding nothing loses nothing when it fails
-        PendingAdds::Entry entry = PendingAdds::Make(key, amount);
-        std::string unrecorded;
-        if (!path_.empty() && !PendingAdds::Record(path_, entry, unrecorded)) {
-            ReportFailure("keep " + std::to_string(amount) + " for setting '" + key + "' beside '" + path_ +
-                          "': " + unrecorded + "; it is kept until the game closes");
-        }
-        pending_.push_back(entry);
+// The amount waits in memory and, where the folder allows, in a record beside the file, so the
+// next start adds it if this run cannot.
+void SqliteStore::Keep(const std::string& key, int amount) {
+    PendingAdds::Entry entry = PendingAdds::Make(key, amount);
+    std::string unrecorded;
+    if (!path_.empty() && !PendingAdds::Record(path_, entry, unrecorded)) {
+        ReportFailure("keep " + std::to_string(amount) + " for setting '" + key + "' beside '" + path_ +
+                      "': " + unrecorded + "; it is kept until the game closes");
     }
-    if (state_ == State::Saving || state_ == State::Retrying) {
-        state_ = State::Retrying;
-        DescribeKept();
-    }
-    return GetInt(key, 0);
+    pending_.push_back(entry);
 }
 
 void SqliteStore::DescribeKept() {
@@ -664,32 +627,16 @@ void SqliteStore::DescribeKept() {
     problem_ = what + failure + "; " + (allRecorded ? later : "it is kept until the game closes");
 }
 
-bool SqliteStore::RetryPending() {
-    if (pending_.empty()) return true;
-    if (state_ != State::Saving && state_ != State::Retrying) return false;
-    while (!pending_.empty()) {
-        std::string failure;
-        sqlite3_busy_timeout(db_.get(), kRetryBusyTimeoutMs);
-        const bool added = AddKept(pending_.front(), failure);
-        sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
-        if (!added) {
-            state_ = State::Retrying;
-            writeFailure_ = failure;
-            DescribeKept();
-            return false;
-        }
-        PendingAdds::Forget(path_, pending_.front());
-        pending_.erase(pending_.begin());
-    }
-    MarkWritten();
-    return true;
+bool SqliteStore::AddFirstKept(std::string& failure) {
+    sqlite3_busy_timeout(db_.get(), kRetryBusyTimeoutMs);
+    const bool added = AddKept(pending_.front(), failure);
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    return added;
 }
 
-// A write that reached the file ends a failing spell once nothing is left to add.
-void SqliteStore::MarkWritten() {
-    if (state_ != State::Retrying || !pending_.empty()) return;
-    state_ = State::Saving;
-    problem_.clear();
+void SqliteStore::DropFirstKept() {
+    PendingAdds::Forget(path_, pending_.front());
+    pending_.erase(pending_.begin());
 }
 
 // The amount and the mark that it is in go in one transaction, so a record found again after a
@@ -710,7 +657,7 @@ bool SqliteStore::AddKept(const PendingAdds::Entry& entry, std::string& failure)
     const bool firstTime = marked && sqlite3_changes(db_.get()) == 1;
     Finish(mark);
     std::optional<int> total;
-    bool added = marked && (!firstTime || AddToFile(entry.key, entry.amount, total, failure));
+    bool added = marked && (!firstTime || AddOnce(entry.key, entry.amount, total, failure));
     if (added && firstTime && !total) {
         failure = "setting '" + entry.key + "' holds something other than a number";
         added = false;

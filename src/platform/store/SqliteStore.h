@@ -12,7 +12,9 @@
 #include "platform/system/DebugLog.h"
 
 // The store of the desktop build: one SQLite table in a file in the data folder. Every write is
-// committed before it returns.
+// committed before it returns. An amount AddInt cannot add (a full disk, a lock held too long, a
+// store that cannot save) is kept in memory and in a record beside the file, and added by
+// RetryPending or the next Open.
 //
 // Until Open succeeds the store lives in memory, so it can always be read and written.
 // The DebugLog given to Open must outlive the store: later write failures are reported there.
@@ -36,10 +38,6 @@ public:
     void SetFloat(const std::string& key, float value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
-    // An amount the file cannot take (a full disk, a lock held too long, a store that cannot save)
-    // is kept in memory and in a record beside the file, and added by RetryPending or the next Open.
-    std::optional<int> AddInt(const std::string& key, int amount) override;
-    bool RetryPending() override;
     long long PendingTotal(const std::string& key) const override;
 
 private:
@@ -63,19 +61,19 @@ private:
     bool MoveAside(const char* label, std::string& movedTo, std::string& reason) const;
     void Carry(const std::vector<SettingsFileReader::Row>& rows);
     void SetAsideUnreadableValues();
-    void Tell(const std::string& line);
 
-    bool AddToFile(const std::string& key, int amount, std::optional<int>& total, std::string& failure);
-    std::optional<int> KeepForLater(const std::string& key, int amount);
-    // Sets the problem from the amounts kept and the last write failure.
-    void DescribeKept();
-    void MarkWritten();
+    bool AddOnce(const std::string& key, int amount, std::optional<int>& total,
+                 std::string& failure) override;
+    void Keep(const std::string& key, int amount) override;
+    bool NothingKept() const override { return pending_.empty(); }
+    bool AddFirstKept(std::string& failure) override;
+    void DropFirstKept() override;
+    void DescribeKept() override;
     bool AddKept(const PendingAdds::Entry& entry, std::string& failure);
     void TakeUpRecords();
 
     StoredValue Read(const std::string& key) const;
     bool Write(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue);
-    void ReportFailure(const std::string& what) const;
 
     // Declared before the statements so that they are finalized before the database closes.
     Sqlite::Database db_;
@@ -85,7 +83,5 @@ private:
     Sqlite::Statement markAdded_;
     Sqlite::Statement deleteAll_;
     std::vector<PendingAdds::Entry> pending_;
-    std::string writeFailure_;    // why the last write to the file failed
     bool logBeforeOpen_ = false;  // a write-ahead log with changes lay beside the file before Open
-    DebugLog* log_ = nullptr;
 };
