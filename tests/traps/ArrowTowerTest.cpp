@@ -70,10 +70,7 @@ TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
         SCOPED_TRACE(obstacle);
         ArrowTower* tower = nullptr;
         EnemyWorld e([&](Scene& scene) {
-            tower = scene
-                        .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
-                                     Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
-                        .GetComponent<ArrowTower>();
+            tower = &TrapWorld::GameTower(scene, {0.0f, 0.0f, 12.0f});
             scene.Instantiate(templates.Require(obstacle), {2.0f, 0.0f, 12.0f});
         });
         e.w.t.Step();
@@ -91,14 +88,8 @@ TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
 // The game's towers fire again before a flight can end: each volley sends the arrows on from
 // short of their end point.
 TEST(ArrowTower, TheGamesVolleysOverrunTheirFlights) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
     ArrowTower* tower = nullptr;
-    EnemyWorld e([&](Scene& scene) {
-        tower = scene
-                    .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
-                                 Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
-                    .GetComponent<ArrowTower>();
-    });
+    EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::GameTower(scene, {0.0f, 0.0f, 12.0f}); });
     e.w.t.Step();
     const Arrow& arrow = *tower->arrow1;
     e.w.t.StepSeconds(tower->waitBeforeFireAgain - 0.05);

@@ -6,10 +6,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SurvivalTemplates.h"
 #include "scenes/TemplateRegistry.h"
-#include "scenes/TrapTemplates.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
 #include "traps/ArrowTrail.h"
+#include "traps/TrapWorld.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ TEST(ArrowTrail, AnArrowStreaksOnlyWhileItFlies) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     ArrowTower* tower = nullptr;
     EnemyWorld e([&](Scene& scene) {
-        tower = scene
-                    .Instantiate(templates.Require(TrapTemplates::kArrowTower), {0.0f, 0.0f, 12.0f},
-                                 Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
-                    .GetComponent<ArrowTower>();
+        tower = &TrapWorld::GameTower(scene, {0.0f, 0.0f, 12.0f});
         scene.Instantiate(templates.Require(SurvivalTemplates::kBerryBush), {2.0f, 0.0f, 12.0f});
     });
     e.w.t.Step();

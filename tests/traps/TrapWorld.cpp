@@ -4,6 +4,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/TemplateRegistry.h"
+#include "scenes/TrapTemplates.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
 #include "traps/FlameThrower.h"
@@ -34,6 +36,14 @@ ArrowTower& TrapWorld::Tower(Scene& scene, const Vec3& cell, float yaw) {
     ArrowTower& volleys = tower.AddComponent<ArrowTower>();
     volleys.arrow1 = &arrow;
     return volleys;
+}
+
+ArrowTower& TrapWorld::GameTower(Scene& scene, const Vec3& cell) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    return *scene
+                .Instantiate(templates.Require(TrapTemplates::kArrowTower), cell,
+                             Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
+                .GetComponent<ArrowTower>();
 }
 
 FlameThrower& TrapWorld::Flame(Scene& scene, const Vec3& cell, float yaw) {

@@ -17,6 +17,8 @@ public:
     static SpikeTrap& Spikes(Scene& scene, const Vec3& cell, const Vec3& spikeRest = Vec3(0.0f));
     // One arrow (arrow2 left empty) flying along the tower's local z.
     static ArrowTower& Tower(Scene& scene, const Vec3& cell, float yaw = 0.0f);
+    // The game's own tower template, turned to shoot along the world's x axis.
+    static ArrowTower& GameTower(Scene& scene, const Vec3& cell);
     static FlameThrower& Flame(Scene& scene, const Vec3& cell, float yaw = 0.0f);
     static int Puffs(Scene& scene);
 };
