@@ -12,18 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/RgbPicture.h"
 #include "support/TestApp.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -51,17 +41,15 @@ TEST(WindowSmoke, GameSceneDrawsSomethingWorthLookingAt) {
     const int status = RunWindowed(arguments, folder / "log.txt");
     ASSERT_EQ(status, 0) << "see " << (folder / "log.txt");
 
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << "the screenshot is a readable PNG";
-    EXPECT_EQ(width, 270);
-    EXPECT_EQ(height, 480);
+    const RgbPicture picture = RgbPicture::Load(shot.string());
+    ASSERT_FALSE(picture.pixels.empty()) << "the screenshot is a readable PNG";
+    EXPECT_EQ(picture.width, 270);
+    EXPECT_EQ(picture.height, 480);
     std::set<int> colours;
-    for (int i = 0; i < width * height; ++i) {
-        const unsigned char* p = pixels + i * 3;
+    for (size_t i = 0; i + 2 < picture.pixels.size(); i += 3) {
+        const unsigned char* p = picture.pixels.data() + i;
         colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
     }
-    stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 40u) << "a blank or single-colour window is not a picture of the game";
     std::filesystem::remove_all(folder);
 }
@@ -78,14 +66,15 @@ TEST(WindowSmoke, TheOpeningPromptReadsOverThePalePaving) {
         " --at 1.5 --quit-after --data-dir " + (folder / "data").string();
     ASSERT_EQ(RunWindowed(arguments, folder / "log.txt"), 0) << "see " << (folder / "log.txt");
 
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
+    const RgbPicture picture = RgbPicture::Load(shot.string());
+    ASSERT_FALSE(picture.pixels.empty());
+    const int width = picture.width;
+    const int height = picture.height;
     // The prompt's middle: a band 150 pixels above the foot of the window, half its width.
     std::vector<double> luminance;
     for (int y = height - 150 - 12; y <= height - 150 + 12; ++y) {
         for (int x = width / 4; x < width * 3 / 4; ++x) {
-            const unsigned char* p = pixels + (y * width + x) * 3;
+            const unsigned char* p = picture.At(x, y);
             const auto linear = [](unsigned char c) {
                 const double v = c / 255.0;
                 return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -93,7 +82,6 @@ TEST(WindowSmoke, TheOpeningPromptReadsOverThePalePaving) {
             luminance.push_back(0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]));
         }
     }
-    stbi_image_free(pixels);
     // Most of the band lies between the letters.
     std::nth_element(luminance.begin(), luminance.begin() + luminance.size() / 2, luminance.end());
     const double behind = luminance[luminance.size() / 2];

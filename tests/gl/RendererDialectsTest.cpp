@@ -15,29 +15,13 @@
 #include "gl/ShaderPreamble.h"
 #include "gl/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "support/RgbPicture.h"
 #include "support/TestApp.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
-
-struct Rgb {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels;
-};
 
 // The renderers of one context, drawing a frame as the desktop front end does and reading it
 // back through the screenshot's read-back.
@@ -51,7 +35,7 @@ struct ContextRenderers {
         if (context) context->MakeCurrent();
     }
 
-    Rgb Draw(Scene& drawn, const QualityProfile& quality, const std::filesystem::path& file) {
+    RgbPicture Draw(Scene& drawn, const QualityProfile& quality, const std::filesystem::path& file) {
         EXPECT_TRUE(context->MakeCurrent());
         RenderStats stats;
         scene.Render(drawn, kWidth, kHeight, quality, stats);
@@ -63,12 +47,7 @@ struct ContextRenderers {
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         std::string error;
         EXPECT_TRUE(Screenshot::Save(file.string(), kWidth, kHeight, error)) << error;
-        Rgb picture;
-        int channels = 0;
-        unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-        if (data) picture.pixels.assign(data, data + picture.width * picture.height * 3);
-        stbi_image_free(data);
-        return picture;
+        return RgbPicture::Load(file.string());
     }
 };
 
@@ -87,7 +66,7 @@ std::unique_ptr<ContextRenderers> StartRenderers(OffscreenGlContext::Api api, bo
 }
 
 // The share of pixels in which some channel differs by more than a rounding step.
-double ShareDiffering(const Rgb& a, const Rgb& b) {
+double ShareDiffering(const RgbPicture& a, const RgbPicture& b) {
     size_t differing = 0;
     for (size_t i = 0; i + 2 < a.pixels.size(); i += 3) {
         for (size_t c = 0; c < 3; ++c) {
@@ -129,11 +108,11 @@ TEST(RendererDialects, TheGameLooksTheSameThroughOpenGlEsAsThroughDesktopGl) {
     for (int level : {0, 1, 2}) {
         SCOPED_TRACE("quality level " + std::to_string(level));
         const QualityProfile quality = QualityProfile::ForLevel(level);
-        const Rgb throughEs = es->Draw(t.scene(), quality, folder / "es.png");
-        const Rgb throughDesktop = desktop->Draw(t.scene(), quality, folder / "desktop.png");
+        const RgbPicture throughEs = es->Draw(t.scene(), quality, folder / "es.png");
+        const RgbPicture throughDesktop = desktop->Draw(t.scene(), quality, folder / "desktop.png");
         ASSERT_EQ(throughEs.pixels.size(), static_cast<size_t>(kWidth * kHeight * 3));
         ASSERT_EQ(throughDesktop.pixels.size(), throughEs.pixels.size());
-        const Rgb blank{kWidth, kHeight, std::vector<unsigned char>(throughEs.pixels.size(), 0)};
+        const RgbPicture blank{kWidth, kHeight, std::vector<unsigned char>(throughEs.pixels.size(), 0)};
         EXPECT_GT(ShareDiffering(throughDesktop, blank), 0.9) << "the desktop picture is mostly black";
         EXPECT_LT(ShareDiffering(throughEs, throughDesktop), 0.005);
     }
