@@ -29,10 +29,6 @@ bool SamePlace(const Vec3& a, const Vec3& b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
-float HorizontalDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
 void Play(const std::shared_ptr<const AudioClip>& clip) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip);
 }
@@ -47,6 +43,10 @@ constexpr std::array<DifficultyStep, 4> kDifficulty = {
     {{800.0f, 8, 10}, {500.0f, 6, 5}, {250.0f, 4, 0}, {100.0f, 2, 0}}};
 
 }  // namespace
+
+float Enemy::HorizontalDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 void Enemy::Awake() {
     RegisterCall("CompleteProcess", [this] { CompleteProcess(); });

@@ -56,6 +56,8 @@ public:
     static constexpr float kLeftBehindDistance = 6.0f;
     static constexpr float kWatchdogSeconds = 3.0f;
     static constexpr float kStrikeReach = 1.1f;
+    // Distance across the ground, height left out: what the enemy's reach and chase compare.
+    static float HorizontalDistance(const Vec3& a, const Vec3& b);
 
     void Awake() override;
     void Start() override;

@@ -36,7 +36,7 @@ float EnemyWindUp::Measure(bool& crouching) const {
     if (std::abs(e->nowPos.z - PlayerSquare::targetPosition.z) > e->chasePlayerDistance + 1.0f) return 0.0f;
     const Vec3 here = e->transform().Position();
     const Vec3 player = e->player->transform().Position();
-    const float d = glm::length(Vec2(here.x - player.x, here.z - player.z));
+    const float d = Enemy::HorizontalDistance(here, player);
     if (d > Enemy::kStrikeReach || d >= e->chasePlayerDistance) return 0.0f;
     crouching = true;
     return std::clamp(1.0f - e->currentWaitTime / lead, 0.0f, 1.0f);

@@ -16,10 +16,11 @@ void StoreNotice::Update() {
 void StoreNotice::Show() {
     const KeyValueStore& store = app().store();
     const bool show = !store.IsPersistent();
-    const std::string line = show ? kPrefix + store.Problem() : std::string();
-    if (show == showing_ && line == shown_) return;
+    const std::string& problem = show ? store.Problem() : std::string();
+    if (show == showing_ && problem == shownProblem_) return;
     showing_ = show;
-    shown_ = line;
+    shownProblem_ = problem;
+    const std::string line = show ? kPrefix + problem : std::string();
     if (Text* text = textNotice.Get()) text->text = line;
     if (GameObject* backing = band.Get()) backing->SetActive(show);
 }

@@ -24,6 +24,6 @@ public:
 private:
     void Show();
 
-    std::string shown_;
+    std::string shownProblem_;
     bool showing_ = false;
 };

@@ -9,6 +9,7 @@
 #include <locale>
 #include <sstream>
 
+#include "core/Saturating.h"
 #include "platform/system/InputFile.h"
 
 namespace {
@@ -78,11 +79,6 @@ std::optional<double> ParseDecimal(const std::string& text) {
     in >> std::noskipws >> value;
     if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
     return value;
-}
-
-long long WholePart(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<long long>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
 }
 
 std::string DescribeUnreadable(const std::string& key, const std::string& value) {
@@ -272,7 +268,7 @@ bool BrowserStore::AddOnce(const std::string& key, int amount, std::optional<int
     if (value) {
         const std::optional<StoredValue> number = Parse(*value);
         if (!number) return true;
-        stored = number->isFloat ? WholePart(number->floatValue) : Saturate(number->intValue);
+        stored = number->isFloat ? SaturateTruncated(number->floatValue) : Saturate(number->intValue);
     }
     const int sum = Saturate(stored + amount);
     if (!storage_->SetItem(item, std::string(kIntKind) + ":" + std::to_string(sum), failure)) return false;

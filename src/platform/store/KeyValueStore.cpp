@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "core/Saturating.h"
 #include "platform/system/DebugLog.h"
 
 namespace {
@@ -30,10 +31,6 @@ const char* KeyValueStore::StateName(State state) {
             break;
     }
     return "memory";
-}
-
-int KeyValueStore::Saturate(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 int KeyValueStore::AsInt(const StoredValue& stored, long long kept, int defaultValue) {

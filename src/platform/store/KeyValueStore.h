@@ -71,7 +71,6 @@ protected:
     // The reading rules every backend keeps: a stored value with the amounts kept for it added.
     static int AsInt(const StoredValue& stored, long long kept, int defaultValue);
     static float AsFloat(const StoredValue& stored, long long kept, float defaultValue);
-    static int Saturate(long long value);
     // The time now, as the names of values set aside carry it: 20260101T120000Z.
     static std::string UtcTimestamp();
 
