@@ -15,6 +15,7 @@
 #include "player/HurtFlash.h"
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/ScreenEdgeBuilder.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/UiKit.h"
 
@@ -24,7 +25,7 @@ constexpr Color kHurtRed = Color::FromBytes(214, 18, 32);
 constexpr Color kFogVeil = Color::FromBytes(176, 186, 206);
 // Few, wide bands: the flash is too brief for their steps to show.
 constexpr int kBands = 6;
-constexpr float kBandWidth = 32.0f;
+constexpr float kEdgeDepth = 192.0f;
 
 // A full-canvas layer that fades as one and lets every touch through.
 RectTransform& Layer(Scene& scene, Transform& canvas, const char* name) {
@@ -42,29 +43,16 @@ PanelGroup& ClearGroup(GameObject& object) {
     return group;
 }
 
-// One band of an edge: anchored along a side of the screen, `inset` pixels in from it.
-void AddBand(Scene& scene, Transform& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 inward,
-             int band) {
-    RectTransform& strip = RectTransform::Create(scene, "HurtBand" + std::to_string(band), &parent);
-    strip.anchorMin = anchorMin;
-    strip.anchorMax = anchorMax;
-    strip.pivot = pivot;
-    strip.anchoredPosition = inward * (kBandWidth * static_cast<float>(band));
-    const bool vertical = inward.x != 0.0f;
-    strip.sizeDelta = vertical ? Vec2{kBandWidth, 0.0f} : Vec2{0.0f, kBandWidth};
-    const float outside = 1.0f - static_cast<float>(band) / kBands;
-    UiKit::AddImage(strip.gameObject(), kHurtRed.WithAlpha(outside * outside)).raycastTarget = false;
-}
-
 void BuildHurtEdge(Scene& scene, Transform& canvas) {
     RectTransform& edge = Layer(scene, canvas, HitFeedbackBuilder::kEdgeName);
     PanelGroup& group = ClearGroup(edge.gameObject());
-    for (int band = 0; band < kBands; ++band) {
-        AddBand(scene, edge.transform(), {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {1.0f, 0.0f}, band);
-        AddBand(scene, edge.transform(), {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-1.0f, 0.0f}, band);
-        AddBand(scene, edge.transform(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 1.0f}, band);
-        AddBand(scene, edge.transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -1.0f}, band);
-    }
+    ScreenEdgeBuilder::Build(scene, edge.transform(), "HurtBand",
+                             {.color = kHurtRed,
+                              .bands = kBands,
+                              .left = kEdgeDepth,
+                              .right = kEdgeDepth,
+                              .bottom = kEdgeDepth,
+                              .top = kEdgeDepth});
     edge.gameObject().AddComponent<HurtEdgeFlash>().edge = &group;
 }
 
