@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "scenes/StoryPanelBuilder.h"
-#include "scenes/StoryRig.h"
+#include "scenes/game/StoryRig.h"
+#include "scenes/ui/StoryPanelBuilder.h"
 #include "story/StoryCatalogueReader.h"
 
 namespace {

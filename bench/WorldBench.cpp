@@ -6,8 +6,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
-#include "scenes/TemplateRegistry.h"
-#include "scenes/WorldRig.h"
+#include "scenes/game/WorldRig.h"
+#include "scenes/templates/TemplateRegistry.h"
 #include "world/TilesGenerator.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/StdCompat.h"
 
 #include "Version.h"
-#include "scenes/LabScene.h"
+#include "scenes/lab/LabScene.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "core/Random.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
-#include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/StoryPanelBuilder.h"
-#include "scenes/StoryRig.h"
+#include "scenes/game/StoryRig.h"
+#include "scenes/lab/LabScene.h"
+#include "scenes/ui/StoryPanelBuilder.h"
 #include "story/StoryCatalogueReader.h"
 
 #ifdef FOGSTEP_HAS_DESKTOP

@@ -3,13 +3,13 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScene.h"
-#include "scenes/HexScene.h"
-#include "scenes/LabScene.h"
-#include "scenes/ModulesScene.h"
-#include "scenes/PrototypesScene.h"
 #include "scenes/SoundBank.h"
-#include "scenes/StoryRig.h"
-#include "scenes/TitleScene.h"
+#include "scenes/game/StoryRig.h"
+#include "scenes/lab/LabScene.h"
+#include "scenes/prototypes/HexScene.h"
+#include "scenes/prototypes/ModulesScene.h"
+#include "scenes/prototypes/PrototypesScene.h"
+#include "scenes/title/TitleScene.h"
 
 void SceneRegistry::RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab,
                                 const std::string& storyCatalogue) {

@@ -12,7 +12,7 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
-#include "scenes/LabBench.h"
+#include "scenes/lab/LabBench.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "player/PlayerWorld.h"
-#include "scenes/AudioRig.h"
+#include "scenes/game/AudioRig.h"
 #include "support/TestApp.h"
 
 namespace {

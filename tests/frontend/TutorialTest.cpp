@@ -23,7 +23,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/TutorialBuilder.h"
+#include "scenes/ui/TutorialBuilder.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
-#include "scenes/LabLayoutReader.h"
-#include "scenes/TemplateRegistry.h"
+#include "scenes/lab/LabLayoutReader.h"
+#include "scenes/templates/TemplateRegistry.h"
 #include "story/StoryCatalogueReader.h"
 
 namespace {

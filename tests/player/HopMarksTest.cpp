@@ -8,7 +8,7 @@
 #include "core/MoveDir.h"
 #include "platform/object/Scene.h"
 #include "player/PlayerSquare.h"
-#include "scenes/LabBench.h"
+#include "scenes/lab/LabBench.h"
 
 namespace {
 

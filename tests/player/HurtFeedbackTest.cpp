@@ -14,8 +14,8 @@
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
-#include "scenes/HitFeedbackBuilder.h"
-#include "scenes/PlayerTemplates.h"
+#include "scenes/templates/PlayerTemplates.h"
+#include "scenes/ui/HitFeedbackBuilder.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "scenes/GameScene.h"
-#include "scenes/StartAreaRig.h"
-#include "scenes/StoryRig.h"
-#include "scenes/TemplateRegistry.h"
-#include "scenes/WorldTemplates.h"
+#include "scenes/game/StartAreaRig.h"
+#include "scenes/game/StoryRig.h"
+#include "scenes/templates/TemplateRegistry.h"
+#include "scenes/templates/WorldTemplates.h"
 
 PlayerWorld::PlayerWorld(const Extra& extra, const Extra& first) {
     t.app().RegisterScene(0, "MainMenu", [](Scene& scene) { scene.CreateObject("Menu"); });

@@ -11,9 +11,9 @@
 #include "platform/object/Scene.h"
 #include "platform/system/DebugLog.h"
 #include "platform/ui/Text.h"
-#include "scenes/HexGrid.h"
-#include "scenes/HexScene.h"
-#include "scenes/HexTemplates.h"
+#include "scenes/prototypes/HexGrid.h"
+#include "scenes/prototypes/HexScene.h"
+#include "scenes/templates/HexTemplates.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/StoreNoticeBuilder.h"
+#include "scenes/ui/StoreNoticeBuilder.h"
 #include "support/FakeLocalStorage.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TestApp.h"

@@ -10,7 +10,7 @@
 
 #include "core/Random.h"
 #include "player/FogWarning.h"
-#include "scenes/AudioRig.h"
+#include "scenes/game/AudioRig.h"
 
 namespace {
 

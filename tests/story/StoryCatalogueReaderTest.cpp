@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/GameLauncher.h"
-#include "scenes/StoryPanelBuilder.h"
-#include "scenes/StoryRig.h"
+#include "scenes/game/StoryRig.h"
+#include "scenes/ui/StoryPanelBuilder.h"
 #include "story/StoryCatalogueReader.h"
 #include "support/TestApp.h"
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
-#include "scenes/StoryPanelBuilder.h"
+#include "scenes/ui/StoryPanelBuilder.h"
 #include "story/CardAnimationUI.h"
 #include "story/StoryStage.h"
 #include "story/TileEvent.h"

@@ -12,8 +12,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerWorld.h"
-#include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/lab/LabScene.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
-#include "scenes/SurvivalTemplates.h"
+#include "scenes/templates/SurvivalTemplates.h"
 #include "survival/BerryBush.h"
 #include "survival/Hunger.h"
 #include "survival/SurvivalWorld.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
-#include "scenes/SurvivalTemplates.h"
+#include "scenes/templates/SurvivalTemplates.h"
 #include "survival/Sleep.h"
 #include "survival/SleepPoint.h"
 #include "survival/SurvivalWorld.h"

@@ -8,7 +8,7 @@
 #include "platform/system/Application.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerSquare.h"
-#include "scenes/LabBench.h"
+#include "scenes/lab/LabBench.h"
 #include "survival/Hunger.h"
 
 namespace {

@@ -1,0 +1,59 @@
+#include "scenes/game/SurvivalRig.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerSquare.h"
+#include "scenes/ui/LevelUpPanelBuilder.h"
+#include "scenes/ui/SleepPanelBuilder.h"
+#include "survival/EatButtonFX.h"
+#include "survival/Hunger.h"
+#include "survival/HungerNotification.h"
+#include "survival/LevelUp.h"
+#include "survival/PlayerExperience.h"
+#include "survival/RestRecord.h"
+
+namespace {
+
+Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const SurvivalHudBuilder::Hud& shown) {
+    Hunger& hunger = player.gameObject().AddComponent<Hunger>();
+    hunger.useTimerBased = true;
+    hunger.currentTHunger = SurvivalRig::kHungerSeconds;
+    hunger.timeAddedOnEat = SurvivalRig::kMealSeconds;
+    hunger.textFood = hud.food;
+    hunger.imageHungerBar = shown.hungerBar;
+    hunger.textHunger = shown.starving;
+    shown.eat->Bind(hunger, &Hunger::RemoveTHunger, SurvivalRig::kMealFood);
+    EatButtonFX& prompt = shown.eat->gameObject().AddComponent<EatButtonFX>();
+    prompt.hunger = &hunger;
+    prompt.mealFood = SurvivalRig::kMealFood;
+    prompt.glow = shown.eatGlow;
+    prompt.fullLabel = shown.eatFull;
+    HungerNotification& warning = shown.warningHolder->AddComponent<HungerNotification>();
+    warning.hungerNotifcationCanvas = shown.warning;
+    warning.throbbing = shown.warningGroup;
+    return hunger;
+}
+
+}  // namespace
+
+SurvivalRig::Survival SurvivalRig::Build(Scene& scene, PlayerSquare& player, const HudBuilder::Hud& hud,
+                                         const SurvivalHudBuilder::Hud& survivalHud) {
+    Hunger& hunger = BuildHunger(player, hud, survivalHud);
+
+    GameObject& progress = scene.CreateObject("PlayerProgress");
+    PlayerExperience& experience = progress.AddComponent<PlayerExperience>();
+    experience.experienceBarUI = survivalHud.experienceBar;
+    experience.experienceBarBG = survivalHud.experienceBackground;
+    experience.textLevel = survivalHud.level;
+    LevelUp& levelUp = progress.AddComponent<LevelUp>();
+    levelUp.hungerGain = kEnduranceSeconds;
+    levelUp.panelUpgrade = &LevelUpPanelBuilder::Build(scene, hud, levelUp, hunger.useTimerBased);
+    progress.AddComponent<RestRecord>();
+
+    SleepPanelBuilder::Build(scene);
+    return {hunger, experience, levelUp};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scenes/ui/HudBuilder.h"
+#include "scenes/ui/SurvivalHudBuilder.h"
+
+class Hunger;
+class LevelUp;
+class PlayerExperience;
+class PlayerSquare;
+class Scene;
+
+// Survival on the player's run: Hunger on the player in the timer mode, its Eat button eating one
+// food unit, the hunger warning, experience with the level-up panel, and the sleep panel that rest
+// points fade to. Build it after the player, with the survival HUD built before the panels.
+class SurvivalRig {
+public:
+    struct Survival {
+        Hunger& hunger;
+        PlayerExperience& experience;
+        LevelUp& levelUp;
+    };
+
+    static Survival Build(Scene& scene, PlayerSquare& player, const HudBuilder::Hud& hud,
+                          const SurvivalHudBuilder::Hud& survivalHud);
+
+    // Seconds of food a full meter holds, and that one meal adds.
+    static constexpr float kHungerSeconds = 30.0f;
+    static constexpr float kMealSeconds = 30.0f;
+    static constexpr int kMealFood = 1;
+    // The endurance upgrade's seconds of food.
+    static constexpr int kEnduranceSeconds = 10;
+};

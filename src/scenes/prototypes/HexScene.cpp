@@ -1,0 +1,19 @@
+#include "scenes/prototypes/HexScene.h"
+
+#include "scenes/GameScene.h"
+#include "scenes/SunRig.h"
+#include "scenes/prototypes/BackButtonBuilder.h"
+#include "scenes/prototypes/ControlsHintBuilder.h"
+#include "scenes/prototypes/HexCharacterRig.h"
+#include "scenes/prototypes/HexFieldRig.h"
+#include "scenes/prototypes/PointerLabelBuilder.h"
+#include "scenes/templates/TemplateRegistry.h"
+
+void HexScene::Build(Scene& scene) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    HexFieldRig::Build(scene, templates);
+    const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
+    HexCharacterRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));
+    BackButtonBuilder::Build(scene);
+}

@@ -1,0 +1,19 @@
+#include "scenes/title/TitleScene.h"
+
+#include "scenes/SunRig.h"
+#include "scenes/game/AudioRig.h"
+#include "scenes/templates/TemplateRegistry.h"
+#include "scenes/title/MainMenuBuilder.h"
+#include "scenes/title/SceneListBuilder.h"
+#include "scenes/title/TitleViewRig.h"
+#include "scenes/ui/StoreNoticeBuilder.h"
+
+void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    AudioRig::Build(scene, sounds, "musicMenu");
+    SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
+    TitleViewRig::Build(scene, templates);
+    SettingMenu& menu = MainMenuBuilder::Build(scene, gameSceneIndex);
+    StoreNoticeBuilder::Build(scene);
+    SceneListBuilder::Build(scene, menu, gameSceneIndex);
+}

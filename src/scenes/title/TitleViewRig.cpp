@@ -1,0 +1,42 @@
+#include "scenes/title/TitleViewRig.h"
+
+#include "core/Color.h"
+#include "core/Tags.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/TemplateRegistry.h"
+#include "scenes/templates/WorldTemplates.h"
+
+namespace {
+
+constexpr Color kNight = Color::FromBytes(24, 28, 44);
+
+void BuildCamera(Scene& scene) {
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = Tags::kMainCamera;
+    camera.transform().SetPosition({1.6f, 2.4f, -3.6f});
+    camera.transform().LookAt({0.0f, 0.7f, 0.0f});
+    Camera& lens = camera.AddComponent<Camera>();
+    lens.background = kNight;
+    lens.fogColor = kNight;
+    lens.fogStart = 6.0f;
+    lens.fogEnd = 14.0f;
+}
+
+}  // namespace
+
+void TitleViewRig::Build(Scene& scene, const TemplateRegistry& templates) {
+    BuildCamera(scene);
+    const Template& paving = templates.Require(WorldTemplates::kPaving);
+    for (int x = -2; x <= 2; ++x) {
+        for (int z = -2; z <= 3; ++z) {
+            scene.Instantiate(paving, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
+        }
+    }
+    // Turned to the camera.
+    scene.Instantiate(templates.Require(PlayerTemplates::kModel), Vec3(0.0f),
+                      Transform::EulerToQuat({0.0f, 160.0f, 0.0f}));
+}

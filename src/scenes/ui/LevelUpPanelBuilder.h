@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/ui/HudBuilder.h"
+
+class LevelUp;
+class Scene;
+
+// The upgrade panel "PanelUpgrade" on the HUD's canvas: a dimmed screen, the "Level up!" title
+// and one button per upgrade, named ButtonVitality, ButtonEndurance and ButtonStrength, each
+// saying what it gives and bound to its choice on levelUp. It starts switched off.
+class LevelUpPanelBuilder {
+public:
+    // seconds: whether the endurance gain is hunger time (the timer mode) or hunger points.
+    static GameObject& Build(Scene& scene, const HudBuilder::Hud& hud, LevelUp& levelUp, bool seconds);
+};

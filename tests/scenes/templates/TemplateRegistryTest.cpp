@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/object/GameObject.h"
+#include "scenes/templates/TemplateRegistry.h"
+#include "support/TestApp.h"
+
+namespace {
+
+// Layout files name these; renaming one breaks every file that uses it.
+TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    const std::vector<std::string> expected{
+        "ArrowPuff",  "ArrowTower",     "Beetle",       "BerryBush", "Brute",          "CoinHolder",
+        "EnemyPuff",  "EventTile",      "FlameThrower", "FogEngulf", "Grass",          "HitFX",
+        "Hole",       "HopMarks",       "Ketupat",      "Leaves",    "ModuleBendLeft", "ModuleBendRight",
+        "ModuleGap",  "ModuleStraight", "ModuleYard",   "Paving",    "PlayerDeath",    "PlayerModel",
+        "Puff",       "RestPoint",      "RockHex",      "SpikeTrap", "Spire",          "Spit",
+        "SpitSplash", "Spitter",        "Tile",         "TileHex"};
+    ASSERT_EQ(templates.Names(), expected);
+    TestApp t;
+    t.Load([&](Scene& scene) {
+        for (const std::string& name : expected) {
+            const Template* source = templates.Find(name);
+            ASSERT_NE(source, nullptr) << name;
+            EXPECT_EQ(scene.Instantiate(*source, {2.0f, 0.0f, 3.0f}).name, name);
+        }
+    });
+}
+
+TEST(TemplateRegistry, AMissingNameIsNamedAlongWithEveryNameThereIs) {
+    const TemplateRegistry templates = TemplateRegistry::Game();
+    EXPECT_EQ(templates.Find("Bush"), nullptr);
+    EXPECT_EQ(templates.Find("tile"), nullptr) << "names are matched exactly";
+    const std::string error = templates.MissingNameError("Bush");
+    EXPECT_NE(error.find("no template named 'Bush'"), std::string::npos) << error;
+    EXPECT_NE(error.find("Grass, HitFX, Hole, HopMarks, Ketupat, Leaves"), std::string::npos) << error;
+    EXPECT_DEATH(templates.Require("Bush"), "no template named 'Bush'");
+}
+
+TEST(TemplateRegistry, ANameRegisteredTwiceStopsTheProgram) {
+    TemplateRegistry templates = TemplateRegistry::Game();
+    EXPECT_DEATH(templates.Add("Tile", {}), "'Tile' is registered twice");
+}
+
+}  // namespace
