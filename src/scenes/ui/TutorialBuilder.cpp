@@ -10,11 +10,25 @@
 #include "platform/ui/LandscapeScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/ModalPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// Not grouped: the run report does not list the tutorial among the panels.
+constexpr ModalPanelBuilder::Look kLook{.panelName = "PanelTutorial",
+                                        .boxName = "TutorialBox",
+                                        .boxSize = {920.0f, 1100.0f},
+                                        .boxAlpha = 0.94f,
+                                        .titleName = "TextTutorialTitle",
+                                        .title = "How to play",
+                                        .titleHeight = 420.0f,
+                                        .titleSize = {840.0f, 130.0f},
+                                        .titleFontSize = 88.0f,
+                                        .titleColor = UiKit::kGold,
+                                        .grouped = false};
 
 constexpr const char* kHowToPlay =
     "Touch: swipe up, down, left or right to hop one tile.\n"
@@ -33,25 +47,17 @@ void BuildPrompts(Scene& scene, Transform& hudCanvas) {
 }
 
 GameObject& BuildPanel(Scene& scene, Transform& hudCanvas, Tutorial& tutorial) {
-    RectTransform& panel = RectTransform::Create(scene, "PanelTutorial", &hudCanvas);
-    panel.StretchToParent();
-    UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
-    RectTransform& box =
-        UiKit::Place(scene, "TutorialBox", panel.transform(), kCentre, {0.0f, 0.0f}, {920.0f, 1100.0f});
-    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.94f), Image::kRounded);
-    RectTransform& title =
-        UiKit::Place(scene, "TextTutorialTitle", box.transform(), kCentre, {0.0f, 420.0f}, {840.0f, 130.0f});
-    UiKit::AddText(title.gameObject(), "How to play", 88.0f, UiKit::kGold);
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(scene, hudCanvas, kLook);
     RectTransform& body =
-        UiKit::Place(scene, "TextTutorialBody", box.transform(), kCentre, {0.0f, 40.0f}, {800.0f, 580.0f});
+        UiKit::Place(scene, "TextTutorialBody", frame.box, kCentre, {0.0f, 40.0f}, {800.0f, 580.0f});
     Text& text = UiKit::AddText(body.gameObject(), kHowToPlay, 48.0f);
     text.bold = false;
     text.horizontalAlignment = HorizontalAlignment::Left;
-    UiKit::AddButton(scene, "ButtonCloseTutorial", box.transform(), {0.0f, -420.0f}, {560.0f, 140.0f},
-                     "Got it", UiKit::kGold, UiKit::kInk)
+    UiKit::AddButton(scene, "ButtonCloseTutorial", frame.box, {0.0f, -420.0f}, {560.0f, 140.0f}, "Got it",
+                     UiKit::kGold, UiKit::kInk)
         .Bind(tutorial, &Tutorial::HideTutorial);
-    panel.gameObject().SetActive(false);
-    return panel.gameObject();
+    frame.panel.SetActive(false);
+    return frame.panel;
 }
 
 void BuildButton(Scene& scene, Transform& hudCanvas) {
