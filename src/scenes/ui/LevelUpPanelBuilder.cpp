@@ -15,17 +15,6 @@
 
 namespace {
 
-constexpr ModalPanelBuilder::Look kLook{.panelName = "PanelUpgrade",
-                                        .boxName = "UpgradeBox",
-                                        .boxSize = {820.0f, 900.0f},
-                                        .boxAlpha = 0.92f,
-                                        .titleName = "TextUpgrade",
-                                        .title = "Level up!",
-                                        .titleHeight = 330.0f,
-                                        .titleSize = {760.0f, 120.0f},
-                                        .titleFontSize = 88.0f,
-                                        .titleColor = UiKit::kGold,
-                                        .grouped = true};
 constexpr Vec2 kChoiceSize{720.0f, 170.0f};
 constexpr float kChoiceLabelSize = 46.0f;
 
@@ -44,7 +33,10 @@ void AddChoice(Scene& scene, Transform& box, const char* name, float y, const st
 
 GameObject& LevelUpPanelBuilder::Build(Scene& scene, const HudBuilder::Hud& hud, LevelUp& levelUp,
                                        bool seconds) {
-    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(scene, *hud.canvas, kLook);
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(
+        scene, *hud.canvas,
+        {"PanelUpgrade", "UpgradeBox", {820.0f, 900.0f}, 0.92f, ModalPanelBuilder::Grouped::Yes},
+        {"TextUpgrade", "Level up!", 330.0f, {760.0f, 120.0f}, 88.0f, UiKit::kGold});
     Transform& inside = frame.box;
     RectTransform& hint =
         UiKit::Place(scene, "TextUpgradeHint", inside, {0.5f, 0.5f}, {0.0f, 240.0f}, {760.0f, 70.0f});

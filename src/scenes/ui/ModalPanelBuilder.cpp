@@ -14,16 +14,17 @@ constexpr float kDimAlpha = 0.6f;
 
 }  // namespace
 
-ModalPanelBuilder::Frame ModalPanelBuilder::Build(Scene& scene, Transform& canvas, const Look& look) {
-    RectTransform& panel = RectTransform::Create(scene, look.panelName, &canvas);
+ModalPanelBuilder::Frame ModalPanelBuilder::Build(Scene& scene, Transform& canvas, const Box& box,
+                                                  const Title& title) {
+    RectTransform& panel = RectTransform::Create(scene, box.panelName, &canvas);
     panel.StretchToParent();
-    if (look.grouped) panel.gameObject().AddComponent<PanelGroup>();
+    if (box.grouped == Grouped::Yes) panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(kDimAlpha));
-    RectTransform& box =
-        UiKit::Place(scene, look.boxName, panel.transform(), kCentre, {0.0f, 0.0f}, look.boxSize);
-    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(look.boxAlpha), Image::kRounded);
-    RectTransform& title = UiKit::Place(scene, look.titleName, box.transform(), kCentre,
-                                        {0.0f, look.titleHeight}, look.titleSize);
-    UiKit::AddText(title.gameObject(), look.title, look.titleFontSize, look.titleColor);
-    return {panel.gameObject(), box.transform()};
+    RectTransform& inside =
+        UiKit::Place(scene, box.boxName, panel.transform(), kCentre, {0.0f, 0.0f}, box.size);
+    UiKit::AddImage(inside.gameObject(), UiKit::kInk.WithAlpha(box.alpha), Image::kRounded);
+    RectTransform& heading =
+        UiKit::Place(scene, title.name, inside.transform(), kCentre, {0.0f, title.height}, title.size);
+    UiKit::AddText(heading.gameObject(), title.text, title.fontSize, title.color);
+    return {panel.gameObject(), inside.transform()};
 }

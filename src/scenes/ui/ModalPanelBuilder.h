@@ -12,20 +12,25 @@ class Transform;
 // switches the panel off once it is built.
 class ModalPanelBuilder {
 public:
-    struct Look {
+    // A grouped panel carries a PanelGroup, so the run report lists it while it shows.
+    enum class Grouped { No, Yes };
+
+    struct Box {
         const char* panelName;
         const char* boxName;
-        Vec2 boxSize;
-        float boxAlpha;
-        const char* titleName;
-        const char* title;
+        Vec2 size;
+        float alpha;
+        Grouped grouped;
+    };
+
+    struct Title {
+        const char* name;
+        const char* text;
         // The title's centre above the box's.
-        float titleHeight;
-        Vec2 titleSize;
-        float titleFontSize;
-        Color titleColor;
-        // A grouped panel carries a PanelGroup, so the run report lists it while it shows.
-        bool grouped;
+        float height;
+        Vec2 size;
+        float fontSize;
+        Color color;
     };
 
     struct Frame {
@@ -33,5 +38,5 @@ public:
         Transform& box;
     };
 
-    static Frame Build(Scene& scene, Transform& canvas, const Look& look);
+    static Frame Build(Scene& scene, Transform& canvas, const Box& box, const Title& title);
 };

@@ -12,18 +12,6 @@
 
 namespace {
 
-constexpr ModalPanelBuilder::Look kLook{.panelName = "PanelPause",
-                                        .boxName = "PauseBox",
-                                        .boxSize = {760.0f, 720.0f},
-                                        .boxAlpha = 0.92f,
-                                        .titleName = "TextPaused",
-                                        .title = "Paused",
-                                        .titleHeight = 220.0f,
-                                        .titleSize = {700.0f, 140.0f},
-                                        .titleFontSize = 96.0f,
-                                        .titleColor = Color::White(),
-                                        .grouped = true};
-
 void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
     RectTransform& rect =
         UiKit::Place(scene, "ButtonPause", canvas, {1.0f, 1.0f}, {-90.0f, -90.0f}, {120.0f, 120.0f});
@@ -37,7 +25,9 @@ void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
 }
 
 GameObject& BuildPausePanel(Scene& scene, Transform& canvas, Pause& pause) {
-    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(scene, canvas, kLook);
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(
+        scene, canvas, {"PanelPause", "PauseBox", {760.0f, 720.0f}, 0.92f, ModalPanelBuilder::Grouped::Yes},
+        {"TextPaused", "Paused", 220.0f, {700.0f, 140.0f}, 96.0f, Color::White()});
     Button& resume = UiKit::AddButton(scene, "ButtonResume", frame.box, {0.0f, 10.0f}, {560.0f, 140.0f},
                                       "Resume", UiKit::kGold, UiKit::kInk);
     resume.Bind(pause, &Pause::DoUnPause);

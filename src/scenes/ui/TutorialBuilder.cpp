@@ -17,19 +17,6 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-// Not grouped: the run report does not list the tutorial among the panels.
-constexpr ModalPanelBuilder::Look kLook{.panelName = "PanelTutorial",
-                                        .boxName = "TutorialBox",
-                                        .boxSize = {920.0f, 1100.0f},
-                                        .boxAlpha = 0.94f,
-                                        .titleName = "TextTutorialTitle",
-                                        .title = "How to play",
-                                        .titleHeight = 420.0f,
-                                        .titleSize = {840.0f, 130.0f},
-                                        .titleFontSize = 88.0f,
-                                        .titleColor = UiKit::kGold,
-                                        .grouped = false};
-
 constexpr const char* kHowToPlay =
     "Touch: swipe up, down, left or right to hop one tile.\n"
     "Keyboard: W A S D or the arrow keys; Esc pauses.\n\n"
@@ -47,7 +34,10 @@ void BuildPrompts(Scene& scene, Transform& hudCanvas) {
 }
 
 GameObject& BuildPanel(Scene& scene, Transform& hudCanvas, Tutorial& tutorial) {
-    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(scene, hudCanvas, kLook);
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(
+        scene, hudCanvas,
+        {"PanelTutorial", "TutorialBox", {920.0f, 1100.0f}, 0.94f, ModalPanelBuilder::Grouped::No},
+        {"TextTutorialTitle", "How to play", 420.0f, {840.0f, 130.0f}, 88.0f, UiKit::kGold});
     RectTransform& body =
         UiKit::Place(scene, "TextTutorialBody", frame.box, kCentre, {0.0f, 40.0f}, {800.0f, 580.0f});
     Text& text = UiKit::AddText(body.gameObject(), kHowToPlay, 48.0f);
