@@ -69,14 +69,6 @@ void PlayerSquare::FindSceneObjects() {
     if (!enemyManager)
         diagnostics().Report("needs an EnemyManager on its own object; moves book no cells",
                              gameObject().name);
-    auto textOf = [this](const char* name) -> Text* {
-        GameObject* object = scene().Find(name);
-        Text* text = object ? object->GetComponent<Text>() : nullptr;
-        if (!text) diagnostics().Report(std::string("found no text object named ") + name, gameObject().name);
-        return text;
-    };
-    textHealth = textOf("TextHealth");
-    textDistance = textOf("TextDistance");
     if (textDistance) textDistance->text = std::string("0");
 }
 

@@ -45,7 +45,7 @@ bool WantsOpening(Application& app) {
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                       const std::string& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
+    SunRig::Build(scene, SunRig::kPlayAngles);
     TilesGenerator& generator = WorldRig::Build(scene, templates);
     HazardKindsRig::Build(generator, templates);
     const Cast cast = BuildCast(scene, sounds, templates, storyCatalogue);

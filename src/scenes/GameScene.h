@@ -34,8 +34,4 @@ public:
     };
     static Cast BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                           const TemplateRegistry& templates, const std::string& storyCatalogue = {});
-
-    // Low and from the side, so the steps between tiles and the spires cast long shadows.
-    static constexpr float kSunPitch = 50.0f;
-    static constexpr float kSunYaw = -30.0f;
 };

@@ -8,7 +8,6 @@
 #include "survival/Hunger.h"
 
 void LevelUp::Start() {
-    if (!panelUpgrade) panelUpgrade = scene().Find("PanelUpgrade");
     SetPanelShown(false);
     player = scene().FindObjectOfType<PlayerSquare>();
     hunger = scene().FindObjectOfType<Hunger>();

@@ -14,15 +14,9 @@
 void SleepPoint::Start() {
     player = scene().FindObjectOfType<PlayerSquare>();
     record = scene().FindObjectOfType<RestRecord>();
-    FindSleepPanel();
-}
-
-void SleepPoint::FindSleepPanel() {
-    GameObject* canvas = scene().Find("Canvas");
-    Transform* panel = canvas ? canvas->transform().Find("PanelSleep") : nullptr;
-    sleepPanel = panel ? panel->gameObject().GetComponent<Image>() : nullptr;
-    Transform* line = panel && panel->ChildCount() > 0 ? panel->GetChild(0) : nullptr;
-    textSleep = line ? line->gameObject().GetComponent<Text>() : nullptr;
+    if (!record) return;
+    sleepPanel = record->sleepPanel;
+    textSleep = record->textSleep;
 }
 
 void SleepPoint::OnTriggerEnter(Collider& other) {

@@ -33,7 +33,6 @@ public:
     static constexpr float kFadeOutSeconds = 2.0f;
 
 private:
-    void FindSleepPanel();
     void DoSleep();
     void FadeOutStart();
     void FadeItOut();

@@ -100,7 +100,7 @@ TEST(SleepPoint, OnlyThePlayerRests) {
 
 TEST(SleepPoint, WithoutItsPanelARestPointIsSpentForNothing) {
     RestWorld r([](Scene& scene) {
-        scene.Find("Canvas")->transform().Find("PanelSleep")->gameObject().name = "Other";
+        scene.Destroy(&scene.Find("Canvas")->transform().Find("PanelSleep")->gameObject());
     });
     r.player().health = 10;
     r.s.w.SwipeUp();

@@ -76,6 +76,8 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.playerModel = &model;
     square.health = kStartingHealth;
     square.hitFX = templates.Require(PlayerTemplates::kHitFX);
+    square.textHealth = hud.health;
+    square.textDistance = hud.distance;
     square.textGold = hud.gold;
     square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);
     square.eagerInput = scene.app().store().GetInt(SettingMenu::kEagerInputKey, 0) != 0;

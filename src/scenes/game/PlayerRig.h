@@ -9,7 +9,7 @@ class TemplateRegistry;
 
 // The player at the origin: its body with the booking registry, its figure, its strike sparks,
 // and the death figure that waits switched off to tell the run's end on the game-over panel.
-// The HUD must be built first: the player shows its gold there and finds its other texts by name.
+// The HUD must be built first: the player shows its health, distance and gold there.
 class PlayerRig {
 public:
     static PlayerSquare& Build(Scene& scene, const TemplateRegistry& templates, const HudBuilder::Hud& hud,

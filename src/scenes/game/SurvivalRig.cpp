@@ -52,8 +52,10 @@ SurvivalRig::Survival SurvivalRig::Build(Scene& scene, PlayerSquare& player, con
     LevelUp& levelUp = progress.AddComponent<LevelUp>();
     levelUp.hungerGain = kEnduranceSeconds;
     levelUp.panelUpgrade = &LevelUpPanelBuilder::Build(scene, hud, levelUp, hunger.useTimerBased);
-    progress.AddComponent<RestRecord>();
+    RestRecord& rests = progress.AddComponent<RestRecord>();
 
-    SleepPanelBuilder::Build(scene);
+    const SleepPanelBuilder::Panel sleep = SleepPanelBuilder::Build(scene);
+    rests.sleepPanel = &sleep.panel;
+    rests.textSleep = &sleep.line;
     return {hunger, experience, levelUp};
 }

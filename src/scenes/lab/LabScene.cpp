@@ -16,7 +16,7 @@
 void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
                      const std::string& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    SunRig::Build(scene, SunRig::kPlayAngles);
     LabGroundRig::Build(scene, layout, templates);
     LabPropsRig::Build(scene, layout, templates);
     const GameScene::Cast cast = GameScene::BuildCast(scene, sounds, templates, storyCatalogue);

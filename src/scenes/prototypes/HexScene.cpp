@@ -1,6 +1,5 @@
 #include "scenes/prototypes/HexScene.h"
 
-#include "scenes/GameScene.h"
 #include "scenes/SunRig.h"
 #include "scenes/prototypes/BackButtonBuilder.h"
 #include "scenes/prototypes/ControlsHintBuilder.h"
@@ -11,7 +10,7 @@
 
 void HexScene::Build(Scene& scene) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    SunRig::Build(scene, SunRig::kPlayAngles);
     HexFieldRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
     HexCharacterRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));

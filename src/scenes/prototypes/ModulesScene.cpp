@@ -11,7 +11,7 @@
 
 void ModulesScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    SunRig::Build(scene, SunRig::kPlayAngles);
     ModulesRig::Build(scene, templates);
     GameScene::BuildCast(scene, sounds, templates);
     ControlsHintBuilder::Build(scene, kHowToPlay);

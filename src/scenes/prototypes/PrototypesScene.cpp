@@ -1,6 +1,5 @@
 #include "scenes/prototypes/PrototypesScene.h"
 
-#include "scenes/GameScene.h"
 #include "scenes/SunRig.h"
 #include "scenes/prototypes/BackButtonBuilder.h"
 #include "scenes/prototypes/ControlsHintBuilder.h"
@@ -11,7 +10,7 @@
 
 void PrototypesScene::Build(Scene& scene) {
     const TemplateRegistry templates = TemplateRegistry::Game();
-    SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
+    SunRig::Build(scene, SunRig::kPlayAngles);
     HexStripRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);
     PrototypesRig::Build(scene, templates, PointerLabelBuilder::Build(scene, *hint.canvas));

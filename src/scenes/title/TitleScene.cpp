@@ -11,7 +11,7 @@
 void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     AudioRig::Build(scene, sounds, "musicMenu");
-    SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
+    SunRig::Build(scene, SunRig::kTitleAngles);
     TitleViewRig::Build(scene, templates);
     SettingMenu& menu = MainMenuBuilder::Build(scene, gameSceneIndex);
     StoreNoticeBuilder::Build(scene);

@@ -13,7 +13,4 @@ public:
     static constexpr const char* kName = "MainMenu";
 
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex);
-
-    static constexpr float kSunPitch = 45.0f;
-    static constexpr float kSunYaw = -35.0f;
 };

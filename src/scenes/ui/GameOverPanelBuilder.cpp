@@ -38,17 +38,19 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform&
     gameOver.description = &UiKit::AddText(summary.gameObject(), "", 50.0f, Color::White().WithAlpha(0.0f));
     gameOver.description->bold = false;
 
-    gameOver.playAgain =
-        &UiKit::AddButton(scene, "ButtonPlayAgain", root, {0.0f, -260.0f}, {620.0f, 150.0f}, "Play Again",
-                          UiKit::kGold.WithAlpha(0.0f), UiKit::kInk.WithAlpha(0.0f));
-    gameOver.mainMenu =
-        &UiKit::AddButton(scene, "ButtonMainMenu", root, {0.0f, -450.0f}, {620.0f, 150.0f}, "Main Menu",
-                          UiKit::kButtonFace.WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
+    const UiKit::LabelledButton playAgain =
+        UiKit::AddLabelledButton(scene, "ButtonPlayAgain", root, {0.0f, -260.0f}, {620.0f, 150.0f},
+                                 "Play Again", UiKit::kGold.WithAlpha(0.0f), UiKit::kInk.WithAlpha(0.0f));
+    const UiKit::LabelledButton mainMenu = UiKit::AddLabelledButton(
+        scene, "ButtonMainMenu", root, {0.0f, -450.0f}, {620.0f, 150.0f}, "Main Menu",
+        UiKit::kButtonFace.WithAlpha(0.0f), Color::White().WithAlpha(0.0f));
+    gameOver.playAgain = &playAgain.button;
+    gameOver.mainMenu = &mainMenu.button;
+    gameOver.playAgainLabel = &playAgain.label;
+    gameOver.mainMenuLabel = &mainMenu.label;
     gameOver.playAgain->gameObject().AddComponent<ButtonShortcut>();
     gameOver.playAgainImage = gameOver.playAgain->gameObject().GetComponent<Image>();
     gameOver.mainMenuImage = gameOver.mainMenu->gameObject().GetComponent<Image>();
-    gameOver.playAgainLabel = gameOver.playAgain->gameObject().GetComponentInChildren<Text>();
-    gameOver.mainMenuLabel = gameOver.mainMenu->gameObject().GetComponentInChildren<Text>();
     panel.gameObject().SetActive(false);
     return gameOver;
 }

@@ -6,11 +6,10 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFormat.h"
+#include "scenes/ui/ModalPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 #include "survival/LevelUp.h"
 
@@ -34,17 +33,11 @@ void AddChoice(Scene& scene, Transform& box, const char* name, float y, const st
 
 GameObject& LevelUpPanelBuilder::Build(Scene& scene, const HudBuilder::Hud& hud, LevelUp& levelUp,
                                        bool seconds) {
-    RectTransform& panel = RectTransform::Create(scene, "PanelUpgrade", hud.canvas);
-    panel.StretchToParent();
-    panel.gameObject().AddComponent<PanelGroup>();
-    UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
-    RectTransform& box =
-        UiKit::Place(scene, "UpgradeBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 900.0f});
-    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.92f), Image::kRounded);
-    Transform& inside = box.transform();
-    RectTransform& title =
-        UiKit::Place(scene, "TextUpgrade", inside, {0.5f, 0.5f}, {0.0f, 330.0f}, {760.0f, 120.0f});
-    UiKit::AddText(title.gameObject(), "Level up!", 88.0f, UiKit::kGold);
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(
+        scene, *hud.canvas,
+        {"PanelUpgrade", "UpgradeBox", {820.0f, 900.0f}, 0.92f, ModalPanelBuilder::Grouped::Yes},
+        {"TextUpgrade", "Level up!", 330.0f, {760.0f, 120.0f}, 88.0f, UiKit::kGold});
+    Transform& inside = frame.box;
     RectTransform& hint =
         UiKit::Place(scene, "TextUpgradeHint", inside, {0.5f, 0.5f}, {0.0f, 240.0f}, {760.0f, 70.0f});
     UiKit::AddText(hint.gameObject(), "Choose one upgrade", 44.0f).bold = false;
@@ -57,6 +50,6 @@ GameObject& LevelUpPanelBuilder::Build(Scene& scene, const HudBuilder::Hud& hud,
     AddChoice(scene, inside, "ButtonStrength", -310.0f,
               "Strength\n" + Gain(levelUp.strengthGain) + " strike power", Color::FromBytes(150, 200, 250),
               levelUp, &LevelUp::GainStrength);
-    panel.gameObject().SetActive(false);
-    return panel.gameObject();
+    frame.panel.SetActive(false);
+    return frame.panel;
 }

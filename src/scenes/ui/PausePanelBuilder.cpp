@@ -6,8 +6,8 @@
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ui/ModalPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -25,24 +25,17 @@ void BuildPauseButton(Scene& scene, Transform& canvas, Pause& pause) {
 }
 
 GameObject& BuildPausePanel(Scene& scene, Transform& canvas, Pause& pause) {
-    RectTransform& panel = RectTransform::Create(scene, "PanelPause", &canvas);
-    panel.StretchToParent();
-    panel.gameObject().AddComponent<PanelGroup>();
-    UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
-    RectTransform& box =
-        UiKit::Place(scene, "PauseBox", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 720.0f});
-    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.92f), Image::kRounded);
-    RectTransform& title =
-        UiKit::Place(scene, "TextPaused", box.transform(), {0.5f, 0.5f}, {0.0f, 220.0f}, {700.0f, 140.0f});
-    UiKit::AddText(title.gameObject(), "Paused", 96.0f);
-    Button& resume = UiKit::AddButton(scene, "ButtonResume", box.transform(), {0.0f, 10.0f}, {560.0f, 140.0f},
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(
+        scene, canvas, {"PanelPause", "PauseBox", {760.0f, 720.0f}, 0.92f, ModalPanelBuilder::Grouped::Yes},
+        {"TextPaused", "Paused", 220.0f, {700.0f, 140.0f}, 96.0f, Color::White()});
+    Button& resume = UiKit::AddButton(scene, "ButtonResume", frame.box, {0.0f, 10.0f}, {560.0f, 140.0f},
                                       "Resume", UiKit::kGold, UiKit::kInk);
     resume.Bind(pause, &Pause::DoUnPause);
-    Button& menu = UiKit::AddButton(scene, "ButtonPauseMainMenu", box.transform(), {0.0f, -190.0f},
+    Button& menu = UiKit::AddButton(scene, "ButtonPauseMainMenu", frame.box, {0.0f, -190.0f},
                                     {560.0f, 140.0f}, "Main Menu", UiKit::kButtonFace, Color::White());
     menu.Bind(pause, &Pause::DoMainMenu);
-    panel.gameObject().SetActive(false);
-    return panel.gameObject();
+    frame.panel.SetActive(false);
+    return frame.panel;
 }
 
 }  // namespace

@@ -10,17 +10,18 @@
 #include "platform/ui/Text.h"
 #include "scenes/ui/UiKit.h"
 
-void SleepPanelBuilder::Build(Scene& scene) {
+SleepPanelBuilder::Panel SleepPanelBuilder::Build(Scene& scene) {
     RectTransform& root = RectTransform::Create(scene, "Canvas");
     root.gameObject().AddComponent<Canvas>().sortingOrder = kSortingOrder;
     RectTransform& panel = RectTransform::Create(scene, "PanelSleep", &root.transform());
     panel.StretchToParent();
     panel.gameObject().AddComponent<PanelGroup>();
-    UiKit::AddImage(panel.gameObject(), Color::Black().WithAlpha(0.0f));
+    Image& dark = UiKit::AddImage(panel.gameObject(), Color::Black().WithAlpha(0.0f));
     RectTransform& line =
         UiKit::Place(scene, "TextSleep", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 300.0f});
-    UiKit::AddText(line.gameObject(), "You rest by the lantern.\nYour wounds close.", 60.0f,
-                   Color::White().WithAlpha(0.0f))
-        .bold = false;
+    Text& text = UiKit::AddText(line.gameObject(), "You rest by the lantern.\nYour wounds close.", 60.0f,
+                                Color::White().WithAlpha(0.0f));
+    text.bold = false;
     panel.gameObject().SetActive(false);
+    return {dark, text};
 }

@@ -102,13 +102,12 @@ void BuildChoicePanel(Scene& scene, Transform& parent, TileEventUIHandler& handl
     handler.choicePanel = &panel.gameObject();
     for (int i = 0; i < StoryPanelBuilder::kChoices; ++i) {
         const std::string name = "ButtonChoice" + std::to_string(i);
-        Button& button = UiKit::AddButton(
+        const UiKit::LabelledButton choice = UiKit::AddLabelledButton(
             scene, name, panel.transform(), {0.0f, 90.0f - 190.0f * static_cast<float>(i)}, {920.0f, 160.0f},
             "", i == 0 ? UiKit::kGold : UiKit::kButtonFace, i == 0 ? UiKit::kInk : Color::White(), 44.0f);
-        button.Bind(handler, &TileEventUIHandler::CLICKONCHOICE, i);
-        handler.choicesButton.emplace_back(button);
-        handler.choicesText.emplace_back(
-            button.transform().Find(name + "Label")->gameObject().GetComponent<Text>());
+        choice.button.Bind(handler, &TileEventUIHandler::CLICKONCHOICE, i);
+        handler.choicesButton.emplace_back(choice.button);
+        handler.choicesText.emplace_back(choice.label);
     }
 }
 

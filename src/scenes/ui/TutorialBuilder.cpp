@@ -10,6 +10,7 @@
 #include "platform/ui/LandscapeScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/ModalPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -33,25 +34,20 @@ void BuildPrompts(Scene& scene, Transform& hudCanvas) {
 }
 
 GameObject& BuildPanel(Scene& scene, Transform& hudCanvas, Tutorial& tutorial) {
-    RectTransform& panel = RectTransform::Create(scene, "PanelTutorial", &hudCanvas);
-    panel.StretchToParent();
-    UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));
-    RectTransform& box =
-        UiKit::Place(scene, "TutorialBox", panel.transform(), kCentre, {0.0f, 0.0f}, {920.0f, 1100.0f});
-    UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.94f), Image::kRounded);
-    RectTransform& title =
-        UiKit::Place(scene, "TextTutorialTitle", box.transform(), kCentre, {0.0f, 420.0f}, {840.0f, 130.0f});
-    UiKit::AddText(title.gameObject(), "How to play", 88.0f, UiKit::kGold);
+    const ModalPanelBuilder::Frame frame = ModalPanelBuilder::Build(
+        scene, hudCanvas,
+        {"PanelTutorial", "TutorialBox", {920.0f, 1100.0f}, 0.94f, ModalPanelBuilder::Grouped::No},
+        {"TextTutorialTitle", "How to play", 420.0f, {840.0f, 130.0f}, 88.0f, UiKit::kGold});
     RectTransform& body =
-        UiKit::Place(scene, "TextTutorialBody", box.transform(), kCentre, {0.0f, 40.0f}, {800.0f, 580.0f});
+        UiKit::Place(scene, "TextTutorialBody", frame.box, kCentre, {0.0f, 40.0f}, {800.0f, 580.0f});
     Text& text = UiKit::AddText(body.gameObject(), kHowToPlay, 48.0f);
     text.bold = false;
     text.horizontalAlignment = HorizontalAlignment::Left;
-    UiKit::AddButton(scene, "ButtonCloseTutorial", box.transform(), {0.0f, -420.0f}, {560.0f, 140.0f},
-                     "Got it", UiKit::kGold, UiKit::kInk)
+    UiKit::AddButton(scene, "ButtonCloseTutorial", frame.box, {0.0f, -420.0f}, {560.0f, 140.0f}, "Got it",
+                     UiKit::kGold, UiKit::kInk)
         .Bind(tutorial, &Tutorial::HideTutorial);
-    panel.gameObject().SetActive(false);
-    return panel.gameObject();
+    frame.panel.SetActive(false);
+    return frame.panel;
 }
 
 void BuildButton(Scene& scene, Transform& hudCanvas) {

@@ -58,13 +58,18 @@ Button& UiKit::MakeButton(GameObject& object) {
     return button;
 }
 
-Button& UiKit::AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position, Vec2 size,
-                         const std::string& label, Color face, Color labelColor, float labelSize) {
+UiKit::LabelledButton UiKit::AddLabelledButton(Scene& scene, const std::string& name, Transform& parent,
+                                               Vec2 position, Vec2 size, const std::string& label, Color face,
+                                               Color labelColor, float labelSize) {
     RectTransform& rect = Place(scene, name, parent, {0.5f, 0.5f}, position, size);
     AddImage(rect.gameObject(), face, Image::kRounded);
     Button& button = MakeButton(rect.gameObject());
     RectTransform& text = RectTransform::Create(scene, name + "Label", &rect.transform());
     text.StretchToParent();
-    AddText(text.gameObject(), label, labelSize, labelColor);
-    return button;
+    return {button, AddText(text.gameObject(), label, labelSize, labelColor)};
+}
+
+Button& UiKit::AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position, Vec2 size,
+                         const std::string& label, Color face, Color labelColor, float labelSize) {
+    return AddLabelledButton(scene, name, parent, position, size, label, face, labelColor, labelSize).button;
 }

@@ -38,7 +38,16 @@ public:
     static void AddFoodIcon(Scene& scene, RectTransform& icon);
     // Makes object a button; every button punches in and clicks audibly.
     static Button& MakeButton(GameObject& object);
-    // A rounded button with a centred label.
+    struct LabelledButton {
+        Button& button;
+        Text& label;
+    };
+    // A rounded button with a centred label, the label's object named after the button's with
+    // "Label" added.
+    static LabelledButton AddLabelledButton(Scene& scene, const std::string& name, Transform& parent,
+                                            Vec2 position, Vec2 size, const std::string& label, Color face,
+                                            Color labelColor, float labelSize = 56.0f);
+    // The same, for a button whose label never changes.
     static Button& AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 position,
                              Vec2 size, const std::string& label, Color face, Color labelColor,
                              float labelSize = 56.0f);
