@@ -100,5 +100,5 @@ bool WebRunner::LimitReached() const {
 void WebRunner::Stop() {
     emscripten_cancel_main_loop();
     if (ended_) ended_(frames_, seconds_);
-    WebPage::Finished();
+    WebPage::Finished(app_.QuitRequested());
 }
