@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/lab/LabScene.h"
+#include "scenes/game/StoryRig.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ StoryStage::StoryStage(bool withEventTile, const std::string& catalogueFile) {
     std::ofstream(layoutFile_) << Layout(withEventTile);
     const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile_);
     EXPECT_TRUE(read.ok()) << read.error;
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, catalogueFile);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, StoryRig::Read(catalogueFile));
     EXPECT_TRUE(t.app().LoadScene(LabScene::kName));
     t.Step();
 }
