@@ -256,14 +256,17 @@ nlohmann::ordered_json RunReport::Panels(const Scene& scene) {
 }
 
 nlohmann::ordered_json RunReport::Buttons(const Scene& scene) {
+    const Vec2 screen = scene.app().screenSize;
     nlohmann::ordered_json byName = nlohmann::ordered_json::object();
     for (const auto& object : scene.Objects()) {
         if (object->IsDestroyed() || object->name.empty() || byName.contains(object->name)) continue;
         const Button* button = object->GetComponent<Button>();
         const RectTransform* rect = object->GetComponent<RectTransform>();
         if (!button || !rect || !button->IsInteractable()) continue;
+        // A button slid off the screen takes no press, whatever its own state.
         const Vec2 centre = rect->LaidOutScreenRect().Center();
-        byName[object->name] = {std::round(centre.x), std::round(centre.y)};
+        if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y) continue;
+        byName[object->name] = {std::lround(centre.x), std::lround(centre.y)};
     }
     return byName;
 }
