@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser build's headless program in build-web/ (Release): the engine, synth, game,
-# scenes and app libraries compiled to WebAssembly, run by node:
+# Builds the browser build in build-web/ (Release): the game compiled to WebAssembly twice, as the
+# page's game (index.html with fogstep-web.js and fogstep-web.wasm, fonts and assets inside) and
+# as the headless program that node runs:
 #   node --no-experimental-fetch build-web/fogstep.js --headless --scene Game --seed 1 ...
 # Usage: scripts/web.sh [build]
 #        scripts/web.sh serve [PORT] [--bind ADDRESS]   (serves build-web/; default 127.0.0.1:8080)
@@ -24,4 +25,4 @@ esac
 emcmake_flags=(-DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake -DCMAKE_BUILD_TYPE=Release
                -DFOGSTEP_DESKTOP=OFF)
 cmake -S . -B build-web "${emcmake_flags[@]}" >/dev/null
-cmake --build build-web -j "${FOGSTEP_JOBS:-$(nproc)}" --target fogstep
+cmake --build build-web -j "${FOGSTEP_JOBS:-$(nproc)}" --target fogstep fogstep-web

@@ -210,6 +210,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     return result;
 }
 
+bool CommandLine::TakesValue(std::string_view option) {
+    const KnownOption* known = FindOption(option);
+    return known && known->takesValue;
+}
+
 std::string CommandLine::VersionText() {
     return std::string("fogstep ") + FOGSTEP_VERSION;
 }

@@ -21,6 +21,8 @@ public:
     // The arguments after the program name.
     static Result Parse(const std::vector<std::string>& arguments);
     static std::string Usage(std::string_view program);
+    // Whether the option ("--seed") is followed by a value; false for a flag and for no option.
+    static bool TakesValue(std::string_view option);
     static std::string VersionText();
     // The refusal of a --scene that names none of the scenes, listing them as "Name (index)".
     static std::string UnknownScene(std::string_view requested,

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/RunInputs.h"
-#include "app/RunReport.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
 #include "platform/object/Scene.h"
@@ -23,22 +22,113 @@
 #include "scenes/StoryRig.h"
 #include "story/StoryCatalogueReader.h"
 
-#ifdef FOGSTEP_HAS_DESKTOP
-#include "desktop/DesktopRunner.h"
-#endif
-
 namespace {
 
 constexpr int kRunFailed = 1;
 
-struct RunResult {
-    int status = 0;
-    long long frames = 0;
-    double seconds = 0.0;
-};
-
 void PrintError(const std::string& program, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+}
+
+// The options of the run, or the exit status when the command line is all there is to do: a
+// mistake in it, --help or --version.
+std::optional<int> ReadOptions(const std::string& program, const std::vector<std::string>& arguments,
+                               RunOptions& options) {
+    CommandLine::Result parsed = CommandLine::Parse(arguments);
+    if (!parsed.ok()) {
+        PrintError(program, parsed.error);
+        std::fprintf(stderr, "\n%s", CommandLine::Usage(program).c_str());
+        return CommandLine::kUsageStatus;
+    }
+    options = std::move(parsed.options);
+    if (options.help) {
+        std::printf("%s", CommandLine::Usage(program).c_str());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", CommandLine::VersionText().c_str());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool LoadInputs(const std::string& program, const RunOptions& options, RunInputs& inputs) {
+    if (!options.inputFile.empty()) {
+        InputScript::Result script = InputScript::Load(options.inputFile);
+        if (!script.ok()) {
+            PrintError(program, script.error);
+            return false;
+        }
+        // A windowed run without --dt follows the real clock.
+        const std::optional<float> runFrameSeconds =
+            options.headless ? std::optional<float>(options.FixedFrameSeconds()) : options.frameSeconds;
+        if (std::string notice = script.script.FrameTimeNotice(runFrameSeconds); !notice.empty())
+            PrintError(program, notice);
+        inputs.SetScript(std::make_unique<InputScriptPlayer>(std::move(script.script), UiLocator::CentreOf));
+    }
+    if (options.autoplay) inputs.SetAutoplay(std::make_unique<Autoplay>());
+    return true;
+}
+
+// A catalogue brought by the player, or one a Lab opens an event of, is checked before any scene
+// is built.
+bool CheckStory(const std::string& program, const RunOptions& options, const LabLayout* lab) {
+    if (options.storyCatalogueFile.empty() && !(lab && lab->story)) return true;
+    const std::string catalogueFile =
+        options.storyCatalogueFile.empty() ? StoryRig::DefaultCatalogueFile() : options.storyCatalogueFile;
+    StoryCatalogueReader::Result catalogue =
+        StoryCatalogueReader::Read(catalogueFile, StoryPanelBuilder::kPresentation);
+    if (!catalogue.ok()) {
+        PrintError(program, catalogue.error);
+        return false;
+    }
+    const std::string layoutFile =
+        options.layoutFile.empty() ? LabScene::DefaultLayoutFile() : options.layoutFile;
+    const std::string error =
+        lab ? LabLayoutReader::CheckStory(*lab, layoutFile, catalogue.events->size(), catalogueFile)
+            : std::string();
+    if (!error.empty()) {
+        PrintError(program, error);
+        return false;
+    }
+    return true;
+}
+
+// The Lab's layout when the run plays the Lab; false when the layout cannot be used.
+bool ReadLab(const std::string& program, const RunOptions& options, std::shared_ptr<const LabLayout>& lab) {
+    if (!LabScene::IsNamedBy(options.scene)) return true;
+    LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile);
+    if (!layout.ok()) {
+        PrintError(program, layout.error);
+        return false;
+    }
+    lab = layout.layout;
+    return true;
+}
+
+std::unique_ptr<Application> MakeApplication(const std::string& program, const RunOptions& options) {
+    Application::Options appOptions;
+    appOptions.dataDirectory = options.dataDirectory;
+    // Every run on this machine that is not started as a mobile one reads the development keys;
+    // --dev adds the diagnostics on stderr.
+    appOptions.developmentRun = !options.mobile;
+    appOptions.mobile = options.mobile;
+    appOptions.echoLog = options.developmentRun;
+    auto app = std::make_unique<Application>(appOptions);
+    // A development run already echoes these with the rest of the log.
+    if (!appOptions.echoLog) {
+        for (const std::string& notice : app->store().Notices()) PrintError(program, notice);
+    }
+    app->screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
+    app->automatedRun = options.autoplay || options.bench;
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.quality) {
+        app->SetQualityLevel(*options.quality);
+        app->qualityFromCommandLine = true;
+    }
+    app->skipIntro = options.skipIntro;
+    app->developerTools = options.developmentRun;
+    return app;
 }
 
 std::optional<int> ParseIndex(const std::string& text) {
@@ -63,9 +153,11 @@ long long HeadlessFrameBudget(const RunOptions& options) {
         std::min(kMostFrames, std::ceil(seconds / options.FixedFrameSeconds() - 1e-9)));
 }
 
-RunResult RunHeadless(Application& app, const RunOptions& options, RunInputs& inputs) {
+int RunHeadless(GameSession& session) {
+    Application& app = session.app();
+    const RunOptions& options = session.options();
     HeadlessRunner runner(app, options.FixedFrameSeconds());
-    runner.SetInputScript([&](Input&, long long, double seconds) { inputs.Feed(app, seconds); });
+    runner.SetInputScript([&](Input&, long long, double seconds) { session.FeedInputs(seconds); });
     const auto started = std::chrono::steady_clock::now();
     runner.Step(HeadlessFrameBudget(options));
     if (options.stats) {
@@ -76,155 +168,42 @@ RunResult RunHeadless(Application& app, const RunOptions& options, RunInputs& in
                     runner.Frames(), runner.Seconds(), perFrame,
                     app.activeScene() ? app.activeScene()->ObjectCount() : size_t{0});
     }
-    return {0, runner.Frames(), runner.Seconds()};
+    return session.Finish(0, runner.Frames(), runner.Seconds());
 }
 
-#ifdef FOGSTEP_HAS_DESKTOP
-DesktopSettings DesktopSettingsFor(const RunOptions& options) {
-    DesktopSettings settings;
-    settings.windowWidth = options.windowWidth;
-    settings.windowHeight = options.windowHeight;
-    settings.fontFile = options.fontFile;
-    settings.fixedFrameSeconds = options.frameSeconds;
-    settings.frames = options.frames;
-    settings.seconds = options.seconds;
-    settings.bench = options.bench;
-    settings.stats = options.stats;
-    settings.screenshotFile = options.screenshotFile;
-    settings.screenshotAt = options.screenshotAt;
-    settings.quitAfterScreenshot = options.quitAfterScreenshot;
-    return settings;
-}
-#endif
-
-RunResult RunWindowed(Application& app, const RunOptions& options, RunInputs& inputs) {
-#ifdef FOGSTEP_HAS_DESKTOP
-    DesktopRunner::Outcome outcome =
-        DesktopRunner::Run(app, DesktopSettingsFor(options),
-                           [&](Application& running, double seconds) { inputs.Feed(running, seconds); });
-    return {outcome.exitStatus, outcome.frames, outcome.seconds};
-#else
-    (void)app;
-    (void)options;
-    (void)inputs;
+int RefuseWindow(GameSession& session) {
     std::fprintf(stderr, "fogstep: this build has no window; run it with --headless\n");
-    return {kRunFailed, 0, 0.0};
-#endif
+    return session.Finish(kRunFailed, 0, 0.0);
 }
 
 }  // namespace
 
-int GameLauncher::Main(int argc, char** argv) {
+int GameLauncher::Main(int argc, char** argv, const WindowedFrontEnd& windowed) {
     // Under a file-size limit a write past it then fails like one to a full disk, which the store
     // and the report handle, instead of ending the game with the signal.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return Run(argc > 0 ? argv[0] : "fogstep", arguments);
+    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed);
 }
 
-int GameLauncher::Run(const std::string& program, const std::vector<std::string>& arguments) {
-    CommandLine::Result parsed = CommandLine::Parse(arguments);
-    if (!parsed.ok()) {
-        PrintError(program, parsed.error);
-        std::fprintf(stderr, "\n%s", CommandLine::Usage(program).c_str());
-        return CommandLine::kUsageStatus;
-    }
-    const RunOptions& options = parsed.options;
-    if (options.help) {
-        std::printf("%s", CommandLine::Usage(program).c_str());
-        return 0;
-    }
-    if (options.version) {
-        std::printf("%s\n", CommandLine::VersionText().c_str());
-        return 0;
-    }
-
+int GameLauncher::Run(const std::string& program, const std::vector<std::string>& arguments,
+                      const WindowedFrontEnd& windowed) {
+    RunOptions options;
+    if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
     RunInputs inputs;
-    if (!options.inputFile.empty()) {
-        InputScript::Result script = InputScript::Load(options.inputFile);
-        if (!script.ok()) {
-            PrintError(program, script.error);
-            return kRunFailed;
-        }
-        // A windowed run without --dt follows the real clock.
-        const std::optional<float> runFrameSeconds =
-            options.headless ? std::optional<float>(options.FixedFrameSeconds()) : options.frameSeconds;
-        if (std::string notice = script.script.FrameTimeNotice(runFrameSeconds); !notice.empty())
-            PrintError(program, notice);
-        inputs.SetScript(std::make_unique<InputScriptPlayer>(std::move(script.script), UiLocator::CentreOf));
-    }
-
-    if (options.autoplay) inputs.SetAutoplay(std::make_unique<Autoplay>());
-
     std::shared_ptr<const LabLayout> lab;
-    if (LabScene::IsNamedBy(options.scene)) {
-        LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile);
-        if (!layout.ok()) {
-            PrintError(program, layout.error);
-            return kRunFailed;
-        }
-        lab = layout.layout;
-    }
+    if (!LoadInputs(program, options, inputs) || !ReadLab(program, options, lab) ||
+        !CheckStory(program, options, lab.get()))
+        return kRunFailed;
 
-    // A catalogue brought by the player, or one a Lab opens an event of, is checked before any
-    // scene is built.
-    if (!options.storyCatalogueFile.empty() || (lab && lab->story)) {
-        const std::string catalogueFile = options.storyCatalogueFile.empty()
-                                              ? StoryRig::DefaultCatalogueFile()
-                                              : options.storyCatalogueFile;
-        StoryCatalogueReader::Result catalogue =
-            StoryCatalogueReader::Read(catalogueFile, StoryPanelBuilder::kPresentation);
-        if (!catalogue.ok()) {
-            PrintError(program, catalogue.error);
-            return kRunFailed;
-        }
-        const std::string layoutFile =
-            options.layoutFile.empty() ? LabScene::DefaultLayoutFile() : options.layoutFile;
-        if (std::string error =
-                lab ? LabLayoutReader::CheckStory(*lab, layoutFile, catalogue.events->size(), catalogueFile)
-                    : std::string();
-            !error.empty()) {
-            PrintError(program, error);
-            return kRunFailed;
-        }
-    }
-
-    Application::Options appOptions;
-    appOptions.dataDirectory = options.dataDirectory;
-    // Every run on this machine that is not started as a mobile one reads the development keys;
-    // --dev adds the diagnostics on stderr.
-    appOptions.developmentRun = !options.mobile;
-    appOptions.mobile = options.mobile;
-    appOptions.echoLog = options.developmentRun;
-    Application app(appOptions);
-    // A development run already echoes these with the rest of the log.
-    if (!appOptions.echoLog) {
-        for (const std::string& notice : app.store().Notices()) PrintError(program, notice);
-    }
-    app.screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
-    app.automatedRun = options.autoplay || options.bench;
-    if (options.seed) Random::Seed(*options.seed);
-    if (options.quality) {
-        app.SetQualityLevel(*options.quality);
-        app.qualityFromCommandLine = true;
-    }
-    app.skipIntro = options.skipIntro;
-    app.developerTools = options.developmentRun;
-    SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
-    if (!LoadFirstScene(app, options.scene)) {
+    auto session =
+        std::make_unique<GameSession>(program, options, std::move(inputs), MakeApplication(program, options));
+    SceneRegistry::RegisterAll(session->app(), lab, options.storyCatalogueFile);
+    if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
     }
-
-    RunResult result =
-        options.headless ? RunHeadless(app, options, inputs) : RunWindowed(app, options, inputs);
-    if (!options.reportFile.empty()) {
-        std::string error;
-        if (!RunReport::Write(RunReport::Build(app, result.frames, result.seconds), options.reportFile,
-                              error)) {
-            PrintError(program, error);
-            if (result.status == 0) result.status = kRunFailed;
-        }
-    }
-    return result.status;
+    if (options.headless) return RunHeadless(*session);
+    if (!windowed) return RefuseWindow(*session);
+    return windowed(std::move(session));
 }

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// Starts the game from its command line: a window when the build has one, else (or with
-// --headless) the headless runner; writes the report and returns the process exit status.
+class GameSession;
+
+// Starts the game from its command line: reads the options and the content they name, makes the
+// session with its first scene loaded, and plays it headless (--headless) or through the
+// program's windowed front end. Writes the report and returns the process exit status.
 class GameLauncher {
 public:
-    static int Main(int argc, char** argv);
-    static int Run(const std::string& program, const std::vector<std::string>& arguments);
+    // Plays the session in a window and returns the run's exit status, the report written by
+    // session->Finish. A front end whose loop outlives the call (the browser's) keeps the session
+    // and finishes it when the run ends.
+    using WindowedFrontEnd = std::function<int(std::unique_ptr<GameSession> session)>;
+
+    static int Main(int argc, char** argv, const WindowedFrontEnd& windowed);
+    // Without a front end, only --headless runs play: the program has no window.
+    static int Run(const std::string& program, const std::vector<std::string>& arguments,
+                   const WindowedFrontEnd& windowed = {});
 
     static constexpr int kDefaultHeadlessSeconds = 10;
 };

@@ -1,26 +1,27 @@
-// The web build's default store: the browser store over a storage that refuses every call until
-// the page's bridge to localStorage lands, so a session plays on in memory and says so.
+// The web build's default store: the browser store over the page's localStorage. Where the page
+// refuses its storage (a private window, storage switched off, node's headless runs that have
+// none), the session plays on in memory and says that progress is not being saved.
 
 #include "platform/store/BrowserStore.h"
 #include "platform/store/DefaultStore.h"
-#include "web/RefusingStorage.h"
+#include "web/LocalStorage.h"
 
 namespace {
 
 // Made before the store that reads it, and gone after it.
 struct StorageHolder {
-    RefusingStorage storage;
+    LocalStorage storage;
 };
 
-class SessionStore : private StorageHolder, public BrowserStore {
+class PageStore : private StorageHolder, public BrowserStore {
 public:
-    SessionStore() : BrowserStore(storage) {}
+    PageStore() : BrowserStore(storage) {}
 };
 
 }  // namespace
 
 std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string&, DebugLog& log) {
-    auto store = std::make_unique<SessionStore>();
+    auto store = std::make_unique<PageStore>();
     store->Open(log);
     return store;
 }

@@ -2,13 +2,12 @@
 
 #include "platform/store/BrowserStorage.h"
 
-// The browser's storage as the web build sees it until the page bridges to localStorage: every
-// call is refused, so the store keeps the session's values in memory and says that progress is
-// not being saved, as it does when a browser switches its storage off.
-class RefusingStorage : public BrowserStorage {
+// The page's localStorage, reached through a few lines of JavaScript. Every call runs inside a
+// try, so a full quota, storage switched off or a private window comes back as a refusal with
+// the browser's own reason ("QuotaExceededError: ..."), never as a crash. Where there is no
+// localStorage at all (node), every call is refused and says so.
+class LocalStorage : public BrowserStorage {
 public:
-    static constexpr const char* kReason = "this build is not connected to the browser's storage yet";
-
     bool GetItem(const std::string& key, std::optional<std::string>& value,
                  std::string& failure) const override;
     bool SetItem(const std::string& key, const std::string& value, std::string& failure) override;

@@ -1,0 +1,145 @@
+#include "web/WebInput.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "web/WebCanvas.h"
+#include "web/WebKeys.h"
+
+namespace {
+
+WebInput& Of(void* self) {
+    return *static_cast<WebInput*>(self);
+}
+
+EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self) {
+    WebInput::FingerChange change = WebInput::FingerChange::Move;
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) change = WebInput::FingerChange::Down;
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHEND || eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+        change = WebInput::FingerChange::Up;
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = event->touches[i];
+        if (!point.isChanged) continue;
+        Of(self).HandleFinger(static_cast<int>(point.identifier), change, static_cast<float>(point.targetX),
+                              static_cast<float>(point.targetY));
+    }
+    // Taken whole: no scrolling, zooming or mouse events made from the touch.
+    return EM_TRUE;
+}
+
+// The engine's mouse button for the browser's: 0 primary, 1 secondary, 2 middle.
+int MouseButtonIndex(unsigned short button) {
+    switch (button) {
+        case 0:
+            return 0;
+        case 2:
+            return 1;
+        case 1:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+EM_BOOL OnMouseButton(int eventType, const EmscriptenMouseEvent* event, void* self) {
+    const int button = MouseButtonIndex(event->button);
+    if (button < 0) return EM_FALSE;
+    Of(self).HandleMouse(button, eventType == EMSCRIPTEN_EVENT_MOUSEDOWN, static_cast<float>(event->targetX),
+                         static_cast<float>(event->targetY));
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* self) {
+    Of(self).HandleMouseMove(static_cast<float>(event->targetX), static_cast<float>(event->targetY));
+    return EM_FALSE;
+}
+
+EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* self) {
+    return Of(self).HandleKey(eventType == EMSCRIPTEN_EVENT_KEYDOWN, event->repeat, event->code, event->key)
+               ? EM_TRUE
+               : EM_FALSE;
+}
+
+}  // namespace
+
+WebInput::WebInput(Input& input, const WebCanvas& canvas) : input_(input), canvas_(canvas) {}
+
+WebInput::~WebInput() {
+    if (!listening_) return;
+    emscripten_html5_remove_all_event_listeners();
+}
+
+void WebInput::Listen() {
+    const char* canvas = WebCanvas::kSelector;
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouseButton);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, OnMouseButton);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouseMove);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    listening_ = true;
+}
+
+Vec2 WebInput::ToPixels(float cssX, float cssY) const {
+    const float scale = canvas_.PixelsPerCssPixel();
+    return {cssX * scale, static_cast<float>(canvas_.PixelHeight()) - cssY * scale};
+}
+
+void WebInput::HandleFinger(int id, FingerChange change, float cssX, float cssY) {
+    const Vec2 position = ToPixels(cssX, cssY);
+    auto found =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; });
+    if (change == FingerChange::Down) {
+        if (found == touches_.end()) touches_.push_back({id, position, TouchPhase::Began});
+    } else if (found != touches_.end()) {
+        found->position = position;
+        // A touch that began this frame stays Began so the press is not lost; it ends next frame.
+        if (change == FingerChange::Up && found->phase == TouchPhase::Began) {
+            endsNextFrame_.push_back(id);
+        } else if (change == FingerChange::Up) {
+            found->phase = TouchPhase::Ended;
+        } else if (found->phase != TouchPhase::Began) {
+            found->phase = TouchPhase::Moved;
+        }
+    }
+    if (!touches_.empty() && touches_.front().fingerId == id) input_.SetPointerPosition(position);
+}
+
+void WebInput::HandleMouse(int button, bool pressed, float cssX, float cssY) {
+    input_.SetPointerPosition(ToPixels(cssX, cssY));
+    if (pressed) {
+        input_.PressMouseButton(button);
+    } else {
+        input_.ReleaseMouseButton(button);
+    }
+}
+
+void WebInput::HandleMouseMove(float cssX, float cssY) {
+    input_.SetPointerPosition(ToPixels(cssX, cssY));
+}
+
+bool WebInput::HandleKey(bool pressed, bool repeat, const char* code, const char* key) {
+    const std::optional<KeyCode> translated = WebKeys::Translate(code, key);
+    if (!translated) return false;
+    if (pressed && !repeat) input_.PressKey(*translated);
+    if (!pressed) input_.ReleaseKey(*translated);
+    // The browser keeps its own function keys (reload, full screen, its tools).
+    const bool functionKey = *translated >= KeyCode::F1 && *translated <= KeyCode::F12;
+    return !functionKey;
+}
+
+void WebInput::BeginFrame() {
+    input_.SetTouches(touches_);
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (Touch& touch : touches_) {
+        const bool ends =
+            std::find(endsNextFrame_.begin(), endsNextFrame_.end(), touch.fingerId) != endsNextFrame_.end();
+        touch.phase = ends ? TouchPhase::Ended : TouchPhase::Stationary;
+    }
+    endsNextFrame_.clear();
+}

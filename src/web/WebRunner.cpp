@@ -1,0 +1,138 @@
+#include "web/WebRunner.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+
+#include "gl/GlApi.h"
+#include "gl/QualityProfile.h"
+#include "gl/SceneRenderer.h"
+#include "gl/UiRenderer.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "web/WebAudioDevice.h"
+#include "web/WebInput.h"
+
+namespace {
+
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* runner) {
+    static_cast<WebRunner*>(runner)->SetPageVisible(!event->hidden);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+WebRunner::WebRunner(Application& app, WebSettings settings, InputFeed feed, ReportBuilder report,
+                     RunEnded ended)
+    : app_(app),
+      settings_(std::move(settings)),
+      feed_(std::move(feed)),
+      report_(std::move(report)),
+      ended_(std::move(ended)),
+      reportSource_([this] { return report_(frames_, seconds_); }),
+      sceneRenderer_(std::make_unique<SceneRenderer>()),
+      uiRenderer_(std::make_unique<UiRenderer>()),
+      input_(std::make_unique<WebInput>(app.input(), canvas_)) {}
+
+WebRunner::~WebRunner() = default;
+
+std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
+    std::string error;
+    if (!runner->Open(error)) return error;
+    WebPage::Running(&runner->reportSource_);
+    // From here on the browser's loop owns the runner, for as long as the page lives.
+    emscripten_set_main_loop_arg(&WebRunner::Tick, runner.release(), 0, 1);
+    return {};
+}
+
+bool WebRunner::Open(std::string& error) {
+    if (!canvas_.Open(error)) return false;
+    std::string fontWarning;
+    if (!sceneRenderer_->Initialize(error) ||
+        !uiRenderer_->Initialize(settings_.fontFile, error, fontWarning)) {
+        error = "the renderer could not start: " + error;
+        return false;
+    }
+    if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
+    input_->Listen();
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
+    OpenAudio();
+    return true;
+}
+
+void WebRunner::OpenAudio() {
+    std::string error;
+    std::unique_ptr<WebAudioDevice> device = WebAudioDevice::Open(error);
+    if (!device) {
+        app_.log().Log("No sound device (" + error + "): the game plays silently.");
+        return;
+    }
+    app_.SetAudioDevice(std::move(device));
+}
+
+void WebRunner::SetPageVisible(bool visible) {
+    app_.SetFocus(visible);
+    if (visible) returned_ = true;
+}
+
+void WebRunner::Tick(void* self) {
+    static_cast<WebRunner*>(self)->Frame();
+}
+
+void WebRunner::Frame() {
+    const double now = emscripten_get_now() / 1000.0;
+    const double realFrame = returned_ ? 0.0 : now - previousFrameAt_;
+    previousFrameAt_ = now;
+    returned_ = false;
+    canvas_.FollowLayout();
+    input_->BeginFrame();
+    app_.screenSize =
+        Vec2(static_cast<float>(canvas_.PixelWidth()), static_cast<float>(canvas_.PixelHeight()));
+    if (feed_) feed_(app_, seconds_);
+    const float step =
+        settings_.fixedFrameSeconds ? *settings_.fixedFrameSeconds : static_cast<float>(realFrame);
+    app_.Frame(step);
+    RenderFrame(realFrame);
+    ++frames_;
+    seconds_ = settings_.fixedFrameSeconds ? static_cast<double>(frames_) * *settings_.fixedFrameSeconds
+                                           : seconds_ + realFrame;
+    WebPage::FrameDrawn(frames_);
+    if (app_.QuitRequested() || LimitReached()) Stop();
+}
+
+bool WebRunner::LimitReached() const {
+    if (settings_.frames) return frames_ >= *settings_.frames;
+    if (settings_.seconds) return seconds_ >= *settings_.seconds;
+    return false;
+}
+
+void WebRunner::Stop() {
+    emscripten_cancel_main_loop();
+    if (ended_) ended_(frames_, seconds_);
+    WebPage::Finished();
+}
+
+void WebRunner::RenderFrame(double frameSeconds) {
+    stats_.Reset();
+    const int width = canvas_.PixelWidth();
+    const int height = canvas_.PixelHeight();
+    const QualityProfile quality = QualityProfile::ForLevel(app_.QualityLevel());
+    Scene* scene = app_.activeScene();
+    if (scene) {
+        sceneRenderer_->Render(*scene, width, height, quality, stats_);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    uiRenderer_->Begin(width, height);
+    if (scene) uiRenderer_->AddScene(*scene);
+    if (settings_.stats) {
+        statsOverlay_.Record(frameSeconds, stats_, scene ? scene->ObjectCount() : 0);
+        statsOverlay_.Draw(*uiRenderer_, height);
+    }
+    uiRenderer_->Finish(stats_);
+}

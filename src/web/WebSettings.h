@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the page's run is asked to do: its font, frame pacing and when to stop. The picture's
+// size is the canvas's.
+struct WebSettings {
+    // Empty: the font embedded in the module.
+    std::string fontFile;
+    // Each frame advances the game by this much; without it the frames follow the real clock.
+    std::optional<float> fixedFrameSeconds;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool stats = false;
+};
