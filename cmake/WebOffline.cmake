@@ -11,6 +11,7 @@ endforeach()
 file(GLOB_RECURSE page_files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
 list(REMOVE_ITEM page_files sw.js)
 set(cached_files ${page_files} fogstep-web.js fogstep-web.wasm)
+list(REMOVE_DUPLICATES cached_files)
 list(SORT cached_files)
 
 set(contents "")

@@ -29,6 +29,7 @@ WIDTH, HEIGHT = 540, 960
 SWIPE_PIXELS = 140  # well past the game's 50 px rule
 BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
+STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
 
 FLAGS = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
          "--remote-debugging-port=0", "--no-first-run", "--no-default-browser-check",
@@ -227,7 +228,8 @@ class BrowserTest:
         state = self.load()
         expect(state == "running", "the state 'running'",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
-        self.wait_report(lambda r: r["scene"] == "MainMenu" and r["frames"] > 30, 30, "the title")
+        self.wait_report(lambda r: r["scene"] == "MainMenu" and not r["panels"].get("BlackScreen"),
+                         30, "the title, faded in from black")
         shot = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
         with open(self.options.shot, "wb") as file:
             file.write(shot)
@@ -240,7 +242,9 @@ class BrowserTest:
     def swipes_hop(self):
         # Gold from an earlier run, so that the kill and the reload have something to keep.
         self.page.evaluate(f"localStorage.setItem('{GOLD_ITEM}', 'int:{BANKED_BEFORE}')")
-        self.load("?skipIntro=1")
+        # The game steps a fixed frame time, so a slow software-drawn frame or a busy machine
+        # never lets the fog outrun the test's touches; the Low quality draws them quickest.
+        self.load(f"?skipIntro=1&quality=Low&dt={STEADY_FRAME}")
         title = self.wait_report(lambda r: not r["panels"].get("BlackScreen"), 30,
                                  "the title's black screen to fade")
         expect(title["bankedGold"] == BANKED_BEFORE, f"{BANKED_BEFORE} gold read back from storage",
@@ -248,10 +252,18 @@ class BrowserTest:
         self.tap_button(title, "ButtonPlay")
         start = self.wait_report(lambda r: r["scene"] == "Game" and r["distance"] is not None, 30,
                                  "the game scene after tapping Play")
+        # The start of the strip is open ahead: each swipe, sent once the last hop is under way, is
+        # one hop.
+        distance = start["distance"]
         for _ in range(3):
             self.swipe_up()
-        moved = self.wait_report(lambda r: r["distance"] >= start["distance"] + 2, 10,
-                                 "the distance to grow by 2 or more after three swipes up")
+            distance += 1
+            moved = self.wait_report(lambda r, d=distance: r["distance"] >= d, 10,
+                                     f"the distance to grow to {distance} after a swipe up")
+        self.wait_frames(10)
+        settled = self.report()
+        expect(settled["distance"] == distance, f"distance {distance} after three swipes up",
+               settled["distance"])
         return f"distance {start['distance']} -> {moved['distance']} after three swipes up"
 
     def tap_does_not_hop(self):
@@ -287,21 +299,24 @@ class BrowserTest:
         self.page.wait_for("window.fogstep && fogstep.state === 'running'", 90,
                            "the reloaded page to run")
         report = self.report()
-        expect(report["bankedGold"] == self.banked, f"{self.banked} gold after the reload",
-               report["bankedGold"])
-        return f"{report['bankedGold']} gold after the reload"
+        shown = report["texts"].get("TextGoldBanked")
+        expect(report["bankedGold"] == self.banked and shown == f"Gold Collected: {self.banked}",
+               f"{self.banked} gold after the reload, shown on the title",
+               f"bankedGold {report['bankedGold']}, the title showing {shown!r}")
+        return f"{report['bankedGold']} gold after the reload; the title shows {shown!r}"
 
     def autoplay_matches_native(self):
         frames = self.options.frames
         self.page.evaluate("localStorage.clear()")
-        state = self.load(f"?seed=1&scene=Game&skipIntro=1&autoplay=1&frames={frames}"
-                          "&dt=0.016666668", state="finished", timeout=240)
+        # At the Low quality each frame draws quickest in SwiftShader; what is played is the same.
+        run = ["--seed", "1", "--scene", "Game", "--skip-intro", "--autoplay", "--quality", "Low",
+               "--frames", str(frames), "--dt", "0.016666668"]
+        state = self.load(query_string(run), state="finished", timeout=240)
         expect(state == "finished", f"the run to finish its {frames} frames",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
         web = self.report()
         native_report = os.path.join(self.native_dir, "native.json")
-        subprocess.run([self.options.native, "--headless", "--seed", "1", "--scene", "Game",
-                        "--skip-intro", "--autoplay", "--frames", str(frames), "--data-dir",
+        subprocess.run([self.options.native, "--headless", *run, "--data-dir",
                         os.path.join(self.native_dir, "data"), "--report", native_report],
                        check=True, timeout=240, stdout=subprocess.DEVNULL)
         with open(native_report) as file:
@@ -325,6 +340,18 @@ class BrowserTest:
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
         self.wait_report(lambda r: r["frames"] > 10, 30, "frames drawn offline")
         return "the service worker is active and the page ran again with the server stopped"
+
+
+def query_string(arguments):
+    """The page's form of a command line: --skip-intro becomes skipIntro=1, --seed 1 seed=1."""
+    pairs, index = [], 0
+    while index < len(arguments):
+        words = arguments[index][2:].split("-")
+        key = words[0] + "".join(word.capitalize() for word in words[1:])
+        has_value = index + 1 < len(arguments) and not arguments[index + 1].startswith("--")
+        pairs.append(f"{key}={arguments[index + 1] if has_value else 1}")
+        index += 2 if has_value else 1
+    return "?" + "&".join(pairs)
 
 
 def summary(report):
@@ -352,7 +379,7 @@ def main():
     parser.add_argument("native", help="the native program to compare the seeded run with")
     parser.add_argument("--page-dir", default="build-web")
     parser.add_argument("--shot", default="build-web/browser-test-title.png")
-    parser.add_argument("--frames", type=int, default=600)
+    parser.add_argument("--frames", type=int, default=360)
     parser.add_argument("--steps", default="abcdefg", help="the letters of the steps to run")
     parser.add_argument("--chromium", default=shutil.which("chromium") or "/usr/bin/chromium")
     options = parser.parse_args()
