@@ -13,29 +13,21 @@ import argparse
 import base64
 import json
 import os
-import shutil
 import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import DevToolsError, Page  # noqa: E402
+from cdp import DevToolsError  # noqa: E402
+from web_session import HEIGHT, WIDTH, WebSession  # noqa: E402
 
-WIDTH, HEIGHT = 540, 960
 SWIPE_PIXELS = 140  # well past the game's 50 px rule
 BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
 STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
-
-FLAGS = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--remote-debugging-port=0", "--no-first-run", "--no-default-browser-check",
-         "--disable-background-networking", "--disable-extensions", "--disable-sync",
-         "--mute-audio", f"--window-size={WIDTH},{HEIGHT}"]
-
 
 class StepFailed(Exception):
     pass
@@ -44,76 +36,6 @@ class StepFailed(Exception):
 def expect(condition, expected, seen):
     if not condition:
         raise StepFailed(f"expected {expected}; saw {seen}")
-
-
-class Processes:
-    """The server and the browser, each in a process group of its own, ended by their ids."""
-
-    def __init__(self, pid_file):
-        self.pid_file = pid_file
-        self.running = []
-
-    def start(self, command, **options):
-        process = subprocess.Popen(command, start_new_session=True, **options)
-        self.running.append(process)
-        self._write_pids()
-        return process
-
-    # The shell around this script ends whatever is listed here if this script is killed.
-    def _write_pids(self):
-        if self.pid_file:
-            with open(self.pid_file, "w") as file:
-                file.writelines(f"{process.pid}\n" for process in self.running)
-
-    def stop(self, process):
-        if process.poll() is None:
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait(timeout=10)
-            except ProcessLookupError:
-                pass
-        if process in self.running:
-            self.running.remove(process)
-        self._write_pids()
-
-    def stop_all(self):
-        for process in reversed(list(self.running)):
-            self.stop(process)
-
-
-def read_line(process, what, timeout):
-    deadline = time.monotonic() + timeout
-    os.set_blocking(process.stdout.fileno(), False)
-    text = b""
-    while time.monotonic() < deadline:
-        chunk = process.stdout.read()
-        if chunk:
-            text += chunk
-            if b"\n" in text:
-                return text.split(b"\n")[0].decode()
-        if process.poll() is not None:
-            break
-        time.sleep(0.05)
-    raise DevToolsError(f"{what} did not start within {timeout} s (exit {process.poll()})")
-
-
-def devtools_port(profile, browser, timeout=30):
-    """Chromium writes the port it chose into DevToolsActivePort in its profile folder."""
-    path = os.path.join(profile, "DevToolsActivePort")
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if os.path.exists(path):
-            with open(path) as file:
-                first = file.readline().strip()
-            if first.isdigit():
-                return int(first)
-        if browser.poll() is not None:
-            raise DevToolsError(f"chromium exited with {browser.returncode} before it listened")
-        time.sleep(0.05)
-    raise DevToolsError(f"chromium wrote no DevToolsActivePort within {timeout} s")
 
 
 def png_colours(png):
@@ -325,7 +247,7 @@ class BrowserTest:
         expect(not differing, "the native program's report", "; ".join(differing))
         return f"{frames} frames, distance {web['distance']}, same report as the native program"
 
-    def plays_offline(self, server, processes):
+    def plays_offline(self, session):
         self.load()
         worker = self.page.evaluate(
             "navigator.serviceWorker ? Promise.race([navigator.serviceWorker.ready.then(r => "
@@ -334,7 +256,7 @@ class BrowserTest:
         expect(worker == "activated", "an activated service worker", worker)
         self.page.wait_for("navigator.serviceWorker.controller !== null", 10,
                            "the service worker to control the page")
-        processes.stop(server)
+        session.stop_server()
         state = self.load()
         expect(state == "running", "the game running with the server stopped",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
@@ -381,7 +303,7 @@ def main():
     parser.add_argument("--shot", default="build-web/browser-test-title.png")
     parser.add_argument("--frames", type=int, default=360)
     parser.add_argument("--steps", default="abcdefg", help="the letters of the steps to run")
-    parser.add_argument("--chromium", default=shutil.which("chromium") or "/usr/bin/chromium")
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
     options = parser.parse_args()
     options.native = os.path.abspath(options.native)
 
@@ -389,26 +311,12 @@ def main():
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(number, lambda *_: sys.exit(130))
 
-    processes = Processes(os.environ.get("FOGSTEP_BROWSER_TEST_PIDS"))
-    work = tempfile.mkdtemp(prefix="fogstep-browser-")
+    session = WebSession(options.page_dir, options.chromium,
+                         os.environ.get("FOGSTEP_BROWSER_TEST_PIDS"))
     failures = []
     try:
-        server = processes.start([sys.executable, os.path.join(os.path.dirname(__file__),
-                                  "web-serve.py"), "--port", "0", "--quiet", options.page_dir],
-                                 stdout=subprocess.PIPE)
-        url = read_line(server, "the server", 10)
-        profile = os.path.join(work, "profile")
-        flags = FLAGS + [f"--user-data-dir={profile}", "about:blank"]
-        if os.geteuid() == 0:
-            flags.insert(0, "--no-sandbox")
-        browser = processes.start([options.chromium] + flags, stdout=subprocess.DEVNULL,
-                                  stderr=open(os.path.join(work, "chromium.log"), "wb"))
-        page = Page(devtools_port(profile, browser))
-        page.call("Page.enable")
-        page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
-                  deviceScaleFactor=1, mobile=True)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        test = BrowserTest(options, page, url.rsplit("?", 1)[0], work)
+        page = session.open()
+        test = BrowserTest(options, page, session.url, session.work)
 
         steps = [
             ("a. the title is drawn", test.title_drawn),
@@ -417,7 +325,7 @@ def main():
             ("d. the fog kills and the gold is banked", test.fog_kills),
             ("e. a reload keeps the gold", test.reload_keeps_gold),
             ("f. seeded autoplay matches the native run", test.autoplay_matches_native),
-            ("g. the game plays offline", lambda: test.plays_offline(server, processes)),
+            ("g. the game plays offline", lambda: test.plays_offline(session)),
         ]
         for name, step in steps:
             if name[0] not in options.steps:
@@ -434,8 +342,7 @@ def main():
         failures.append("start")
         print(f"browser-test: FAIL start: {error}", flush=True)
     finally:
-        processes.stop_all()
-        shutil.rmtree(work, ignore_errors=True)
+        session.close()
     if failures:
         print(f"browser-test: {len(failures)} step(s) failed", file=sys.stderr)
         return 1
