@@ -2,7 +2,8 @@
 # Plays the same seeded autoplay runs with a native program and with the browser build's module
 # under node, and fails when their reports differ or when a broken layout loses its message under
 # node. Left out of the comparison is only where each build keeps the settings: the report's
-# "store" and the store notice's text (the browser build keeps them in memory for now).
+# "store" and the store notice's text (node has no localStorage, so the module keeps them in
+# memory there).
 # Prints each build's time a frame, start-up left out.
 # Usage: scripts/web-check.sh [NATIVE_PROGRAM] [SEED...]   (defaults: build/fogstep, seed 1)
 # FOGSTEP_WEB_FRAMES sets the length of a run (default 3600); build-web/ comes from scripts/web.sh.

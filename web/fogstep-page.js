@@ -6,6 +6,7 @@
 
   const loading = document.getElementById("loading");
   const errorBox = document.getElementById("error");
+  const ended = document.getElementById("ended");
   // What the program printed on stderr: its refusal of a bad option, its failure to start.
   const printed = [];
 
@@ -47,9 +48,10 @@
         loading.hidden = true;
       }
     },
-    finished() {
+    finished(quitByPlayer) {
       if (fogstep.state !== "failed") fogstep.state = "finished";
       loading.hidden = true;
+      ended.hidden = !quitByPlayer;
     },
     failed: fail,
   };

@@ -18,9 +18,7 @@
 #include "platform/system/Application.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/StoryPanelBuilder.h"
 #include "scenes/StoryRig.h"
-#include "story/StoryCatalogueReader.h"
 
 namespace {
 
@@ -70,23 +68,24 @@ bool LoadInputs(const std::string& program, const RunOptions& options, RunInputs
     return true;
 }
 
-// A catalogue brought by the player, or one a Lab opens an event of, is checked before any scene
-// is built.
-bool CheckStory(const std::string& program, const RunOptions& options, const LabLayout* lab) {
+// The run's story catalogue, read once for every scene that plays it. One brought by the player,
+// or one a Lab opens an event of, must be sound before any scene is built; a broken shipped one
+// only turns the story events off.
+bool ReadStory(const std::string& program, const RunOptions& options, const LabLayout* lab,
+               StoryCatalogue& catalogue) {
+    catalogue = StoryRig::Read(options.storyCatalogueFile);
     if (options.storyCatalogueFile.empty() && !(lab && lab->story)) return true;
-    const std::string catalogueFile =
-        options.storyCatalogueFile.empty() ? StoryRig::DefaultCatalogueFile() : options.storyCatalogueFile;
-    StoryCatalogueReader::Result catalogue =
-        StoryCatalogueReader::Read(catalogueFile, StoryPanelBuilder::kPresentation);
-    if (!catalogue.ok()) {
-        PrintError(program, catalogue.error);
+    if (!catalogue->ok()) {
+        PrintError(program, catalogue->error);
         return false;
     }
+    if (!lab) return true;
+    const std::string catalogueFile =
+        options.storyCatalogueFile.empty() ? StoryRig::DefaultCatalogueFile() : options.storyCatalogueFile;
     const std::string layoutFile =
         options.layoutFile.empty() ? LabScene::DefaultLayoutFile() : options.layoutFile;
     const std::string error =
-        lab ? LabLayoutReader::CheckStory(*lab, layoutFile, catalogue.events->size(), catalogueFile)
-            : std::string();
+        LabLayoutReader::CheckStory(*lab, layoutFile, catalogue->events->size(), catalogueFile);
     if (!error.empty()) {
         PrintError(program, error);
         return false;
@@ -192,13 +191,14 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
     RunInputs inputs;
     std::shared_ptr<const LabLayout> lab;
+    StoryCatalogue story;
     if (!LoadInputs(program, options, inputs) || !ReadLab(program, options, lab) ||
-        !CheckStory(program, options, lab.get()))
+        !ReadStory(program, options, lab.get(), story))
         return kRunFailed;
 
     auto session =
         std::make_unique<GameSession>(program, options, std::move(inputs), MakeApplication(program, options));
-    SceneRegistry::RegisterAll(session->app(), lab, options.storyCatalogueFile);
+    SceneRegistry::RegisterAll(session->app(), lab, story);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;

@@ -7,12 +7,8 @@
 #include "desktop/SdlAudioDevice.h"
 #include "desktop/SdlInput.h"
 #include "desktop/Window.h"
-#include "gl/QualityProfile.h"
-#include "gl/SceneRenderer.h"
 #include "gl/Screenshot.h"
-#include "gl/UiRenderer.h"
 #include "platform/audio/HeadlessAudioDevice.h"
-#include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 
 namespace {
@@ -30,8 +26,6 @@ DesktopRunner::DesktopRunner(Application& app, const DesktopSettings& settings)
     : app_(app),
       settings_(settings),
       window_(std::make_unique<Window>()),
-      sceneRenderer_(std::make_unique<SceneRenderer>()),
-      uiRenderer_(std::make_unique<UiRenderer>()),
       input_(std::make_unique<SdlInput>()) {}
 
 DesktopRunner::~DesktopRunner() = default;
@@ -68,11 +62,7 @@ bool DesktopRunner::Open(std::string& error) {
     }
     if (!window_->Open("Fogstep", settings_.windowWidth, settings_.windowHeight, error)) return false;
     std::string fontWarning;
-    if (!sceneRenderer_->Initialize(error) ||
-        !uiRenderer_->Initialize(settings_.fontFile, error, fontWarning)) {
-        error = "the renderer could not start: " + error;
-        return false;
-    }
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
@@ -111,7 +101,7 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         window_->Present();
-        if (frames > 0) timings_.Add(realFrame, stats_.drawCalls);
+        if (frames > 0) timings_.Add(realFrame, painter_.Stats().drawCalls);
         ++frames;
         WaitForNextFrame(frameStart);
     }
@@ -156,27 +146,8 @@ void DesktopRunner::PollEvents() {
 }
 
 void DesktopRunner::RenderFrame(double frameSeconds) {
-    stats_.Reset();
-    const int width = window_->PixelWidth();
-    const int height = window_->PixelHeight();
-    const QualityProfile quality = QualityProfile::ForLevel(app_.QualityLevel());
-    Scene* scene = app_.activeScene();
-    if (scene) {
-        sceneRenderer_->Render(*scene, width, height, quality, stats_);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    uiRenderer_->Begin(width, height);
-    if (scene) uiRenderer_->AddScene(*scene);
-    if (settings_.stats) {
-        statsOverlay_.Record(frameSeconds, stats_, scene ? scene->ObjectCount() : 0);
-        statsOverlay_.Draw(*uiRenderer_, height);
-    }
-    uiRenderer_->Finish(stats_);
+    painter_.Paint(app_.activeScene(), window_->PixelWidth(), window_->PixelHeight(), app_.QualityLevel(),
+                   settings_.stats, frameSeconds);
 }
 
 void DesktopRunner::SaveScreenshots(double seconds) {

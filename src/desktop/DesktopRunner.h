@@ -7,13 +7,10 @@
 
 #include "desktop/DesktopSettings.h"
 #include "desktop/FrameTimings.h"
-#include "gl/RenderStats.h"
-#include "gl/StatsOverlay.h"
+#include "gl/FramePainter.h"
 
 class Application;
-class SceneRenderer;
 class SdlInput;
-class UiRenderer;
 class Window;
 
 // Runs the application in a window: events in, frames stepped, the world and its UI drawn,
@@ -59,11 +56,8 @@ private:
     const DesktopSettings& settings_;
     // Held by pointer so that SDL and GL stay out of this header.
     std::unique_ptr<Window> window_;
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<UiRenderer> uiRenderer_;
-    StatsOverlay statsOverlay_;
+    FramePainter painter_;
     std::unique_ptr<SdlInput> input_;
-    RenderStats stats_;
     FrameTimings timings_;
     bool vsync_ = false;
     // The target frame rate the pacing was last set up for.

@@ -1,7 +1,5 @@
 #include "desktop/SdlInput.h"
 
-#include <algorithm>
-
 namespace {
 
 int MouseButtonIndex(Uint8 button) {
@@ -98,32 +96,13 @@ void SdlInput::Handle(const SDL_Event& event, Input& input, const Screen& screen
 void SdlInput::HandleTouch(const SDL_TouchFingerEvent& finger, Input& input, const Screen& screen) {
     const Vec2 position{finger.x * static_cast<float>(screen.pixelWidth),
                         (1.0f - finger.y) * static_cast<float>(screen.pixelHeight)};
-    const int id = static_cast<int>(finger.fingerId);
-    auto found =
-        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; });
-    if (finger.type == SDL_FINGERDOWN) {
-        if (found == touches_.end()) touches_.push_back({id, position, TouchPhase::Began});
-    } else if (found != touches_.end()) {
-        found->position = position;
-        // A touch that began this frame stays Began so the press is not lost; it ends next frame.
-        if (finger.type == SDL_FINGERUP && found->phase == TouchPhase::Began) {
-            endsNextFrame_.push_back(id);
-        } else if (finger.type == SDL_FINGERUP) {
-            found->phase = TouchPhase::Ended;
-        } else if (found->phase != TouchPhase::Began) {
-            found->phase = TouchPhase::Moved;
-        }
-    }
-    if (!touches_.empty() && touches_.front().fingerId == id) input.SetPointerPosition(position);
+    TouchTracker::Change change = TouchTracker::Change::Move;
+    if (finger.type == SDL_FINGERDOWN) change = TouchTracker::Change::Down;
+    if (finger.type == SDL_FINGERUP) change = TouchTracker::Change::Up;
+    if (touches_.Handle(static_cast<int>(finger.fingerId), change, position))
+        input.SetPointerPosition(position);
 }
 
 void SdlInput::BeginFrame(Input& input) {
-    input.SetTouches(touches_);
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-    for (Touch& touch : touches_) {
-        const bool ends =
-            std::find(endsNextFrame_.begin(), endsNextFrame_.end(), touch.fingerId) != endsNextFrame_.end();
-        touch.phase = ends ? TouchPhase::Ended : TouchPhase::Stationary;
-    }
-    endsNextFrame_.clear();
+    touches_.BeginFrame(input);
 }

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <optional>
-#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/TouchTracker.h"
 
 // Turns SDL's mouse, touch and keyboard events into the engine's input state. The mouse and
 // the first touch both drive "Fire1" and the pointer.
@@ -27,6 +27,5 @@ public:
 private:
     void HandleTouch(const SDL_TouchFingerEvent& finger, Input& input, const Screen& screen);
 
-    std::vector<Touch> touches_;
-    std::vector<int> endsNextFrame_;
+    TouchTracker touches_;
 };

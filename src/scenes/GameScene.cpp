@@ -43,7 +43,7 @@ bool WantsOpening(Application& app) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                      const std::string& storyCatalogue) {
+                      const StoryCatalogue& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
     TilesGenerator& generator = WorldRig::Build(scene, templates);
@@ -59,7 +59,8 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                                     const TemplateRegistry& templates, const std::string& storyCatalogue) {
+                                     const TemplateRegistry& templates,
+                                     const StoryCatalogue& storyCatalogue) {
     AudioRig::Build(scene, sounds, "musicGame");
     HazardSoundRig::Build(scene, sounds);
     const HudBuilder::Hud hud = HudBuilder::Build(scene);

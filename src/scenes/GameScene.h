@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "scenes/StoryRig.h"
 
 class CamFollow;
 class PlayerSquare;
@@ -19,13 +20,13 @@ public:
     static constexpr int kBuildIndex = 1;
     static constexpr const char* kName = "Game";
 
-    // The story events come from storyCatalogue: the shipped catalogue unless another is given.
+    // The story events come from storyCatalogue; null plays the shipped catalogue.
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                      const std::string& storyCatalogue);
+                      const StoryCatalogue& storyCatalogue);
 
     // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
     // the story events, the player with its hunger and experience, and the camera rig with the fog.
-    // The player and the rig start at the origin. An empty storyCatalogue reads the shipped one.
+    // The player and the rig start at the origin. A null storyCatalogue reads the shipped one.
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;
@@ -33,7 +34,7 @@ public:
         StoryEventPooler& stories;
     };
     static Cast BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                          const TemplateRegistry& templates, const std::string& storyCatalogue = {});
+                          const TemplateRegistry& templates, const StoryCatalogue& storyCatalogue = nullptr);
 
     // Low and from the side, so the steps between tiles and the spires cast long shadows.
     static constexpr float kSunPitch = 50.0f;

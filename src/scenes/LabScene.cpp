@@ -14,7 +14,7 @@
 #include "story/StoryOpener.h"
 
 void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
-                     const std::string& storyCatalogue) {
+                     const StoryCatalogue& storyCatalogue) {
     const TemplateRegistry templates = TemplateRegistry::Game();
     SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
     LabGroundRig::Build(scene, layout, templates);

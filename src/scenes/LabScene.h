@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scenes/LabLayoutReader.h"
+#include "scenes/StoryRig.h"
 
 class LabLayout;
 class Scene;
@@ -19,7 +20,7 @@ public:
     static constexpr const char* kName = "Lab";
 
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
-                      const std::string& storyCatalogue);
+                      const StoryCatalogue& storyCatalogue);
 
     // Whether a scene asked for by name or build index is the Lab.
     static bool IsNamedBy(std::string_view scene);

@@ -12,13 +12,13 @@
 #include "scenes/TitleScene.h"
 
 void SceneRegistry::RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab,
-                                const std::string& storyCatalogue) {
+                                const StoryCatalogue& storyCatalogue) {
     RegisterAll(app, SoundBank::Build(), std::move(lab), storyCatalogue);
 }
 
 void SceneRegistry::RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
-                                std::shared_ptr<const LabLayout> lab, const std::string& storyCatalogue) {
-    const std::string catalogue = storyCatalogue.empty() ? StoryRig::DefaultCatalogueFile() : storyCatalogue;
+                                std::shared_ptr<const LabLayout> lab, const StoryCatalogue& storyCatalogue) {
+    const StoryCatalogue catalogue = storyCatalogue ? storyCatalogue : StoryRig::Read({});
     app.RegisterScene(TitleScene::kBuildIndex, TitleScene::kName,
                       [sounds](Scene& scene) { TitleScene::Build(scene, sounds, GameScene::kBuildIndex); });
     app.RegisterScene(GameScene::kBuildIndex, GameScene::kName,

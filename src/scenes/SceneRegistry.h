@@ -5,22 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/StoryRig.h"
+
 class Application;
 class LabLayout;
 class SoundBank;
 
 // Registers every scene of the game by build index and name. The Lab is registered only when it
 // is given a layout to be built from; every load of it, a play-again too, builds that layout.
-// The game and the Lab read their story events from storyCatalogue, empty for the shipped one.
+// The game and the Lab play the story events of storyCatalogue, read once for every build of
+// them; null reads the shipped catalogue.
 class SceneRegistry {
 public:
     // Synthesizes the game's sounds once, for all the scenes.
     static void RegisterAll(Application& app, std::shared_ptr<const LabLayout> lab = nullptr,
-                            const std::string& storyCatalogue = {});
+                            const StoryCatalogue& storyCatalogue = nullptr);
     // With sounds already made, such as one bank shared by many test runs.
     static void RegisterAll(Application& app, const std::shared_ptr<const SoundBank>& sounds,
                             std::shared_ptr<const LabLayout> lab = nullptr,
-                            const std::string& storyCatalogue = {});
+                            const StoryCatalogue& storyCatalogue = nullptr);
 
     // Every scene a run can start in, the Lab too, as (build index, name) in build order: what
     // --help and a refused --scene list.

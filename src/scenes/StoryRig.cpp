@@ -7,21 +7,24 @@
 #include "platform/system/Application.h"
 #include "platform/system/DebugLog.h"
 #include "scenes/StoryPanelBuilder.h"
-#include "story/StoryCatalogueReader.h"
 #include "story/StoryEventPooler.h"
 
-StoryEventPooler& StoryRig::Build(Scene& scene, const std::string& catalogueFile) {
+StoryEventPooler& StoryRig::Build(Scene& scene, const StoryCatalogue& catalogue) {
     StoryEventPooler& pooler = scene.CreateObject("StoryEventPooler").AddComponent<StoryEventPooler>();
-    const StoryCatalogueReader::Result read = StoryCatalogueReader::Read(
-        catalogueFile.empty() ? DefaultCatalogueFile() : catalogueFile, StoryPanelBuilder::kPresentation);
-    if (read.ok()) {
-        pooler.eventPool = *read.events;
+    const StoryCatalogue read = catalogue ? catalogue : Read({});
+    if (read->ok()) {
+        pooler.eventPool = *read->events;
         return pooler;
     }
-    const std::string notice = read.error + "; the story events are off";
+    const std::string notice = read->error + "; the story events are off";
     std::fprintf(stderr, "fogstep: %s\n", notice.c_str());
     scene.app().log().Log(notice);
     return pooler;
+}
+
+StoryCatalogue StoryRig::Read(const std::string& catalogueFile) {
+    return std::make_shared<const StoryCatalogueReader::Result>(StoryCatalogueReader::Read(
+        catalogueFile.empty() ? DefaultCatalogueFile() : catalogueFile, StoryPanelBuilder::kPresentation));
 }
 
 std::string StoryRig::DefaultCatalogueFile() {

@@ -2,7 +2,6 @@
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "web/WebCanvas.h"
@@ -15,10 +14,10 @@ WebInput& Of(void* self) {
 }
 
 EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self) {
-    WebInput::FingerChange change = WebInput::FingerChange::Move;
-    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) change = WebInput::FingerChange::Down;
+    TouchTracker::Change change = TouchTracker::Change::Move;
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) change = TouchTracker::Change::Down;
     if (eventType == EMSCRIPTEN_EVENT_TOUCHEND || eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL)
-        change = WebInput::FingerChange::Up;
+        change = TouchTracker::Change::Up;
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
         if (!point.isChanged) continue;
@@ -90,24 +89,9 @@ Vec2 WebInput::ToPixels(float cssX, float cssY) const {
     return {cssX * scale, static_cast<float>(canvas_.PixelHeight()) - cssY * scale};
 }
 
-void WebInput::HandleFinger(int id, FingerChange change, float cssX, float cssY) {
+void WebInput::HandleFinger(int id, TouchTracker::Change change, float cssX, float cssY) {
     const Vec2 position = ToPixels(cssX, cssY);
-    auto found =
-        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; });
-    if (change == FingerChange::Down) {
-        if (found == touches_.end()) touches_.push_back({id, position, TouchPhase::Began});
-    } else if (found != touches_.end()) {
-        found->position = position;
-        // A touch that began this frame stays Began so the press is not lost; it ends next frame.
-        if (change == FingerChange::Up && found->phase == TouchPhase::Began) {
-            endsNextFrame_.push_back(id);
-        } else if (change == FingerChange::Up) {
-            found->phase = TouchPhase::Ended;
-        } else if (found->phase != TouchPhase::Began) {
-            found->phase = TouchPhase::Moved;
-        }
-    }
-    if (!touches_.empty() && touches_.front().fingerId == id) input_.SetPointerPosition(position);
+    if (touches_.Handle(id, change, position)) input_.SetPointerPosition(position);
 }
 
 void WebInput::HandleMouse(int button, bool pressed, float cssX, float cssY) {
@@ -134,12 +118,5 @@ bool WebInput::HandleKey(bool pressed, bool repeat, const char* code, const char
 }
 
 void WebInput::BeginFrame() {
-    input_.SetTouches(touches_);
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-    for (Touch& touch : touches_) {
-        const bool ends =
-            std::find(endsNextFrame_.begin(), endsNextFrame_.end(), touch.fingerId) != endsNextFrame_.end();
-        touch.phase = ends ? TouchPhase::Ended : TouchPhase::Stationary;
-    }
-    endsNextFrame_.clear();
+    touches_.BeginFrame(input_);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/input/Input.h"
+#include "platform/input/TouchTracker.h"
 
 class WebCanvas;
 
@@ -22,8 +21,7 @@ public:
     // Hands this frame's touches to the input state; call once before each frame.
     void BeginFrame();
 
-    enum class FingerChange { Down, Move, Up };
-    void HandleFinger(int id, FingerChange change, float cssX, float cssY);
+    void HandleFinger(int id, TouchTracker::Change change, float cssX, float cssY);
     void HandleMouse(int button, bool pressed, float cssX, float cssY);
     void HandleMouseMove(float cssX, float cssY);
     // False for keys the game does not use, which the browser then handles as usual.
@@ -34,7 +32,6 @@ private:
 
     Input& input_;
     const WebCanvas& canvas_;
-    std::vector<Touch> touches_;
-    std::vector<int> endsNextFrame_;
+    TouchTracker touches_;
     bool listening_ = false;
 };

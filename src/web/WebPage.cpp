@@ -21,8 +21,8 @@ EM_JS(void, fogstep_page_frame, (double frames), {
     if (globalThis.fogstepPage) globalThis.fogstepPage.frame(frames);
 });
 
-EM_JS(void, fogstep_page_finished, (), {
-    if (globalThis.fogstepPage) globalThis.fogstepPage.finished();
+EM_JS(void, fogstep_page_finished, (int quitByPlayer), {
+    if (globalThis.fogstepPage) globalThis.fogstepPage.finished(quitByPlayer !== 0);
 });
 
 EM_JS(void, fogstep_page_failed, (const char* error), {
@@ -45,8 +45,8 @@ void WebPage::FrameDrawn(long long frames) {
     fogstep_page_frame(static_cast<double>(frames));
 }
 
-void WebPage::Finished() {
-    fogstep_page_finished();
+void WebPage::Finished(bool quitByPlayer) {
+    fogstep_page_finished(quitByPlayer ? 1 : 0);
 }
 
 void WebPage::Failed(const std::string& error) {

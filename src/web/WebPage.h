@@ -15,7 +15,8 @@ public:
     static void Running(const ReportSource* report);
     // After each frame is drawn.
     static void FrameDrawn(long long frames);
-    // The run reached its limit or the game quit: the loop has stopped, the last frame stays.
-    static void Finished();
+    // The run reached its limit or the game quit: the loop has stopped, the last frame stays. A
+    // player who quit is told how to play again.
+    static void Finished(bool quitByPlayer = false);
     static void Failed(const std::string& error);
 };

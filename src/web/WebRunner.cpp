@@ -5,11 +5,6 @@
 
 #include <cstdio>
 
-#include "gl/GlApi.h"
-#include "gl/QualityProfile.h"
-#include "gl/SceneRenderer.h"
-#include "gl/UiRenderer.h"
-#include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebInput.h"
@@ -31,8 +26,6 @@ WebRunner::WebRunner(Application& app, WebSettings settings, InputFeed feed, Rep
       report_(std::move(report)),
       ended_(std::move(ended)),
       reportSource_([this] { return report_(frames_, seconds_); }),
-      sceneRenderer_(std::make_unique<SceneRenderer>()),
-      uiRenderer_(std::make_unique<UiRenderer>()),
       input_(std::make_unique<WebInput>(app.input(), canvas_)) {}
 
 WebRunner::~WebRunner() = default;
@@ -49,11 +42,7 @@ std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
 bool WebRunner::Open(std::string& error) {
     if (!canvas_.Open(error)) return false;
     std::string fontWarning;
-    if (!sceneRenderer_->Initialize(error) ||
-        !uiRenderer_->Initialize(settings_.fontFile, error, fontWarning)) {
-        error = "the renderer could not start: " + error;
-        return false;
-    }
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     input_->Listen();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
@@ -93,7 +82,8 @@ void WebRunner::Frame() {
     const float step =
         settings_.fixedFrameSeconds ? *settings_.fixedFrameSeconds : static_cast<float>(realFrame);
     app_.Frame(step);
-    RenderFrame(realFrame);
+    painter_.Paint(app_.activeScene(), canvas_.PixelWidth(), canvas_.PixelHeight(), app_.QualityLevel(),
+                   settings_.stats, realFrame);
     ++frames_;
     seconds_ = settings_.fixedFrameSeconds ? static_cast<double>(frames_) * *settings_.fixedFrameSeconds
                                            : seconds_ + realFrame;
@@ -110,29 +100,5 @@ bool WebRunner::LimitReached() const {
 void WebRunner::Stop() {
     emscripten_cancel_main_loop();
     if (ended_) ended_(frames_, seconds_);
-    WebPage::Finished();
-}
-
-void WebRunner::RenderFrame(double frameSeconds) {
-    stats_.Reset();
-    const int width = canvas_.PixelWidth();
-    const int height = canvas_.PixelHeight();
-    const QualityProfile quality = QualityProfile::ForLevel(app_.QualityLevel());
-    Scene* scene = app_.activeScene();
-    if (scene) {
-        sceneRenderer_->Render(*scene, width, height, quality, stats_);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    uiRenderer_->Begin(width, height);
-    if (scene) uiRenderer_->AddScene(*scene);
-    if (settings_.stats) {
-        statsOverlay_.Record(frameSeconds, stats_, scene ? scene->ObjectCount() : 0);
-        statsOverlay_.Draw(*uiRenderer_, height);
-    }
-    uiRenderer_->Finish(stats_);
+    WebPage::Finished(app_.QuitRequested());
 }

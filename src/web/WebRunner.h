@@ -4,15 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "gl/RenderStats.h"
-#include "gl/StatsOverlay.h"
+#include "gl/FramePainter.h"
 #include "web/WebCanvas.h"
 #include "web/WebPage.h"
 #include "web/WebSettings.h"
 
 class Application;
-class SceneRenderer;
-class UiRenderer;
 class WebInput;
 
 // Runs the application in the page: the browser calls for each frame (an animation frame), and
@@ -47,7 +44,6 @@ private:
     void OpenAudio();
     static void Tick(void* self);
     void Frame();
-    void RenderFrame(double frameSeconds);
     bool LimitReached() const;
     void Stop();
 
@@ -58,11 +54,8 @@ private:
     RunEnded ended_;
     WebPage::ReportSource reportSource_;
     WebCanvas canvas_;
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<UiRenderer> uiRenderer_;
+    FramePainter painter_;
     std::unique_ptr<WebInput> input_;
-    StatsOverlay statsOverlay_;
-    RenderStats stats_;
     long long frames_ = 0;
     double seconds_ = 0.0;
     double previousFrameAt_ = 0.0;

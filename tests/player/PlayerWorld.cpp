@@ -8,7 +8,6 @@
 #include "player/PlayerSquare.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartAreaRig.h"
-#include "scenes/StoryRig.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/WorldTemplates.h"
 
@@ -21,8 +20,7 @@ PlayerWorld::PlayerWorld(const Extra& extra, const Extra& first) {
                 for (int x = -2; x <= 2; ++x)
                     Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
             }
-            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game(),
-                                                              StoryRig::DefaultCatalogueFile());
+            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game());
             StartAreaRig::Build(scene, cast.player, cast.cameraRig);
             player = &cast.player;
             if (extra) extra(scene);

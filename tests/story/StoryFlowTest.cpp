@@ -16,7 +16,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerWorld.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/StoryPanelBuilder.h"
+#include "scenes/StoryRig.h"
 #include "story/CardAnimationUI.h"
 #include "story/StoryStage.h"
 #include "story/TileEvent.h"
@@ -229,6 +233,25 @@ TEST(StoryFlow, ABrokenCatalogueLeavesTheSceneWithoutEvents) {
     EXPECT_TRUE(stage.t.app().log().Contains("the story events are off"));
     EXPECT_EQ(stage.t.scene().FindObjectOfType<TileEvent>()->storyEventIndex, -1) << "an inert tile";
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+}
+
+TEST(StoryFlow, EveryBuildOfTheGamePlaysTheCatalogueReadAtTheStart) {
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-events");
+    const std::string file = (folder / "events.json").string();
+    std::filesystem::copy_file(StoryRig::DefaultCatalogueFile(), file);
+    const StoryCatalogue catalogue = StoryRig::Read(file);
+    ASSERT_TRUE(catalogue->ok()) << catalogue->error;
+    TestApp t;
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), nullptr, catalogue);
+    // Gone before the game is built, and again before it is built anew, as a play-again does.
+    std::filesystem::remove_all(folder);
+    for (int build = 0; build < 2; ++build) {
+        ASSERT_TRUE(t.app().LoadScene(GameScene::kName));
+        t.Step();
+        EXPECT_EQ(t.scene().FindObjectOfType<StoryEventPooler>()->eventPool.size(), catalogue->events->size())
+            << "build " << build;
+    }
+    EXPECT_FALSE(t.app().log().Contains("the story events are off"));
 }
 
 }  // namespace

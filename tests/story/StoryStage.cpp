@@ -14,6 +14,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StoryRig.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ StoryStage::StoryStage(bool withEventTile, const std::string& catalogueFile) {
     std::ofstream(layoutFile_) << Layout(withEventTile);
     const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile_);
     EXPECT_TRUE(read.ok()) << read.error;
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, catalogueFile);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, StoryRig::Read(catalogueFile));
     EXPECT_TRUE(t.app().LoadScene(LabScene::kName));
     t.Step();
 }
