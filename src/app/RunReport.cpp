@@ -16,7 +16,9 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "platform/system/RegularFile.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PanelGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/FogDeathShow.h"
 #include "player/HurtEdgeFlash.h"
@@ -66,6 +68,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
         {"sounds", app.audio().Counts().ByClip()},
         {"texts", nullptr},
         {"panels", nullptr},
+        {"buttons", nullptr},
         {"stitcher", nullptr},
         {"controlled", nullptr},
         {"storedVolume", app.store().GetFloat(SettingMenu::kVolumeKey, 0.0f)},
@@ -141,6 +144,7 @@ void RunReport::AddSceneState(const Scene& scene, nlohmann::ordered_json& report
         report["story"] = Story(*presenter);
     report["texts"] = Texts(scene);
     report["panels"] = Panels(scene);
+    report["buttons"] = Buttons(scene);
     if (const ModulesStitcher* stitcher = scene.FindObjectOfType<ModulesStitcher>()) {
         report["stitcher"] = {{"loads", stitcher->Loads()}, {"active", stitcher->CurrentActive()}};
     }
@@ -249,6 +253,22 @@ nlohmann::ordered_json RunReport::Panels(const Scene& scene) {
     return ByObjectName<PanelGroup>(scene, [](const GameObject& object, const PanelGroup&) {
         return object.activeInHierarchy() && PanelGroup::ChainAlpha(object) > 0.0f;
     });
+}
+
+nlohmann::ordered_json RunReport::Buttons(const Scene& scene) {
+    const Vec2 screen = scene.app().screenSize;
+    nlohmann::ordered_json byName = nlohmann::ordered_json::object();
+    for (const auto& object : scene.Objects()) {
+        if (object->IsDestroyed() || object->name.empty() || byName.contains(object->name)) continue;
+        const Button* button = object->GetComponent<Button>();
+        const RectTransform* rect = object->GetComponent<RectTransform>();
+        if (!button || !rect || !button->IsInteractable()) continue;
+        // A button slid off the screen takes no press, whatever its own state.
+        const Vec2 centre = rect->LaidOutScreenRect().Center();
+        if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y) continue;
+        byName[object->name] = {std::lround(centre.x), std::lround(centre.y)};
+    }
+    return byName;
 }
 
 bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& destination,

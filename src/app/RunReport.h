@@ -20,6 +20,7 @@ class TileEventUIHandler;
 // "quality" is the level in force; "prompt" is the tutorial line on screen (null when none shows).
 // "story" tells the event on screen and its stage, the catalogue indices started, the last outcome
 // line and the effects of the last pick. "mealsRefused" counts the meals refused at a full meter.
+// "buttons" tells where each button that takes a press now sits on the screen.
 // "options" are the stored switches of the settings panel. "feedback" counts the hurt flashes and
 // damage numbers shown in the run, the numbers on screen and the enemies showing their strike's
 // wind-up now, and whether the fog's kill was shown. "store" tells whether progress is being
@@ -42,6 +43,9 @@ private:
     static nlohmann::ordered_json Texts(const Scene& scene);
     // Every named panel group, by object name: true while it is shown.
     static nlohmann::ordered_json Panels(const Scene& scene);
+    // Every button that takes a press now, by object name: its centre in screen pixels, y up, where
+    // an input script's "tap X Y" (or a touch at that point) presses it.
+    static nlohmann::ordered_json Buttons(const Scene& scene);
     // The object of the scene's prototype controller, PC2 or PlayerController, if it has one.
     static nlohmann::ordered_json ControlledPosition(const Scene& scene);
     static nlohmann::ordered_json DamageTaken(const DamageTally& tally);

@@ -54,28 +54,18 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {"scene",        "frames",
-                                           "seconds",      "distance",
-                                           "gold",         "bankedGold",
-                                           "store",        "health",
-                                           "maxHealth",    "food",
-                                           "maxFood",      "hunger",
-                                           "starving",     "mealsRefused",
-                                           "level",        "xp",
-                                           "nextXp",       "attackPower",
-                                           "upgrades",     "restPointsUsed",
-                                           "dead",         "causeOfDeath",
-                                           "timeScale",    "rows",
-                                           "nextRow",      "objects",
-                                           "enemies",      "enemiesKilled",
-                                           "damageTaken",  "sounds",
-                                           "texts",        "panels",
-                                           "stitcher",     "controlled",
-                                           "storedVolume", "storedQuality",
-                                           "quality",      "targetFrameRate",
-                                           "prompt",       "narrativeEnded",
-                                           "story",        "options",
-                                           "feedback"};
+    const std::vector<std::string> keys = {
+        "scene",          "frames",       "seconds",         "distance",
+        "gold",           "bankedGold",   "store",           "health",
+        "maxHealth",      "food",         "maxFood",         "hunger",
+        "starving",       "mealsRefused", "level",           "xp",
+        "nextXp",         "attackPower",  "upgrades",        "restPointsUsed",
+        "dead",           "causeOfDeath", "timeScale",       "rows",
+        "nextRow",        "objects",      "enemies",         "enemiesKilled",
+        "damageTaken",    "sounds",       "texts",           "panels",
+        "buttons",        "stitcher",     "controlled",      "storedVolume",
+        "storedQuality",  "quality",      "targetFrameRate", "prompt",
+        "narrativeEnded", "story",        "options",         "feedback"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -180,6 +170,17 @@ TEST_F(ScriptedRun, ThePausePanelShowsInTheReportOnceThePauseButtonIsClicked) {
     EXPECT_EQ(running["panels"]["PanelPause"], false);
     EXPECT_EQ(paused["panels"]["PanelPause"], true);
     EXPECT_EQ(paused["panels"]["PanelGameOver"], false);
+}
+
+TEST_F(ScriptedRun, ATapWhereTheReportPutsAButtonPressesIt) {
+    const nlohmann::ordered_json running = RunAndRead("locating", 30, "");
+    ASSERT_TRUE(running["buttons"].contains("ButtonPause")) << running["buttons"].dump();
+    EXPECT_FALSE(running["buttons"].contains("ButtonResume")) << "the pause panel is not open";
+    const nlohmann::ordered_json& at = running["buttons"]["ButtonPause"];
+    const nlohmann::ordered_json paused =
+        RunAndRead("tapping", 120, "1 tap " + at[0].dump() + " " + at[1].dump() + "\n");
+    EXPECT_EQ(paused["panels"]["PanelPause"], true);
+    EXPECT_TRUE(paused["buttons"].contains("ButtonResume")) << paused["buttons"].dump();
 }
 
 TEST(RunReport, PanelsAreShownOnlyWhileActiveAndVisible) {
