@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -195,11 +194,20 @@ constexpr KnownOption kOptions[] = {
 // An option told with another appears in that option's value, as --at does in --screenshot's.
 constexpr bool InTheUsage(const KnownOption& option) {
     if (option.help != kToldWithAnother) return !option.help.empty();
-    return std::ranges::any_of(kOptions, [&](const KnownOption& other) {
-        return other.help != kToldWithAnother && other.value.find(option.name) != std::string_view::npos;
-    });
+    for (const KnownOption& other : kOptions) {
+        if (other.help != kToldWithAnother && other.value.find(option.name) != std::string_view::npos)
+            return true;
+    }
+    return false;
 }
-static_assert(std::ranges::all_of(kOptions, InTheUsage), "every option needs its help in the usage text");
+
+constexpr bool EveryOptionInTheUsage() {
+    for (const KnownOption& option : kOptions) {
+        if (!InTheUsage(option)) return false;
+    }
+    return true;
+}
+static_assert(EveryOptionInTheUsage(), "every option needs its help in the usage text");
 
 const KnownOption* FindOption(std::string_view name) {
     for (const KnownOption& option : kOptions) {
