@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include "core/StdCompat.h"
 
@@ -11,13 +10,23 @@
 
 namespace {
 
-using Handler = std::function<std::string(std::string_view value, RunOptions& options)>;
+using Handler = std::string (*)(std::string_view value, RunOptions& options);
 
+// Every option's entry in the table below is the one place that says what it is called, what
+// its value is called and what its help in the usage text says.
 struct KnownOption {
     std::string_view name;
-    bool takesValue;
+    // The value's name in the usage text, such as "FILE"; empty for an option without a value.
+    std::string_view value;
+    // The option's lines in the usage text, or kToldWithAnother.
+    std::string_view help;
     Handler apply;
+    // A second, short spelling.
+    std::string_view alias = {};
 };
+
+// The help of an option that is told in another option's entry.
+constexpr std::string_view kToldWithAnother = "(told with another option)";
 
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -73,86 +82,161 @@ std::string NotEmpty(std::string_view option, std::string_view text, std::string
     return {};
 }
 
-const std::vector<KnownOption>& KnownOptions() {
-    static const std::vector<KnownOption> options = {
-        {"--help", false, [](std::string_view, RunOptions& o) { return o.help = true, std::string(); }},
-        {"-h", false, [](std::string_view, RunOptions& o) { return o.help = true, std::string(); }},
-        {"--version", false, [](std::string_view, RunOptions& o) { return o.version = true, std::string(); }},
-        {"--headless", false,
-         [](std::string_view, RunOptions& o) { return o.headless = true, std::string(); }},
-        {"--seconds", true,
-         [](std::string_view v, RunOptions& o) {
-             o.seconds = ParsePositiveSeconds(v);
-             if (!o.seconds || *o.seconds < CommandLine::kShortestFrameSeconds)
-                 return Expected("--seconds", "a number of seconds, from 0.000001 up", v);
-             return std::string();
-         }},
-        {"--frames", true,
-         [](std::string_view v, RunOptions& o) {
-             std::optional<long long> frames = ParseNumber<long long>(v);
-             if (!frames || *frames < 1)
-                 return Expected("--frames", "a whole number of frames, 1 or more", v);
-             o.frames = frames;
-             return std::string();
-         }},
-        {"--dt", true,
-         [](std::string_view v, RunOptions& o) {
-             std::optional<double> seconds = ParsePositiveSeconds(v);
-             if (!seconds || *seconds < CommandLine::kShortestFrameSeconds ||
-                 *seconds > CommandLine::kLongestFrameSeconds)
-                 return Expected("--dt", "a frame time in seconds, from 0.000001 to 1", v);
-             o.frameSeconds = static_cast<float>(*seconds);
-             return std::string();
-         }},
-        {"--seed", true,
-         [](std::string_view v, RunOptions& o) {
-             o.seed = ParseNumber<uint64_t>(v);
-             return o.seed ? std::string() : Expected("--seed", "a whole number, 0 or more", v);
-         }},
-        {"--scene", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--scene", v, o.scene); }},
-        {"--layout", true,
-         [](std::string_view v, RunOptions& o) { return NotEmpty("--layout", v, o.layoutFile); }},
-        {"--events", true,
-         [](std::string_view v, RunOptions& o) { return NotEmpty("--events", v, o.storyCatalogueFile); }},
-        {"--data-dir", true,
-         [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
-        {"--dev", false,
-         [](std::string_view, RunOptions& o) { return o.developmentRun = true, std::string(); }},
-        {"--mobile", false, [](std::string_view, RunOptions& o) { return o.mobile = true, std::string(); }},
-        {"--quality", true, ParseQuality},
-        {"--skip-intro", false,
-         [](std::string_view, RunOptions& o) { return o.skipIntro = true, std::string(); }},
-        {"--stats", false, [](std::string_view, RunOptions& o) { return o.stats = true, std::string(); }},
-        {"--bench", false, [](std::string_view, RunOptions& o) { return o.bench = true, std::string(); }},
-        {"--input", true,
-         [](std::string_view v, RunOptions& o) { return NotEmpty("--input", v, o.inputFile); }},
-        {"--autoplay", false,
-         [](std::string_view, RunOptions& o) { return o.autoplay = true, std::string(); }},
-        {"--report", true,
-         [](std::string_view v, RunOptions& o) { return NotEmpty("--report", v, o.reportFile); }},
-        {"--screenshot", true,
-         [](std::string_view v, RunOptions& o) { return NotEmpty("--screenshot", v, o.screenshotFile); }},
-        {"--at", true,
-         [](std::string_view v, RunOptions& o) {
-             std::optional<double> at = ParseNumber<double>(v);
-             if (!at || !std::isfinite(*at) || *at < 0.0)
-                 return Expected("--at", "a time in seconds, 0 or more", v);
-             o.screenshotAt = at;
-             return std::string();
-         }},
-        {"--quit-after", false,
-         [](std::string_view, RunOptions& o) { return o.quitAfterScreenshot = true, std::string(); }},
-        {"--window", true, ParseWindowSize},
-        {"--font", true, [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
-    };
-    return options;
+std::string SetFlag(bool RunOptions::*flag, RunOptions& options) {
+    options.*flag = true;
+    return {};
 }
 
+// Every option the game understands, in the order the usage text lists them.
+constexpr KnownOption kOptions[] = {
+    {"--help", "", "show this help and exit",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::help, o); }, "-h"},
+    {"--version", "", "show the version and exit",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::version, o); }},
+    {"--headless", "", "no window and no sound device",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::headless, o); }},
+    {"--seconds", "S",
+     "stop after S seconds (simulated in a headless run, which\n"
+     "stops after 10 s when neither this nor --frames is given)",
+     [](std::string_view v, RunOptions& o) {
+         o.seconds = ParsePositiveSeconds(v);
+         if (!o.seconds || *o.seconds < CommandLine::kShortestFrameSeconds)
+             return Expected("--seconds", "a number of seconds, from 0.000001 up", v);
+         return std::string();
+     }},
+    {"--frames", "N", "stop after N frames",
+     [](std::string_view v, RunOptions& o) {
+         std::optional<long long> frames = ParseNumber<long long>(v);
+         if (!frames || *frames < 1) return Expected("--frames", "a whole number of frames, 1 or more", v);
+         o.frames = frames;
+         return std::string();
+     }},
+    {"--dt", "S", "fixed frame time in seconds (default 1/60)",
+     [](std::string_view v, RunOptions& o) {
+         std::optional<double> seconds = ParsePositiveSeconds(v);
+         if (!seconds || *seconds < CommandLine::kShortestFrameSeconds ||
+             *seconds > CommandLine::kLongestFrameSeconds)
+             return Expected("--dt", "a frame time in seconds, from 0.000001 to 1", v);
+         o.frameSeconds = static_cast<float>(*seconds);
+         return std::string();
+     }},
+    {"--seed", "N", "seed the random generator for a reproducible run",
+     [](std::string_view v, RunOptions& o) {
+         o.seed = ParseNumber<uint64_t>(v);
+         return o.seed ? std::string() : Expected("--seed", "a whole number, 0 or more", v);
+     }},
+    {"--scene", "NAME|INDEX",
+     "start in this scene (default: build index 0): MainMenu (0),\n"
+     "Game (1), Lab (2, a test bench built from a layout file),\n"
+     "or one of the sandboxes Modules (3), Hex (4), Prototypes (5)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--scene", v, o.scene); }},
+    {"--layout", "FILE",
+     "with --scene Lab: the layout to build (default:\n"
+     "assets/layouts/lab.json; the format is in its README.md)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--layout", v, o.layoutFile); }},
+    {"--events", "FILE",
+     "play the story events of this catalogue instead of\n"
+     "assets/story/events.json (the format is told in\n"
+     "src/story/StoryCatalogueReader.h)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--events", v, o.storyCatalogueFile); }},
+    {"--data-dir", "DIR", "keep the saved settings and gold in DIR",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
+    {"--dev", "",
+     "development run with the log and the engine's diagnostics on\n"
+     "stderr, and the sandbox scenes on the title screen (W, A, S,\n"
+     "D and the arrow keys move in every run that is not --mobile)",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::developmentRun, o); }},
+    {"--mobile", "", "mobile run: swipes only, no keys",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::mobile, o); }},
+    {"--quality", "LEVEL", "graphics quality: Low, Medium or High", ParseQuality},
+    {"--skip-intro", "",
+     "start the game without its opening narrative, so a\n"
+     "scripted run is timed from the first frame of play",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::skipIntro, o); }},
+    {"--window", "WxH", "window size in pixels (default 540x960)", ParseWindowSize},
+    {"--font", "PATH", "the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
+    {"--stats", "", "show frame time, draw calls and object count",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::stats, o); }},
+    {"--bench", "", "measure frames per second and print a summary at exit",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::bench, o); }},
+    {"--input", "FILE",
+     "replay scripted input (one event a line, # comments):\n"
+     "  T swipe up|down|left|right [PIXELS]\n"
+     "  T swipe DX DY      (a drag in pixels, y up)\n"
+     "  T key NAME\n"
+     "  T tap X Y          (pixels from 0 to 8192, y up)\n"
+     "  T click OBJECTNAME\n"
+     "  T report FILE|-    (the --report summary as of T)\n"
+     "T is in seconds from the start; an optional first line\n"
+     "\"dt S\" names the frame time the script was made with,\n"
+     "and a run at another frame time says so on stderr",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--input", v, o.inputFile); }},
+    {"--autoplay", "", "a built-in player hops along the strip",
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::autoplay, o); }},
+    {"--report", "FILE|-", "write a JSON summary of the run at exit",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--report", v, o.reportFile); }},
+    {"--screenshot", "FILE --at S [--quit-after]",
+     "save a PNG of the window at S seconds (F12 saves one too)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--screenshot", v, o.screenshotFile); }},
+    {"--at", "S", kToldWithAnother,
+     [](std::string_view v, RunOptions& o) {
+         std::optional<double> at = ParseNumber<double>(v);
+         if (!at || !std::isfinite(*at) || *at < 0.0)
+             return Expected("--at", "a time in seconds, 0 or more", v);
+         o.screenshotAt = at;
+         return std::string();
+     }},
+    {"--quit-after", "", kToldWithAnother,
+     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::quitAfterScreenshot, o); }},
+};
+
+// An option told with another appears in that option's value, as --at does in --screenshot's.
+constexpr bool InTheUsage(const KnownOption& option) {
+    if (option.help != kToldWithAnother) return !option.help.empty();
+    for (const KnownOption& other : kOptions) {
+        if (other.help != kToldWithAnother && other.value.find(option.name) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+constexpr bool EveryOptionInTheUsage() {
+    for (const KnownOption& option : kOptions) {
+        if (!InTheUsage(option)) return false;
+    }
+    return true;
+}
+static_assert(EveryOptionInTheUsage(), "every option needs its help in the usage text");
+
 const KnownOption* FindOption(std::string_view name) {
-    for (const KnownOption& option : KnownOptions()) {
-        if (option.name == name) return &option;
+    for (const KnownOption& option : kOptions) {
+        if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
     }
     return nullptr;
+}
+
+// The option's entry in the usage text: its spelling and value, then its help from column 24,
+// or from the next line when the spelling reaches that far.
+std::string UsageEntry(const KnownOption& option) {
+    constexpr size_t kHelpColumn = 24;
+    std::string entry = "  ";
+    entry.append(option.name);
+    if (!option.alias.empty()) entry.append(", ").append(option.alias);
+    if (!option.value.empty()) entry.append(" ").append(option.value);
+    if (entry.size() + 2 > kHelpColumn) {
+        entry.append("\n").append(kHelpColumn, ' ');
+    } else {
+        entry.append(kHelpColumn - entry.size(), ' ');
+    }
+    for (char c : option.help) {
+        if (c == '\n') {
+            entry.append("\n").append(kHelpColumn, ' ');
+        } else {
+            entry.push_back(c);
+        }
+    }
+    return entry.append("\n");
 }
 
 // Combinations that each option allows alone but that make no sense together.
@@ -188,12 +272,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
                                                  : "unexpected argument '" + std::string(word) + "'";
             return result;
         }
-        if (!option->takesValue && inlineValue) {
+        if (option->value.empty() && inlineValue) {
             result.error = std::string(word) + " takes no value";
             return result;
         }
         std::string_view value;
-        if (option->takesValue) {
+        if (!option->value.empty()) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size()) {
@@ -230,54 +314,11 @@ std::string CommandLine::UnknownScene(std::string_view requested,
 }
 
 std::string CommandLine::Usage(std::string_view program) {
-    std::string text = "Usage: " + std::string(program) + " [options]\n";
-    text += R"(
-Runs Fogstep in a window, or headless for scripted and automated runs.
-
-  --help, -h            show this help and exit
-  --version             show the version and exit
-  --headless            no window and no sound device
-  --seconds S           stop after S seconds (simulated in a headless run, which
-                        stops after 10 s when neither this nor --frames is given)
-  --frames N            stop after N frames
-  --dt S                fixed frame time in seconds (default 1/60)
-  --seed N              seed the random generator for a reproducible run
-  --scene NAME|INDEX    start in this scene (default: build index 0): MainMenu (0),
-                        Game (1), Lab (2, a test bench built from a layout file),
-                        or one of the sandboxes Modules (3), Hex (4), Prototypes (5)
-  --layout FILE         with --scene Lab: the layout to build (default:
-                        assets/layouts/lab.json; the format is in its README.md)
-  --events FILE         play the story events of this catalogue instead of
-                        assets/story/events.json (the format is told in
-                        src/story/StoryCatalogueReader.h)
-  --data-dir DIR        keep the saved settings and gold in DIR
-  --dev                 development run with the log and the engine's diagnostics on
-                        stderr, and the sandbox scenes on the title screen (W, A, S,
-                        D and the arrow keys move in every run that is not --mobile)
-  --mobile              mobile run: swipes only, no keys
-  --quality LEVEL       graphics quality: Low, Medium or High
-  --skip-intro          start the game without its opening narrative, so a
-                        scripted run is timed from the first frame of play
-  --window WxH          window size in pixels (default 540x960)
-  --font PATH           the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)
-  --stats               show frame time, draw calls and object count
-  --bench               measure frames per second and print a summary at exit
-  --input FILE          replay scripted input (one event a line, # comments):
-                          T swipe up|down|left|right [PIXELS]
-                          T swipe DX DY      (a drag in pixels, y up)
-                          T key NAME
-                          T tap X Y          (pixels from 0 to 8192, y up)
-                          T click OBJECTNAME
-                          T report FILE|-    (the --report summary as of T)
-                        T is in seconds from the start; an optional first line
-                        "dt S" names the frame time the script was made with,
-                        and a run at another frame time says so on stderr
-  --autoplay            a built-in player hops along the strip
-  --report FILE|-       write a JSON summary of the run at exit
-  --screenshot FILE --at S [--quit-after]
-                        save a PNG of the window at S seconds (F12 saves one too)
-
-Keys in the window: F11 toggles fullscreen, F12 saves a screenshot.
-)";
+    std::string text = "Usage: " + std::string(program) + " [options]\n\n";
+    text += "Runs Fogstep in a window, or headless for scripted and automated runs.\n\n";
+    for (const KnownOption& option : kOptions) {
+        if (option.help != kToldWithAnother) text += UsageEntry(option);
+    }
+    text += "\nKeys in the window: F11 toggles fullscreen, F12 saves a screenshot.\n";
     return text;
 }

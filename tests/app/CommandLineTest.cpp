@@ -11,6 +11,7 @@
 
 #include "app/GameLauncher.h"
 #include "scenes/SceneRegistry.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -23,6 +24,16 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string complaint;
 };
+
+void PrintTo(const BadCommandLine& line, std::ostream* out) {
+    *out << testing::PrintToString(line.arguments);
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+}
 
 class CommandLineRejects : public testing::TestWithParam<BadCommandLine> {};
 
@@ -62,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--headless", "--screenshot", "a.png", "--at", "1"}, "needs a window"},
                     BadCommandLine{{"--layout="}, "--layout expects a non-empty value"},
                     BadCommandLine{{"--scene", "Game", "--layout", "lab.json"},
-                                   "--layout FILE builds the Lab; use it with --scene Lab"}));
+                                   "--layout FILE builds the Lab; use it with --scene Lab"}),
+    [](const testing::TestParamInfo<BadCommandLine>& info) {
+        return CaseLabel::Name(Joined(info.param.arguments));
+    });
 
 TEST(CommandLine, ReadsEveryOptionOfAScriptedRun) {
     const CommandLine::Result result =

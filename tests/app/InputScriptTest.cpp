@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -67,7 +68,7 @@ struct BadLine {
 
 // Prints a case as its script line, so test listings stay readable.
 void PrintTo(const BadLine& line, std::ostream* out) {
-    *out << testing::PrintToString(line.text);
+    *out << CaseLabel::Excerpt(line.text);
 }
 
 class InputScriptRejects : public testing::TestWithParam<BadLine> {};
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"dt 0.02", "the frame time line 'dt S' comes once, before the first event"},
         BadLine{"1.0 swipe \x1b[2J" + std::string(100, 'z'),
                 kDirections + "'\\x1b[2J" + std::string(56, 'z') + "...'"}),
-    [](const testing::TestParamInfo<BadLine>& info) { return "line" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<BadLine>& info) { return CaseLabel::Name(info.param.text); });
 
 TEST(InputScriptParse, FrameTimeHeaderTakesTheRangeOfDtAndComesOnce) {
     for (const char* bad : {"dt", "dt 0", "dt 2", "dt fast", "dt 0.02 0.03"}) {

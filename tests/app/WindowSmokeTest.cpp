@@ -17,8 +17,19 @@
 
 namespace {
 
-bool HaveXvfb() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+#ifdef FOGSTEP_HAS_DESKTOP
+constexpr bool kBuiltWithWindow = true;
+#else
+constexpr bool kBuiltWithWindow = false;
+#endif
+
+// Empty when the game can open a window here (in a virtual display, unless the test goes
+// without one); otherwise why it cannot.
+std::string WhyNoWindow(bool inVirtualDisplay = true) {
+    if (!kBuiltWithWindow) return "this build has no window";
+    if (inVirtualDisplay && std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        return "xvfb-run is not installed";
+    return {};
 }
 
 // Runs the real game binary in a virtual X display; the timeouts keep a stuck run from hanging
@@ -32,7 +43,7 @@ int RunWindowed(const std::string& arguments, const std::filesystem::path& log) 
 }
 
 TEST(WindowSmoke, GameSceneDrawsSomethingWorthLookingAt) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (const std::string why = WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-window");
     const std::filesystem::path shot = folder / "shot.png";
     const std::string arguments = "--window 270x480 --scene Game --seed 3 --seconds 30 --screenshot " +
@@ -58,7 +69,7 @@ TEST(WindowSmoke, GameSceneDrawsSomethingWorthLookingAt) {
 // prompt's white letters must be dark enough for them to read at a glance (a contrast of at
 // least 7 to 1).
 TEST(WindowSmoke, TheOpeningPromptReadsOverThePalePaving) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (const std::string why = WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-prompt");
     const std::filesystem::path shot = folder / "shot.png";
     const std::string arguments =
@@ -90,7 +101,7 @@ TEST(WindowSmoke, TheOpeningPromptReadsOverThePalePaving) {
 }
 
 TEST(WindowSmoke, MissingFontFallsBackToTheDefaultWithOneNotice) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (const std::string why = WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-font");
     const std::string missing = (folder / "missing.ttf").string();
     const std::string arguments =
@@ -106,6 +117,7 @@ TEST(WindowSmoke, MissingFontFallsBackToTheDefaultWithOneNotice) {
 }
 
 TEST(WindowSmoke, NoDisplaySaysSoAndSuggestsHeadless) {
+    if (const std::string why = WhyNoWindow(false); !why.empty()) GTEST_SKIP() << why;
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-nodisplay");
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER= timeout 60 " +

@@ -14,6 +14,7 @@
 #include "scenes/prototypes/HexGrid.h"
 #include "scenes/prototypes/HexScene.h"
 #include "scenes/templates/HexTemplates.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -58,6 +59,11 @@ struct SixWay {
     int row;
 };
 
+void PrintTo(const SixWay& way, std::ostream* out) {
+    *out << way.name << ": a drag of " << CaseLabel::Point(way.drag) << " to cell (" << way.column << ", "
+         << way.row << ")";
+}
+
 class PC2Moves : public testing::TestWithParam<SixWay> {};
 
 TEST_P(PC2Moves, AKeyAndASwipeEachHopOntoTheNeighbouringCell) {
@@ -93,6 +99,10 @@ struct SwipeCase {
     Vec2 drag;
     Move move;
 };
+
+void PrintTo(const SwipeCase& swipe, std::ostream* out) {
+    *out << "a drag of " << CaseLabel::Point(swipe.drag);
+}
 
 class PC2Swipes : public testing::TestWithParam<SwipeCase> {};
 

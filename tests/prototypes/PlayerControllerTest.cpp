@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -52,6 +53,10 @@ struct StepCase {
     KeyCode key;
     Vec3 target;
 };
+
+void PrintTo(const StepCase& step, std::ostream* out) {
+    *out << "key " << step.name << " to " << CaseLabel::Point(step.target);
+}
 
 class PlayerControllerSteps : public testing::TestWithParam<StepCase> {};
 

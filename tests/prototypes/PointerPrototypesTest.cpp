@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "prototypes/PMovement.h"
 #include "prototypes/PSq.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -42,6 +43,10 @@ struct SwipeLine {
     Vec2 drag;
     const char* line;
 };
+
+void PrintTo(const SwipeLine& swipe, std::ostream* out) {
+    *out << "a drag of " << CaseLabel::Point(swipe.drag) << " logs \"" << swipe.line << "\"";
+}
 
 class PMovementLogs : public testing::TestWithParam<SwipeLine> {};
 

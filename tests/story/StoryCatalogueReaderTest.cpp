@@ -10,6 +10,7 @@
 #include "scenes/game/StoryRig.h"
 #include "scenes/ui/StoryPanelBuilder.h"
 #include "story/StoryCatalogueReader.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -58,6 +59,10 @@ struct Refusal {
     std::string text;
     const char* complaint;
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << CaseLabel::Excerpt(refusal.text);
+}
 
 class StoryCatalogueRefuses : public testing::TestWithParam<Refusal> {};
 

@@ -32,7 +32,10 @@ TEST_P(StoryDealing, EveryIndexComesOnceInACycleAndTheNextCycleRefills) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, StoryDealing, testing::Values(1, 3, 12));
+INSTANTIATE_TEST_SUITE_P(Catalogues, StoryDealing, testing::Values(1, 3, 12),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Events";
+                         });
 
 TEST(StoryDealing, AnEmptyCatalogueDealsNothing) {
     StoryStage stage;
@@ -49,6 +52,11 @@ struct EffectCase {
     int wantHealth, wantMaxHealth, wantGold;
     const char* phrase;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* out) {
+    *out << c.name << ": health " << c.health << "/" << c.maxHealth << " and " << c.gold << " gold become "
+         << c.wantHealth << "/" << c.wantMaxHealth << " and " << c.wantGold << ", \"" << c.phrase << "\"";
+}
 
 StoryEffect Fraction(float fraction) {
     StoryEffect effect;

@@ -175,6 +175,11 @@ struct Refusal {
     std::string diagnostic;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.what << ": " << refusal.copies << " copies of " << refusal.templates.size()
+         << " templates";
+}
+
 class ModulesStitcherRefuses : public testing::TestWithParam<Refusal> {};
 
 TEST_P(ModulesStitcherRefuses, AtSetupWithADiagnosticAndSwitchesItselfOff) {

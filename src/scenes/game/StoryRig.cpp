@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/system/AssetDirectory.h"
 #include "platform/system/DebugLog.h"
 #include "scenes/ui/StoryPanelBuilder.h"
 #include "story/StoryEventPooler.h"
@@ -28,5 +29,5 @@ StoryCatalogue StoryRig::Read(const std::string& catalogueFile) {
 }
 
 std::string StoryRig::DefaultCatalogueFile() {
-    return std::string(FOGSTEP_ASSET_DIR) + "/story/events.json";
+    return AssetDirectory::File("story/events.json");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/system/AssetDirectory.h"
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "scenes/GameScene.h"
@@ -37,5 +38,5 @@ LabLayoutReader::Result LabScene::ReadLayout(const std::string& file) {
 }
 
 std::string LabScene::DefaultLayoutFile() {
-    return std::string(FOGSTEP_ASSET_DIR) + "/layouts/lab.json";
+    return AssetDirectory::File("layouts/lab.json");
 }

@@ -27,8 +27,6 @@ namespace {
 // restart of the game (or a reload of its page) sees.
 class SqliteBackend {
 public:
-    static constexpr const char* kName = "Sqlite";
-
     SqliteBackend() : directory_(TestApp::MakeTempDirectory("fogstep-kvs")) {}
     ~SqliteBackend() { fs::remove_all(directory_); }
 
@@ -63,8 +61,6 @@ private:
 
 class BrowserBackend {
 public:
-    static constexpr const char* kName = "Browser";
-
     std::unique_ptr<KeyValueStore> Open(DebugLog& log) {
         auto store = std::make_unique<BrowserStore>(storage_);
         EXPECT_TRUE(store->Open(log));
@@ -93,15 +89,10 @@ protected:
     DebugLog log_;
 };
 
-struct BackendName {
-    template <typename Backend>
-    static std::string GetName(int) {
-        return Backend::kName;
-    }
-};
-
 using Backends = ::testing::Types<SqliteBackend, BrowserBackend>;
-TYPED_TEST_SUITE(KeyValueStoreTest, Backends, BackendName);
+// Numbered, not named: the test list names each case by its backend's type, which is how the
+// CTest names read too.
+TYPED_TEST_SUITE(KeyValueStoreTest, Backends);
 
 TYPED_TEST(KeyValueStoreTest, ValuesSurviveReopening) {
     {

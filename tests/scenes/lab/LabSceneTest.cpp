@@ -24,6 +24,7 @@
 #include "scenes/lab/LabScene.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/ui/StoreNoticeBuilder.h"
+#include "support/CaseLabel.h"
 #include "support/TestApp.h"
 #include "world/Tile.h"
 
@@ -44,6 +45,11 @@ struct MoveCase {
     Vec2 drag;
     Vec3 landsOn;
 };
+
+void PrintTo(const MoveCase& move, std::ostream* out) {
+    *out << "towards " << move.towards << ": a drag of " << CaseLabel::Point(move.drag) << " lands on "
+         << CaseLabel::Point(move.landsOn);
+}
 
 class LabMove : public testing::TestWithParam<MoveCase> {};
 
@@ -67,11 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"ground behind", {0.0f, -150.0f}, {1.0f, 0.0f, 0.0f}},
                     MoveCase{"a gap, where a spire stands", {150.0f, 0.0f}, {1.0f, 0.0f, 1.0f}},
                     MoveCase{"a hole", {-150.0f, 0.0f}, {1.0f, 0.0f, 1.0f}}),
-    [](const testing::TestParamInfo<MoveCase>& info) {
-        std::string name;
-        for (const char* c = info.param.towards; *c; ++c) name += std::isalnum(*c) ? *c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<MoveCase>& info) { return CaseLabel::Name(info.param.towards); });
 
 TEST(LabScene, BuildsGroundGapsHolesAndObjectsAtTheirCells) {
     LayoutFolder files;
@@ -140,6 +142,10 @@ struct BadLayout {
     std::string text;
     std::string complaint;
 };
+
+void PrintTo(const BadLayout& layout, std::ostream* out) {
+    *out << CaseLabel::Excerpt(layout.text);
+}
 
 class LabLayoutRejects : public testing::TestWithParam<BadLayout> {};
 
