@@ -10,6 +10,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "frontend/AudioManager.h"
+#include "frontend/StoreKeys.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -326,7 +327,7 @@ void PlayerSquare::Die() {
 // One step in the store: when the file cannot take it, the store keeps the amount, counts it in the
 // total it reports and banks it at the next chance, and its notice tells the player.
 void PlayerSquare::SaveGold() {
-    if (const std::optional<int> total = app().store().AddInt("gold", gold)) {
+    if (const std::optional<int> total = app().store().AddInt(StoreKeys::kGold, gold)) {
         log().Log("New gold: " + TextFormat::FormatInt(*total));
     }
 }

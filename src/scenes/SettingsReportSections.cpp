@@ -1,6 +1,6 @@
 #include "scenes/SettingsReportSections.h"
 
-#include "frontend/SettingMenu.h"
+#include "frontend/StoreKeys.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 
@@ -12,8 +12,8 @@ ReportSection SettingsReportSections::Stored() {
              {"targetFrameRate", nullptr}},
             [](const ReportSection::Context& context, nlohmann::ordered_json& fields) {
                 Application& app = context.app;
-                fields["storedVolume"] = app.store().GetFloat(SettingMenu::kVolumeKey, 0.0f);
-                fields["storedQuality"] = app.store().GetInt(SettingMenu::kQualityKey, 0);
+                fields["storedVolume"] = app.store().GetFloat(StoreKeys::kVolume, 0.0f);
+                fields["storedQuality"] = app.store().GetInt(StoreKeys::kQuality, 0);
                 fields["quality"] = Application::QualityNames()[static_cast<size_t>(app.QualityLevel())];
                 fields["targetFrameRate"] = app.targetFrameRate;
             }};
@@ -25,7 +25,7 @@ ReportSection SettingsReportSections::Options() {
             [](const ReportSection::Context& context, nlohmann::ordered_json& fields) {
                 const KeyValueStore& store = context.app.store();
                 fields["options"] = {
-                    {"eagerInput", store.GetInt(SettingMenu::kEagerInputKey, 0) != 0},
-                    {"openingOncePerLaunch", store.GetInt(SettingMenu::kOpeningOnceKey, 0) != 0}};
+                    {"eagerInput", store.GetInt(StoreKeys::kEagerInput, 0) != 0},
+                    {"openingOncePerLaunch", store.GetInt(StoreKeys::kOpeningOncePerLaunch, 0) != 0}};
             }};
 }

@@ -1,5 +1,6 @@
 #include "scenes/StoreReportSections.h"
 
+#include "frontend/StoreKeys.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 
@@ -8,13 +9,13 @@ ReportSection StoreReportSections::Bank() {
             {{"bankedGold", nullptr}, {"store", nullptr}},
             [](const ReportSection::Context& context, nlohmann::ordered_json& fields) {
                 const KeyValueStore& store = context.app.store();
-                fields["bankedGold"] = store.GetInt("gold", 0);
+                fields["bankedGold"] = store.GetInt(StoreKeys::kGold, 0);
                 fields["store"] = {
                     {"state", KeyValueStore::StateName(store.state())},
                     {"path", store.Path()},
                     {"problem", store.Problem().empty() ? nlohmann::ordered_json()
                                                         : nlohmann::ordered_json(store.Problem())},
-                    {"unbankedGold", store.PendingTotal(KeyValueStore::kBankedGoldKey)},
+                    {"unbankedGold", store.PendingTotal(StoreKeys::kGold)},
                 };
             }};
 }
