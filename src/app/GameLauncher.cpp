@@ -15,6 +15,7 @@
 #include "app/RunReport.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
+#include "frontend/StoreKeys.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/LabScene.h"
@@ -191,6 +192,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
 
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
+    appOptions.bankedKey = StoreKeys::kGold;
     // Every run on this machine that is not started as a mobile one reads the development keys;
     // --dev adds the diagnostics on stderr.
     appOptions.developmentRun = !options.mobile;

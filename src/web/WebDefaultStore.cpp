@@ -14,13 +14,14 @@ struct StorageHolder {
 
 class SessionStore : private StorageHolder, public BrowserStore {
 public:
-    SessionStore() : BrowserStore(storage) {}
+    explicit SessionStore(const std::string& bankedKey) : BrowserStore(storage, bankedKey) {}
 };
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string&, DebugLog& log) {
-    auto store = std::make_unique<SessionStore>();
+std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string&, const std::string& bankedKey,
+                                                DebugLog& log) {
+    auto store = std::make_unique<SessionStore>(bankedKey);
     store->Open(log);
     return store;
 }

@@ -206,7 +206,7 @@ TEST(GameScenario, BankThatFailsAtDeathIsShownAtOnceAndBankedBeforeTheMenuShowsT
 TEST(GameScenario, InTheBrowserBankedGoldAndSettingsSurviveAReload) {
     FakeLocalStorage storage;
     const TestApp::StoreOpener openBrowserStore = [&](const std::filesystem::path&, DebugLog& log) {
-        auto store = std::make_unique<BrowserStore>(storage);
+        auto store = std::make_unique<BrowserStore>(storage, StoreKeys::kGold);
         store->Open(log);
         return store;
     };
