@@ -99,7 +99,7 @@ void PlayerSquare::Update() {
     // Before the press: a tap while waiting must not stretch the rest by its frame, or a player who
     // taps would travel less at a low frame rate.
     const bool resting = CountDownRest(deltaTime);
-    const bool pressed = input().GetButtonDown("Fire1");
+    const bool pressed = input().GetButtonDown(Input::kFire1);
     if (pressed) {
         startPos = Vec3(input().MousePosition(), 0.0f);
         swipeTime = joystickKickInDelay;
@@ -120,7 +120,7 @@ void PlayerSquare::Update() {
 }
 
 MoveDir PlayerSquare::ReadMove() {
-    if (input().GetButtonUp("Fire1")) {
+    if (input().GetButtonUp(Input::kFire1)) {
         endPos = Vec3(input().MousePosition(), 0.0f);
         return CheckSwipeDirection();
     }
