@@ -25,6 +25,7 @@
 #include "player/GroundProbe.h"
 #include "survival/BerryBush.h"
 #include "traps/FlameThrower.h"
+#include "world/StartingArea.h"
 #include "world/TilesGenerator.h"
 
 namespace {
@@ -84,7 +85,7 @@ void PlayerSquare::FindSceneObjects() {
 void PlayerSquare::FindStartModule() {
     if (startModule) return;
     log().Log("Start Module not set, attempting to find it");
-    startModule = scene().Find("StartingModule");
+    startModule = scene().Find(StartingArea::kObjectName);
     log().Log(startModule ? "Start Module found.. all good.." : "Start Module NOT found!");
 }
 

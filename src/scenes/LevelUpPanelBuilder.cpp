@@ -34,7 +34,7 @@ void AddChoice(Scene& scene, Transform& box, const char* name, float y, const st
 
 GameObject& LevelUpPanelBuilder::Build(Scene& scene, const HudBuilder::Hud& hud, LevelUp& levelUp,
                                        bool seconds) {
-    RectTransform& panel = RectTransform::Create(scene, "PanelUpgrade", hud.canvas);
+    RectTransform& panel = RectTransform::Create(scene, LevelUp::kPanelName, hud.canvas);
     panel.StretchToParent();
     panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(0.6f));

@@ -9,11 +9,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
+#include "survival/SleepPoint.h"
 
 void SleepPanelBuilder::Build(Scene& scene) {
-    RectTransform& root = RectTransform::Create(scene, "Canvas");
+    RectTransform& root = RectTransform::Create(scene, SleepPoint::kCanvasName);
     root.gameObject().AddComponent<Canvas>().sortingOrder = kSortingOrder;
-    RectTransform& panel = RectTransform::Create(scene, "PanelSleep", &root.transform());
+    RectTransform& panel = RectTransform::Create(scene, SleepPoint::kPanelName, &root.transform());
     panel.StretchToParent();
     panel.gameObject().AddComponent<PanelGroup>();
     UiKit::AddImage(panel.gameObject(), Color::Black().WithAlpha(0.0f));

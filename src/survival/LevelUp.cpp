@@ -8,7 +8,7 @@
 #include "survival/Hunger.h"
 
 void LevelUp::Start() {
-    if (!panelUpgrade) panelUpgrade = scene().Find("PanelUpgrade");
+    if (!panelUpgrade) panelUpgrade = scene().Find(kPanelName);
     SetPanelShown(false);
     player = scene().FindObjectOfType<PlayerSquare>();
     hunger = scene().FindObjectOfType<Hunger>();

@@ -15,8 +15,9 @@ public:
     int healthGain = 5;
     int hungerGain = 3;
     int strengthGain = 1;
-    // Found by its name "PanelUpgrade" when the scene sets none.
+    // Found by its name, kPanelName, when the scene sets none.
     Ref<GameObject> panelUpgrade;
+    static constexpr const char* kPanelName = "PanelUpgrade";
 
     void Start() override;
 

@@ -18,8 +18,8 @@ void SleepPoint::Start() {
 }
 
 void SleepPoint::FindSleepPanel() {
-    GameObject* canvas = scene().Find("Canvas");
-    Transform* panel = canvas ? canvas->transform().Find("PanelSleep") : nullptr;
+    GameObject* canvas = scene().Find(kCanvasName);
+    Transform* panel = canvas ? canvas->transform().Find(kPanelName) : nullptr;
     sleepPanel = panel ? panel->gameObject().GetComponent<Image>() : nullptr;
     Transform* line = panel && panel->ChildCount() > 0 ? panel->GetChild(0) : nullptr;
     textSleep = line ? line->gameObject().GetComponent<Text>() : nullptr;

@@ -15,10 +15,12 @@ class Tween;
 // away and the game runs again at 6 s, all on real time; then the rest point puffs and goes.
 class SleepPoint : public Component {
 public:
-    // Found at start: the image of "PanelSleep" under the object "Canvas", and the text of that
-    // panel's first child.
+    // Found at start: the image of the panel kPanelName under the object kCanvasName, and the
+    // text of that panel's first child.
     Ref<Image> sleepPanel;
     Ref<Text> textSleep;
+    static constexpr const char* kCanvasName = "Canvas";
+    static constexpr const char* kPanelName = "PanelSleep";
     Template puff;
     int healAmount = 25;
 
