@@ -33,21 +33,26 @@ logs="$work/failed"
 mkdir -p "$logs"
 trap 'rm -rf "$work/runs"' EXIT
 
-# The report must be one JSON object describing the game scene after the run.
+# The game's first frame gives the report every run must match: the same keys in the same order,
+# the same scene, and each value that frame has keeps its kind: a number or a bool stays one (a
+# whole number whole), a text or a group stays one or goes null (a prompt leaves the screen). So
+# the keys are read from the program and never listed here.
+reference="$work/reference.json"
+"$game" --headless --scene Game --autoplay --frames 1 --data-dir "$work/reference-data" \
+  --report "$reference" >"$work/reference.log" 2>&1 ||
+  { echo "soak: the first frame of $game fails:" >&2; cat "$work/reference.log" >&2; exit 2; }
+
 report_ok() {
-  python3 - "$1" <<'PY'
+  python3 - "$reference" "$1" <<'PY'
 import json, sys
 try:
-    with open(sys.argv[1]) as f:
-        report = json.load(f)
+    reference, report = (json.load(open(path)) for path in sys.argv[1:3])
 except (OSError, ValueError):
     sys.exit(1)
-def whole(v): return isinstance(v, int) and not isinstance(v, bool)
-ok = (isinstance(report, dict) and report.get("scene") == "Game"
-      and whole(report.get("frames")) and report["frames"] > 0
-      and isinstance(report.get("seconds"), (int, float))
-      and all(whole(report.get(k)) for k in ("distance", "gold", "bankedGold", "health"))
-      and isinstance(report.get("dead"), bool))
+ok = (isinstance(report, dict) and list(report) == list(reference)
+      and report["scene"] == reference["scene"] and report["frames"] > 0
+      and all(v is None or type(report[k]) is type(v)
+              or (report[k] is None and isinstance(v, (str, list, dict))) for k, v in reference.items()))
 sys.exit(0 if ok else 1)
 PY
 }

@@ -18,6 +18,10 @@
 #include "player/CamFollow.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
+#include "scenes/ui/LevelUpPanelBuilder.h"
+#include "scenes/title/MainMenuBuilder.h"
+#include "scenes/ui/StoryPanelBuilder.h"
+#include "scenes/ui/SurvivalHudBuilder.h"
 #include "story/StoryEventPooler.h"
 #include "story/TileEvent.h"
 #include "story/TileEventUIHandler.h"
@@ -87,11 +91,11 @@ void Autoplay::Feed(Application& app, double seconds) {
 
 // Pressed once the menu takes presses; a press that came to nothing is tried again.
 void Autoplay::PressPlay(const Scene& scene, Application& app, double seconds) {
-    const GameObject* object = scene.Find(kPlayButton);
+    const GameObject* object = scene.Find(MainMenuBuilder::kPlayButton);
     const Button* play = object ? object->GetComponent<Button>() : nullptr;
     if (!play || !play->IsInteractable()) return;
     if (lastTap_ >= 0.0 && seconds - lastTap_ < kPatienceSeconds) return;
-    Tap(app, kPlayButton, seconds);
+    Tap(app, MainMenuBuilder::kPlayButton, seconds);
 }
 
 bool Autoplay::PlayStory(Application& app, double seconds) {
@@ -103,13 +107,14 @@ bool Autoplay::PlayStory(Application& app, double seconds) {
     }
     std::string button;
     if (story->stage() == TileEventUIHandler::Stage::WaitingForTap) {
-        button = "ButtonTapToContinue";
+        button = StoryPanelBuilder::kTapToContinueButton;
     } else if (story->stage() == TileEventUIHandler::Stage::WaitingForPick) {
         const StoryEventPooler* pooler = story->myStoryEventPooler.Get();
         const StoryEvent* event = pooler ? pooler->EventAt(story->currentStoryEventIndex) : nullptr;
         if (!event || event->availableChoices.empty()) return true;
         const int pick = Random::Range(0, static_cast<int>(event->availableChoices.size()));
-        button = (event->isCard ? "Card" : "ButtonChoice") + std::to_string(pick);
+        button =
+            event->isCard ? StoryPanelBuilder::CardName(pick) : StoryPanelBuilder::ChoiceButtonName(pick);
     }
     // A choice event's outcome plays on while the game runs again.
     if (button.empty()) return app.time().TimeScale() == 0.0f;
@@ -155,14 +160,14 @@ bool Autoplay::WantsFood() const {
 // A meal is tapped in while a hop is under way, so it costs no move.
 const char* Autoplay::WantedButton() const {
     if (cast_.levelUp && cast_.levelUp->IsShown()) return UpgradeButton();
-    return Hungry() && cast_.player->isMoving ? "ButtonEat" : nullptr;
+    return Hungry() && cast_.player->isMoving ? SurvivalHudBuilder::kEatButton : nullptr;
 }
 
 const char* Autoplay::UpgradeButton() const {
     const PlayerSquare& player = *cast_.player;
     const bool hurt =
         static_cast<float>(player.health) < kVitalityBelow * static_cast<float>(player.maxHealth);
-    return hurt ? "ButtonVitality" : "ButtonEndurance";
+    return hurt ? LevelUpPanelBuilder::kVitalityButton : LevelUpPanelBuilder::kEnduranceButton;
 }
 
 Autoplay::Cell Autoplay::Probe(PhysicsWorld& physics, const Vec3& at, MoveDir direction) {

@@ -40,7 +40,6 @@ public:
     // How far the fog may come past the player's target cell (it kills beyond 4) before the
     // player stops waiting for dangers to pass and fighting beside or behind.
     static constexpr float kFogHurryMargin = 2.5f;
-    static constexpr const char* kPlayButton = "ButtonPlay";
 
 private:
     enum class Cell { Nothing, Ground, Enemy, Bush, Other };

@@ -14,6 +14,7 @@
 #include "app/RunInputs.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
+#include "frontend/StoreKeys.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
@@ -107,6 +108,7 @@ bool ReadLab(const std::string& program, const RunOptions& options, std::shared_
 std::unique_ptr<Application> MakeApplication(const std::string& program, const RunOptions& options) {
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
+    appOptions.bankedKey = StoreKeys::kGold;
     // Every run on this machine that is not started as a mobile one reads the development keys;
     // --dev adds the diagnostics on stderr.
     appOptions.developmentRun = !options.mobile;

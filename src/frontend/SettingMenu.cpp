@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/StoreKeys.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/KeyValueStore.h"
@@ -26,7 +27,8 @@ void SettingMenu::GetGold() {
     // total counts it all the same.
     app().store().RetryPending();
     if (textGold)
-        textGold->text = "Gold Collected: " + TextFormat::FormatInt(app().store().GetInt(kGoldKey, 0));
+        textGold->text =
+            "Gold Collected: " + TextFormat::FormatInt(app().store().GetInt(StoreKeys::kGold, 0));
 }
 
 void SettingMenu::FirstStartAnim() {
@@ -66,7 +68,7 @@ void SettingMenu::ShowMainMenu() {
 }
 
 float SettingMenu::ReadVolume() const {
-    const float stored = app().store().GetFloat(kVolumeKey, 0.0f);
+    const float stored = app().store().GetFloat(StoreKeys::kVolume, 0.0f);
     const float kept = std::isnan(stored) ? 0.0f : std::clamp(stored, AudioMixer::kSilentDecibels, 0.0f);
     if (kept != stored)
         diagnostics().Report("the stored volume " + TextFormat::FormatFloat(stored) +
@@ -76,7 +78,7 @@ float SettingMenu::ReadVolume() const {
 }
 
 int SettingMenu::ReadQuality() const {
-    const int stored = app().store().GetInt(kQualityKey, 0);
+    const int stored = app().store().GetInt(StoreKeys::kQuality, 0);
     const int last = static_cast<int>(Application::QualityNames().size()) - 1;
     const int kept = std::clamp(stored, 0, last);
     if (kept != stored)
@@ -102,8 +104,8 @@ void SettingMenu::LoadPrefs() {
         }
     }
     log().Log(TextFormat::Format("Loaded settings ... volume ={0} | m_qindex={1}", m_volume, m_qindex));
-    m_eagerInput = app().store().GetInt(kEagerInputKey, 0) != 0;
-    m_openingOnce = app().store().GetInt(kOpeningOnceKey, 0) != 0;
+    m_eagerInput = app().store().GetInt(StoreKeys::kEagerInput, 0) != 0;
+    m_openingOnce = app().store().GetInt(StoreKeys::kOpeningOncePerLaunch, 0) != 0;
     ShowOptions();
 }
 
@@ -137,10 +139,10 @@ void SettingMenu::SetQuality(int qualityIndex) {
 void SettingMenu::SavePrefs() {
     if (audioM) audioM->GetFloat(AudioMixer::kVolumeParameter, m_volume);
     if (!app().qualityFromCommandLine) m_qindex = app().QualityLevel();
-    app().store().SetFloat(kVolumeKey, m_volume);
-    app().store().SetInt(kQualityKey, m_qindex);
-    app().store().SetInt(kEagerInputKey, m_eagerInput ? 1 : 0);
-    app().store().SetInt(kOpeningOnceKey, m_openingOnce ? 1 : 0);
+    app().store().SetFloat(StoreKeys::kVolume, m_volume);
+    app().store().SetInt(StoreKeys::kQuality, m_qindex);
+    app().store().SetInt(StoreKeys::kEagerInput, m_eagerInput ? 1 : 0);
+    app().store().SetInt(StoreKeys::kOpeningOncePerLaunch, m_openingOnce ? 1 : 0);
 }
 
 void SettingMenu::SetTakesInput(PanelGroup& panel, bool takesInput) {

@@ -43,13 +43,6 @@ public:
     void EnterScene(int sceneIndex);
     void EXITGAME();
 
-    static constexpr const char* kGoldKey = "gold";
-    static constexpr const char* kVolumeKey = "MyExposedParam";
-    static constexpr const char* kQualityKey = "QualitySetting";
-    // Both off (0) unless stored as 1.
-    static constexpr const char* kEagerInputKey = "EagerInput";
-    static constexpr const char* kOpeningOnceKey = "OpeningOncePerLaunch";
-
 private:
     void GetGold();
     void LoadPrefs();

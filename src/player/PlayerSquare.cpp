@@ -10,6 +10,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyManager.h"
 #include "frontend/AudioManager.h"
+#include "frontend/StoreKeys.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -24,6 +25,7 @@
 #include "player/GroundProbe.h"
 #include "survival/BerryBush.h"
 #include "traps/FlameThrower.h"
+#include "world/StartingArea.h"
 #include "world/TilesGenerator.h"
 
 namespace {
@@ -75,7 +77,7 @@ void PlayerSquare::FindSceneObjects() {
 void PlayerSquare::FindStartModule() {
     if (startModule) return;
     log().Log("Start Module not set, attempting to find it");
-    startModule = scene().Find("StartingModule");
+    startModule = scene().Find(StartingArea::kObjectName);
     log().Log(startModule ? "Start Module found.. all good.." : "Start Module NOT found!");
 }
 
@@ -90,7 +92,7 @@ void PlayerSquare::Update() {
     // Before the press: a tap while waiting must not stretch the rest by its frame, or a player who
     // taps would travel less at a low frame rate.
     const bool resting = CountDownRest(deltaTime);
-    const bool pressed = input().GetButtonDown("Fire1");
+    const bool pressed = input().GetButtonDown(Input::kFire1);
     if (pressed) {
         startPos = Vec3(input().MousePosition(), 0.0f);
         swipeTime = joystickKickInDelay;
@@ -111,7 +113,7 @@ void PlayerSquare::Update() {
 }
 
 MoveDir PlayerSquare::ReadMove() {
-    if (input().GetButtonUp("Fire1")) {
+    if (input().GetButtonUp(Input::kFire1)) {
         endPos = Vec3(input().MousePosition(), 0.0f);
         return CheckSwipeDirection();
     }
@@ -318,7 +320,7 @@ void PlayerSquare::Die() {
 // One step in the store: when the file cannot take it, the store keeps the amount, counts it in the
 // total it reports and banks it at the next chance, and its notice tells the player.
 void PlayerSquare::SaveGold() {
-    if (const std::optional<int> total = app().store().AddInt("gold", gold)) {
+    if (const std::optional<int> total = app().store().AddInt(StoreKeys::kGold, gold)) {
         log().Log("New gold: " + TextFormat::FormatInt(*total));
     }
 }

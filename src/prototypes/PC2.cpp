@@ -73,10 +73,10 @@ void PC2::CheckSwipe() {
         }
         return;
     }
-    if (pointer.GetButtonDown("Fire1")) {
+    if (pointer.GetButtonDown(Input::kFire1)) {
         startPos = Vec3(pointer.MousePosition(), 0.0f);
         PointerLabel::Show(textInfo.Get(), PointerLabel::kDown);
-    } else if (pointer.GetButtonUp("Fire1")) {
+    } else if (pointer.GetButtonUp(Input::kFire1)) {
         endPos = Vec3(pointer.MousePosition(), 0.0f);
         PointerLabel::Show(textInfo.Get(), PointerLabel::kUp);
         CheckSwipeDirection();

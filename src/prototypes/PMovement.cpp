@@ -7,9 +7,9 @@
 #include "platform/system/DebugLog.h"
 
 void PMovement::Update() {
-    if (input().GetButtonDown("Fire1")) {
+    if (input().GetButtonDown(Input::kFire1)) {
         startTouchPosition = input().MousePosition();
-    } else if (input().GetButtonUp("Fire1")) {
+    } else if (input().GetButtonUp(Input::kFire1)) {
         endTouchPosition = input().MousePosition();
         DetectSwipe();
     }

@@ -4,6 +4,6 @@
 #include "prototypes/PointerLabel.h"
 
 void PSq::Update() {
-    if (input().GetButtonDown("Fire1")) PointerLabel::Show(textInfo.Get(), PointerLabel::kDown);
-    if (input().GetButtonUp("Fire1")) PointerLabel::Show(textInfo.Get(), PointerLabel::kUp);
+    if (input().GetButtonDown(Input::kFire1)) PointerLabel::Show(textInfo.Get(), PointerLabel::kDown);
+    if (input().GetButtonUp(Input::kFire1)) PointerLabel::Show(textInfo.Get(), PointerLabel::kUp);
 }

@@ -1,6 +1,6 @@
 #include "scenes/GameScene.h"
 
-#include "frontend/SettingMenu.h"
+#include "frontend/StoreKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -36,7 +36,7 @@ namespace {
 // With the option on, a run played again (or started again from the menu) opens at once.
 bool WantsOpening(Application& app) {
     if (app.skipIntro) return false;
-    const bool oncePerLaunch = app.store().GetInt(SettingMenu::kOpeningOnceKey, 0) != 0;
+    const bool oncePerLaunch = app.store().GetInt(StoreKeys::kOpeningOncePerLaunch, 0) != 0;
     return !(oncePerLaunch && app.openingPlayed);
 }
 

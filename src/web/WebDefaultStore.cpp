@@ -15,13 +15,14 @@ struct StorageHolder {
 
 class PageStore : private StorageHolder, public BrowserStore {
 public:
-    PageStore() : BrowserStore(storage) {}
+    explicit PageStore(const std::string& bankedKey) : BrowserStore(storage, bankedKey) {}
 };
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string&, DebugLog& log) {
-    auto store = std::make_unique<PageStore>();
+std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string&, const std::string& bankedKey,
+                                                DebugLog& log) {
+    auto store = std::make_unique<PageStore>(bankedKey);
     store->Open(log);
     return store;
 }

@@ -21,6 +21,8 @@ public:
     void Awake() override;
 
     static Template Paving();
+    // The area's object's name, by which the player finds it when the scene gives it none.
+    static constexpr const char* kObjectName = "StartingModule";
     // Where the area lies when the scene has no strip: a pad five tiles wide at height 0.
     static constexpr float kFallbackFirstRowZ = 5.0f;
 };

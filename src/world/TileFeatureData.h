@@ -8,7 +8,11 @@
 // One kind of object that may stand on a new row's tile: a trap, a pickup, a hole...
 class TileFeatureData {
 public:
-    // Pool key of the kind; "HOLE" marks holes, which hide the tile they stand on.
+    // The key of the hole kind: the one key that means something to the generator, which hides the
+    // tile a hole stands on.
+    static constexpr const char* kHoleKey = "HOLE";
+
+    // Pool key of the kind; kHoleKey marks holes.
     std::string Key;
     Template Prefab;
     // Pooled kinds get one copy per row at start and go back to the pool with their row;

@@ -18,7 +18,6 @@ const std::string kTileKey = "TILE";
 const std::string kGrassKey = "GRASS";
 const std::string kLeavesKey = "LEAVES";
 const std::string kSpireKey = "SPIRE";
-const std::string kHoleKey = "HOLE";
 
 // Rows over which the danger curve is read from 0 to 1.
 constexpr int kDangerRows = 500;
@@ -301,7 +300,7 @@ void TilesGenerator::GenerateFeature(TilesRow& tilesRow, int randWidthHalf,
     tile->TileObject = feature;
     tile->TileObjectIsFeature = true;
     tile->TileObjectIsPooled = featureData.RequiresPooling;
-    if (featureData.Key == kHoleKey && tile->Renderer) tile->Renderer->SetActive(false);
+    if (featureData.Key == TileFeatureData::kHoleKey && tile->Renderer) tile->Renderer->SetActive(false);
     ++tilesRow.NumOfFeatures;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/UiLocator.h"
+#include "frontend/StoreKeys.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/object/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -79,7 +80,7 @@ TEST(SettingMenu, FirstStartShowsNoGoldAppliesTheDefaultsAndFadesTheMenuIn) {
     m.Click("ButtonPlay");
     m.PressEnter();
     m.t.StepSeconds(0.1);
-    EXPECT_FALSE(m.store().HasKey(SettingMenu::kVolumeKey)) << "nothing was saved by the refused presses";
+    EXPECT_FALSE(m.store().HasKey(StoreKeys::kVolume)) << "nothing was saved by the refused presses";
     // It takes presses once it shows through: the screen at most half opaque, not yet clear.
     const PanelGroup& black = m.Find<PanelGroup>("BlackScreen");
     while (!m.Find<Button>("ButtonPlay").IsInteractable() && m.t.runner().Seconds() < 4.0) {
@@ -118,8 +119,8 @@ TEST(SettingMenu, StoredValuesOutOfRangeAreClampedOnLoadWithADiagnostic) {
     };
     for (const Case& c : cases) {
         Menu m(false);
-        m.store().SetFloat(SettingMenu::kVolumeKey, c.volume);
-        m.store().SetInt(SettingMenu::kQualityKey, c.quality);
+        m.store().SetFloat(StoreKeys::kVolume, c.volume);
+        m.store().SetInt(StoreKeys::kQuality, c.quality);
         m.t.ExpectDiagnostic(c.volumeNotice);
         m.t.ExpectDiagnostic(c.qualityNotice);
         m.Start();
@@ -134,8 +135,8 @@ TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce)
     Menu m;
     m.WaitUntilShown();
     m.Click("ButtonSettings");
-    EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 99.0f), 0.0f) << "the defaults are stored";
-    EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 99), 0);
+    EXPECT_EQ(m.store().GetFloat(StoreKeys::kVolume, 99.0f), 0.0f) << "the defaults are stored";
+    EXPECT_EQ(m.store().GetInt(StoreKeys::kQuality, 99), 0);
     m.t.StepSeconds(0.5);
     EXPECT_FALSE(m.t.scene().Find("PanelMainMenu")) << "the panel left is off once faded out";
     ASSERT_TRUE(m.t.scene().Find("PanelSettings"));
@@ -151,8 +152,8 @@ TEST(SettingMenu, SettingsPanelSavesOnEverySwitchAndItsControlsTakeEffectAtOnce)
     EXPECT_EQ(m.Find<Text>("DropdownQualityLabel").text, "High");
 
     m.Click("ButtonBack");
-    EXPECT_NEAR(m.store().GetFloat(SettingMenu::kVolumeKey, 0.0f), -10.0f, 0.5f);
-    EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
+    EXPECT_NEAR(m.store().GetFloat(StoreKeys::kVolume, 0.0f), -10.0f, 0.5f);
+    EXPECT_EQ(m.store().GetInt(StoreKeys::kQuality, 0), 2);
     m.t.StepSeconds(1.0);
     EXPECT_TRUE(m.Find<Button>("ButtonPlay").IsInteractable());
 }
@@ -171,10 +172,10 @@ TEST(SettingMenu, RhythmOptionsAreOffUntilSwitchedStoredWithTheVolumeAndTakenUpB
     m.Click("ButtonOpeningOnce");
     EXPECT_EQ(m.Find<Text>("ButtonEagerInputState").text, "On");
     EXPECT_EQ(m.Find<Text>("ButtonOpeningOnceState").text, "Off");
-    EXPECT_EQ(m.store().GetInt(SettingMenu::kEagerInputKey, 1), 0) << "stored when the panel is left";
+    EXPECT_EQ(m.store().GetInt(StoreKeys::kEagerInput, 1), 0) << "stored when the panel is left";
     m.Click("ButtonBack");
-    EXPECT_EQ(m.store().GetInt(SettingMenu::kEagerInputKey, 0), 1);
-    EXPECT_EQ(m.store().GetInt(SettingMenu::kOpeningOnceKey, 1), 0);
+    EXPECT_EQ(m.store().GetInt(StoreKeys::kEagerInput, 0), 1);
+    EXPECT_EQ(m.store().GetInt(StoreKeys::kOpeningOncePerLaunch, 1), 0);
 
     m.t.StepSeconds(1.0);
     m.Click("ButtonPlay");
@@ -190,7 +191,7 @@ TEST(SettingMenu, RhythmOptionsAreOffUntilSwitchedStoredWithTheVolumeAndTakenUpB
 // keep decibels, and the panel shows how far up the handle stands.
 TEST(SettingMenu, TheVolumeTrackSoundsEvenAndShowsItsValue) {
     Menu m(false);
-    m.store().SetFloat(SettingMenu::kVolumeKey, -20.0f);
+    m.store().SetFloat(StoreKeys::kVolume, -20.0f);
     m.Start();
     m.WaitUntilShown();
     m.Click("ButtonSettings");
@@ -217,14 +218,14 @@ TEST(SettingMenu, TheVolumeTrackSoundsEvenAndShowsItsValue) {
         EXPECT_EQ(m.Find<Text>("TextVolumeValue").text, c.shown);
     }
     m.Click("ButtonBack");
-    EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 1.0f), -80.0f) << "the store keeps decibels";
+    EXPECT_EQ(m.store().GetFloat(StoreKeys::kVolume, 1.0f), -80.0f) << "the store keeps decibels";
 }
 
 TEST(SettingMenu, PlaySavesAndLoadsTheGameBehindTheBlackScreenAfterFiveFades) {
     Menu m;
     m.WaitUntilShown();
     m.Click("ButtonPlay");  // pressed, and released one frame later
-    EXPECT_TRUE(m.store().HasKey(SettingMenu::kQualityKey));
+    EXPECT_TRUE(m.store().HasKey(StoreKeys::kQuality));
     m.t.StepSeconds(2.3);
     EXPECT_EQ(m.t.app().ActiveSceneName(), "MainMenu");
     EXPECT_GT(m.Find<PanelGroup>("BlackScreen").alpha, 0.9f);
@@ -248,12 +249,12 @@ TEST(SettingMenu, QuitSavesTheSettingsAndEndsTheApplication) {
     m.t.app().mixer().SetFloat(AudioMixer::kVolumeParameter, -12.0f);
     m.Click("ButtonQuit");
     EXPECT_TRUE(m.t.app().QuitRequested());
-    EXPECT_EQ(m.store().GetFloat(SettingMenu::kVolumeKey, 0.0f), -12.0f) << "read back from the mixer";
+    EXPECT_EQ(m.store().GetFloat(StoreKeys::kVolume, 0.0f), -12.0f) << "read back from the mixer";
 }
 
 TEST(SettingMenu, AQualityFromTheCommandLineRulesTheRunAndIsNotStored) {
     Menu m(false);
-    m.store().SetInt(SettingMenu::kQualityKey, 2);
+    m.store().SetInt(StoreKeys::kQuality, 2);
     m.t.app().SetQualityLevel(0);
     m.t.app().qualityFromCommandLine = true;
     m.Start();
@@ -261,7 +262,7 @@ TEST(SettingMenu, AQualityFromTheCommandLineRulesTheRunAndIsNotStored) {
     EXPECT_EQ(m.menu().qualityDD->Value(), 0) << "shows the level in force";
     m.WaitUntilShown();
     m.Click("ButtonQuit");
-    EXPECT_EQ(m.store().GetInt(SettingMenu::kQualityKey, 0), 2);
+    EXPECT_EQ(m.store().GetInt(StoreKeys::kQuality, 0), 2);
 }
 
 }  // namespace

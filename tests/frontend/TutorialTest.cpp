@@ -5,7 +5,7 @@
 #include "app/UiLocator.h"
 #include "core/Tags.h"
 #include "frontend/Narrative.h"
-#include "frontend/SettingMenu.h"
+#include "frontend/StoreKeys.h"
 #include "frontend/TextTutorial.h"
 #include "frontend/Tutorial.h"
 #include "frontend/TutorialTrigger.h"
@@ -242,12 +242,12 @@ TEST(Narrative, OpeningOncePerLaunchLeavesItOutOfEveryRunAfterTheFirstHasPlayedI
         t.Step();
         return t.scene().FindObjectOfType<Narrative>() != nullptr;
     };
-    t.app().store().SetInt(SettingMenu::kOpeningOnceKey, 1);
+    t.app().store().SetInt(StoreKeys::kOpeningOncePerLaunch, 1);
     EXPECT_TRUE(play()) << "the first run of the launch opens with it";
     HeadlessRunner(t.app(), 0.1f).StepSeconds(6.1);  // big frames: only the narrative's clock matters
     EXPECT_FALSE(play());
     EXPECT_EQ(t.app().time().TimeScale(), 1.0f);
-    t.app().store().SetInt(SettingMenu::kOpeningOnceKey, 0);
+    t.app().store().SetInt(StoreKeys::kOpeningOncePerLaunch, 0);
     EXPECT_TRUE(play()) << "without the option every run opens with it";
 }
 

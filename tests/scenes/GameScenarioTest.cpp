@@ -10,7 +10,7 @@
 #include "app/RunReport.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
-#include "frontend/SettingMenu.h"
+#include "frontend/StoreKeys.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scene.h"
@@ -206,7 +206,7 @@ TEST(GameScenario, BankThatFailsAtDeathIsShownAtOnceAndBankedBeforeTheMenuShowsT
 TEST(GameScenario, InTheBrowserBankedGoldAndSettingsSurviveAReload) {
     FakeLocalStorage storage;
     const TestApp::StoreOpener openBrowserStore = [&](const std::filesystem::path&, DebugLog& log) {
-        auto store = std::make_unique<BrowserStore>(storage);
+        auto store = std::make_unique<BrowserStore>(storage, StoreKeys::kGold);
         store->Open(log);
         return store;
     };
@@ -237,7 +237,7 @@ TEST(GameScenario, InTheBrowserBankedGoldAndSettingsSurviveAReload) {
     }
     GameRun reloaded(openBrowserStore);
     EXPECT_EQ(reloaded.text("TextGoldBanked").text, "Gold Collected: 12");
-    EXPECT_TRUE(reloaded.t.app().store().HasKey(SettingMenu::kVolumeKey)) << "stored when Play was pressed";
+    EXPECT_TRUE(reloaded.t.app().store().HasKey(StoreKeys::kVolume)) << "stored when Play was pressed";
     EXPECT_EQ(reloaded.t.app().store().state(), KeyValueStore::State::Saving);
 }
 

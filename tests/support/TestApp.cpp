@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "frontend/StoreKeys.h"
 #include "platform/store/SqliteStore.h"
 
 std::filesystem::path TestApp::MakeTempDirectory(const std::string& prefix) {
@@ -19,6 +20,7 @@ std::filesystem::path TestApp::MakeTempDirectory(const std::string& prefix) {
 TestApp::TestApp(StoreOpener openStore) : dataDirectory_(MakeTempDirectory("fogstep-test")) {
     Application::Options options;
     options.dataDirectory = dataDirectory_.string();
+    options.bankedKey = StoreKeys::kGold;
     if (openStore) {
         options.openStore = [&](DebugLog& log) { return openStore(dataDirectory_, log); };
     }
@@ -30,7 +32,7 @@ std::unique_ptr<KeyValueStore> TestApp::OpenUnusableStore(const std::filesystem:
                                                           DebugLog& log) {
     const std::filesystem::path blocker = dataDirectory / "a file, not a folder";
     std::ofstream(blocker) << "in the way";
-    auto store = std::make_unique<SqliteStore>();
+    auto store = std::make_unique<SqliteStore>(StoreKeys::kGold);
     store->Open((blocker / "fogstep").string(), log);
     return store;
 }

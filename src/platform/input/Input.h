@@ -19,7 +19,8 @@ struct Touch {
 // EndFrame clears what happened only this frame.
 class Input {
 public:
-    // The virtual primary button "Fire1": the primary mouse button or the first touch.
+    // The virtual primary button: the primary mouse button or the first touch.
+    static constexpr std::string_view kFire1 = "Fire1";
     bool GetButtonDown(std::string_view button) const;
     bool GetButtonUp(std::string_view button) const;
     bool GetButton(std::string_view button) const;
@@ -60,7 +61,7 @@ public:
 private:
     static constexpr int kMouseButtons = 3;
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
-    static bool IsFire1(std::string_view button) { return button == "Fire1"; }
+    static bool IsFire1(std::string_view button) { return button == kFire1; }
     bool ValidMouseButton(int button) const { return button >= 0 && button < kMouseButtons; }
     const Touch* FirstTouch() const { return touches_.empty() ? nullptr : &touches_.front(); }
     bool UiHasPointer() const { return pointerCaptured_ || pointerHeldByUi_; }

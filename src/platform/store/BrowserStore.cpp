@@ -95,7 +95,8 @@ std::string DescribeUnreadable(const std::string& key, const std::string& value)
 
 }  // namespace
 
-BrowserStore::BrowserStore(BrowserStorage& storage) : browser_(storage), storage_(&memory_) {
+BrowserStore::BrowserStore(BrowserStorage& storage, std::string bankedKey)
+    : KeyValueStore(std::move(bankedKey)), browser_(storage), storage_(&memory_) {
     problem_ = "no storage was opened";
 }
 
@@ -286,11 +287,11 @@ void BrowserStore::DescribeKept() {
         problem_ = "the browser's storage refuses writes" + failure;
         return;
     }
-    const long long gold = PendingTotal(kBankedGoldKey);
-    const std::string what = gold != 0 ? std::to_string(gold) + " gold is not banked yet"
-                                       : std::string("a value is not saved yet");
+    const long long banked = PendingTotal(bankedKey_);
+    const std::string what = banked != 0 ? std::to_string(banked) + " " + bankedKey_ + " is not banked yet"
+                                         : std::string("a value is not saved yet");
     problem_ = what + failure + "; it is kept while the game stays open and " +
-               (gold != 0 ? "banked" : "saved") + " at the next chance";
+               (banked != 0 ? "banked" : "saved") + " at the next chance";
 }
 
 bool BrowserStore::AddFirstKept(std::string& failure) {

@@ -24,7 +24,8 @@ public:
     // What the notices call the browser's storage.
     static constexpr const char* kLocation = "localStorage";
 
-    explicit BrowserStore(BrowserStorage& storage);
+    // bankedKey: the key the game banks its players' amount under (KeyValueStore::BankedKey).
+    explicit BrowserStore(BrowserStorage& storage, std::string bankedKey = {});
 
     // Checks that the storage can be read and written and sets aside, under an item of its own,
     // every value of neither kind. Returns false, after logging why, when the storage cannot be

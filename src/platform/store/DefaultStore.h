@@ -8,5 +8,7 @@
 
 // The store a build keeps its values in unless its launcher picks another, opened: the desktop's
 // SQLite file in dataDirectory (empty: the default data folder). A build without SQLite links its
-// own definition in place of this one.
-std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string& dataDirectory, DebugLog& log);
+// own definition in place of this one. bankedKey is the key the game banks its players' amount
+// under (KeyValueStore::BankedKey).
+std::unique_ptr<KeyValueStore> OpenDefaultStore(const std::string& dataDirectory,
+                                                const std::string& bankedKey, DebugLog& log);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DebugLog;
@@ -23,9 +24,6 @@ public:
     // store holds a copy of them in memory. Memory: nothing could be read; the store starts empty.
     enum class State { Saving, Retrying, ReadOnly, Memory };
 
-    // The key whose value is carried first out of storage that cannot be used.
-    static constexpr const char* kBankedGoldKey = "gold";
-
     virtual ~KeyValueStore() = default;
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -46,6 +44,8 @@ public:
     bool RetryPending();
     // The sum of the amounts kept for key that the storage does not hold yet.
     virtual long long PendingTotal(const std::string& key) const = 0;
+    // The key the game banks its players' amount under, as its opener named it; empty for none.
+    const std::string& BankedKey() const { return bankedKey_; }
 
     State state() const { return state_; }
     static const char* StateName(State state);
@@ -59,7 +59,9 @@ public:
     const std::vector<std::string>& Notices() const { return notices_; }
 
 protected:
-    KeyValueStore() = default;
+    // The banked key's value is carried first out of storage that cannot be used, and the store's
+    // lines call what is kept of it by that name ("12 gold is not banked yet").
+    explicit KeyValueStore(std::string bankedKey) : bankedKey_(std::move(bankedKey)) {}
 
     struct StoredValue {
         bool found = false;
@@ -97,6 +99,7 @@ protected:
     void Tell(const std::string& line);
     void ReportFailure(const std::string& what) const;
 
+    const std::string bankedKey_;
     State state_ = State::Memory;
     std::string path_;
     std::string problem_;

@@ -83,7 +83,7 @@ void Finish(sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqliteStore::SqliteStore() {
+SqliteStore::SqliteStore(std::string bankedKey) : KeyValueStore(std::move(bankedKey)) {
     problem_ = "no settings file was opened";
     OpenInMemory();
 }
@@ -123,7 +123,7 @@ bool SqliteStore::OpenFile(const std::string& directory) {
         return KeepInMemory({}, unopenable);
     if (access(directory.c_str(), W_OK | X_OK) != 0) {
         const std::string why = std::error_code(errno, std::generic_category()).message();
-        return KeepInMemory(SettingsFileReader::Read(path_, kBankedGoldKey),
+        return KeepInMemory(SettingsFileReader::Read(path_, bankedKey_),
                             "the data directory is not writable (" + why + ")");
     }
     const DirectoryLock lock(directory);
@@ -145,7 +145,7 @@ bool SqliteStore::OpenFile(const std::string& directory) {
         case OpenResult::Unusable:
             break;
     }
-    return KeepInMemory(SettingsFileReader::Read(path_, kBankedGoldKey), reason);
+    return KeepInMemory(SettingsFileReader::Read(path_, bankedKey_), reason);
 }
 
 void SqliteStore::Close() {
@@ -353,10 +353,10 @@ bool SqliteStore::StartAfresh(const std::string& damage) {
     std::string moveError;
     if (!MoveAside("damaged", movedTo, moveError)) {
         return KeepInMemory(
-            SettingsFileReader::Read(path_, kBankedGoldKey),
+            SettingsFileReader::Read(path_, bankedKey_),
             "it is damaged (" + damage + ") and could not be moved aside (" + moveError + ")");
     }
-    const SettingsFileReader::Contents old = SettingsFileReader::Read(movedTo, kBankedGoldKey);
+    const SettingsFileReader::Contents old = SettingsFileReader::Read(movedTo, bankedKey_);
     std::string reason;
     if (OpenForWriting(reason) != OpenResult::Ready) {
         return KeepInMemory(old, "its damaged copy was moved to '" + movedTo +
@@ -366,9 +366,9 @@ bool SqliteStore::StartAfresh(const std::string& damage) {
     Carry(old.rows);
     std::string carried = "nothing in it could be read";
     if (!old.rows.empty()) {
-        const bool hasGold = old.rows.front().key == kBankedGoldKey;
+        const bool hasBanked = !bankedKey_.empty() && old.rows.front().key == bankedKey_;
         carried = "carried " + std::to_string(old.rows.size()) + " readable settings" +
-                  (hasGold ? " with the banked gold" : "");
+                  (hasBanked ? " with the banked " + bankedKey_ : "");
     }
     if (!old.stoppedBy.empty())
         carried += (old.rows.empty() ? " (" : ", the rest could not be read (") + old.stoppedBy + ")";
@@ -409,8 +409,9 @@ bool SqliteStore::KeepInMemory(const SettingsFileReader::Contents& contents, con
                            : "settings are kept in memory this session";
     if (contents.logUnread && logBeforeOpen_) {
         problem_ += "; newer values saved in '" + path_ + "-wal' cannot be read";
-        kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so the values shown, the banked " +
-                "gold among them, may be older than the last ones saved";
+        kept += "; its write-ahead log '" + path_ + "-wal' cannot be read, so the values shown" +
+                (bankedKey_.empty() ? "" : ", the banked " + bankedKey_ + " among them,") +
+                " may be older than the last ones saved";
     }
     Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
     SetAsideUnreadableValues();
@@ -619,11 +620,11 @@ void SqliteStore::DescribeKept() {
     }
     const bool allRecorded = std::all_of(pending_.begin(), pending_.end(),
                                          [](const PendingAdds::Entry& entry) { return entry.recorded; });
-    const long long gold = PendingTotal(kBankedGoldKey);
-    const std::string what = gold != 0 ? std::to_string(gold) + " gold is not banked yet"
-                                       : std::string("a value is not saved yet");
+    const long long banked = PendingTotal(bankedKey_);
+    const std::string what = banked != 0 ? std::to_string(banked) + " " + bankedKey_ + " is not banked yet"
+                                         : std::string("a value is not saved yet");
     const std::string later =
-        gold != 0 ? "it is kept and banked at the next chance" : "it is kept and saved later";
+        banked != 0 ? "it is kept and banked at the next chance" : "it is kept and saved later";
     problem_ = what + failure + "; " + (allRecorded ? later : "it is kept until the game closes");
 }
 
@@ -675,9 +676,10 @@ void SqliteStore::TakeUpRecords() {
     for (const std::string& problem : problems) Tell(problem);
     if (found.empty()) return;
     pending_.insert(pending_.end(), found.begin(), found.end());
-    const long long gold = PendingTotal(kBankedGoldKey);
+    const long long banked = PendingTotal(bankedKey_);
     if (state_ == State::Saving && RetryPending() && log_ != nullptr) {
-        log_->Log("Banked " + std::to_string(gold) + " gold kept from an earlier run in '" + path_ + "'.");
+        log_->Log("Banked " + std::to_string(banked) + " " + bankedKey_ + " kept from an earlier run in '" +
+                  path_ + "'.");
     }
 }
 

@@ -20,7 +20,8 @@
 // The DebugLog given to Open must outlive the store: later write failures are reported there.
 class SqliteStore : public KeyValueStore {
 public:
-    SqliteStore();
+    // bankedKey: the key the game banks its players' amount under (KeyValueStore::BankedKey).
+    explicit SqliteStore(std::string bankedKey = {});
 
     // $XDG_DATA_HOME/fogstep/ when that is an absolute path, else $HOME/.local/share/fogstep/.
     static std::string DefaultDirectory();

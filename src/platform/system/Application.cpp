@@ -10,7 +10,8 @@ Application::Application(const Options& options) : audio_(std::make_unique<Headl
     log_.SetEcho(options.echoLog);
     diagnostics_.SetEcho(options.echoLog);
     input_.SetRunKind(options.developmentRun, options.mobile);
-    store_ = options.openStore ? options.openStore(log_) : OpenDefaultStore(options.dataDirectory, log_);
+    store_ = options.openStore ? options.openStore(log_)
+                               : OpenDefaultStore(options.dataDirectory, options.bankedKey, log_);
 }
 
 Application::~Application() {

@@ -27,6 +27,9 @@ class Application {
 public:
     struct Options {
         std::string dataDirectory;  // empty: the default location of the store
+        // The key the game banks its players' amount under, for the build's own store
+        // (KeyValueStore::BankedKey); a launcher's openStore names it itself.
+        std::string bankedKey;
         bool developmentRun = true;
         bool mobile = false;
         bool echoLog = false;

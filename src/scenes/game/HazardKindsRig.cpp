@@ -12,11 +12,13 @@
 
 namespace {
 
+// Each kind is keyed by the name of its template, as the pickups are.
 // Traps are made with their row and go with it, so none waits in the pool spending the frame.
-TileFeatureData TrapKind(const char* key, const Template& prefab, int minimumZ, const Vec2& chance) {
+TileFeatureData TrapKind(const char* name, const TemplateRegistry& templates, int minimumZ,
+                         const Vec2& chance) {
     TileFeatureData trap;
-    trap.Key = key;
-    trap.Prefab = prefab;
+    trap.Key = name;
+    trap.Prefab = templates.Require(name);
     trap.RequiresPooling = false;
     trap.MinimumZ = minimumZ;
     trap.IsDangerous = true;
@@ -24,10 +26,11 @@ TileFeatureData TrapKind(const char* key, const Template& prefab, int minimumZ, 
     return trap;
 }
 
-TileEnemyData EnemyKind(const char* key, const Template& prefab, int minimumZ, const Vec2& chance) {
+TileEnemyData EnemyKind(const char* name, const TemplateRegistry& templates, int minimumZ,
+                        const Vec2& chance) {
     TileEnemyData enemy;
-    enemy.Key = key;
-    enemy.Prefab = prefab;
+    enemy.Key = name;
+    enemy.Prefab = templates.Require(name);
     enemy.MinimumZ = minimumZ;
     enemy.SpawnChanceRange = chance;
     return enemy;
@@ -36,17 +39,16 @@ TileEnemyData EnemyKind(const char* key, const Template& prefab, int minimumZ, c
 }  // namespace
 
 void HazardKindsRig::Build(TilesGenerator& generator, const TemplateRegistry& templates) {
-    auto require = [&](const char* name) { return templates.Require(name); };
     generator._featureDatas.push_back(
-        TrapKind("SPIKES", require(TrapTemplates::kSpikeTrap), kSpikesFrom, {0.08f, 0.3f}));
+        TrapKind(TrapTemplates::kSpikeTrap, templates, kSpikesFrom, {0.08f, 0.3f}));
     generator._featureDatas.push_back(
-        TrapKind("ARROWTOWER", require(TrapTemplates::kArrowTower), kArrowTowersFrom, {0.05f, 0.2f}));
+        TrapKind(TrapTemplates::kArrowTower, templates, kArrowTowersFrom, {0.05f, 0.2f}));
     generator._featureDatas.push_back(
-        TrapKind("FLAMETHROWER", require(TrapTemplates::kFlameThrower), kFlameThrowersFrom, {0.03f, 0.12f}));
+        TrapKind(TrapTemplates::kFlameThrower, templates, kFlameThrowersFrom, {0.03f, 0.12f}));
     generator._enemyDatas.push_back(
-        EnemyKind("beetle", require(EnemyTemplates::kBeetle), kBeetlesFrom, {0.06f, 0.2f}));
+        EnemyKind(EnemyTemplates::kBeetle, templates, kBeetlesFrom, {0.06f, 0.2f}));
     generator._enemyDatas.push_back(
-        EnemyKind("spitter", require(EnemyTemplates::kSpitter), kSpittersFrom, {0.03f, 0.12f}));
+        EnemyKind(EnemyTemplates::kSpitter, templates, kSpittersFrom, {0.03f, 0.12f}));
     generator._enemyDatas.push_back(
-        EnemyKind("brute", require(EnemyTemplates::kBrute), kBrutesFrom, {0.015f, 0.08f}));
+        EnemyKind(EnemyTemplates::kBrute, templates, kBrutesFrom, {0.015f, 0.08f}));
 }

@@ -5,7 +5,7 @@
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
 #include "frontend/PlayerDeath.h"
-#include "frontend/SettingMenu.h"
+#include "frontend/StoreKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -80,7 +80,7 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.textDistance = hud.distance;
     square.textGold = hud.gold;
     square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);
-    square.eagerInput = scene.app().store().GetInt(SettingMenu::kEagerInputKey, 0) != 0;
+    square.eagerInput = scene.app().store().GetInt(StoreKeys::kEagerInput, 0) != 0;
     scene.Instantiate(templates.Require(PlayerTemplates::kHopMarks), body.Position())
         .GetComponent<HopMarks>()
         ->player = &square;

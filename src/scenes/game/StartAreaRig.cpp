@@ -7,7 +7,7 @@
 #include "world/StartingArea.h"
 
 StartingArea& StartAreaRig::Build(Scene& scene, PlayerSquare& player, CamFollow& cameraRig) {
-    StartingArea& start = scene.CreateObject("StartingModule").AddComponent<StartingArea>();
+    StartingArea& start = scene.CreateObject(StartingArea::kObjectName).AddComponent<StartingArea>();
     start.player = &player.gameObject();
     start.cameraRig = &cameraRig.gameObject();
     return start;

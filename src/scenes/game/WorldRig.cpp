@@ -16,7 +16,7 @@ namespace {
 // Holes turn up after the first stretch of the strip and grow more common with the danger.
 TileFeatureData HoleKind(const TemplateRegistry& templates) {
     TileFeatureData hole;
-    hole.Key = "HOLE";
+    hole.Key = TileFeatureData::kHoleKey;
     hole.Prefab = templates.Require(WorldTemplates::kHole);
     hole.MinimumZ = 30;
     hole.IsDangerous = true;

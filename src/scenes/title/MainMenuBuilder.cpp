@@ -50,8 +50,8 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     goldText.shadow = true;
     menu.textGold = &goldText;
 
-    Button& play = UiKit::AddButton(scene, "ButtonPlay", root, {0.0f, -400.0f}, kButtonSize, "Play",
-                                    UiKit::kGold, UiKit::kInk, 80.0f);
+    Button& play = UiKit::AddButton(scene, MainMenuBuilder::kPlayButton, root, {0.0f, -400.0f}, kButtonSize,
+                                    "Play", UiKit::kGold, UiKit::kInk, 80.0f);
     play.Bind(menu, &SettingMenu::EnterScene, gameSceneIndex);
     play.gameObject().AddComponent<ButtonShortcut>();
     Button& settings = UiKit::AddButton(scene, "ButtonSettings", root, {0.0f, -580.0f}, kButtonSize,

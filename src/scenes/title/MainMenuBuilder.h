@@ -12,4 +12,5 @@ public:
 
     static constexpr const char* kMainMenuPanel = "PanelMainMenu";
     static constexpr const char* kBlackScreen = "BlackScreen";
+    static constexpr const char* kPlayButton = "ButtonPlay";
 };

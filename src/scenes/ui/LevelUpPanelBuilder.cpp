@@ -43,11 +43,12 @@ GameObject& LevelUpPanelBuilder::Build(Scene& scene, const HudBuilder::Hud& hud,
     UiKit::AddText(hint.gameObject(), "Choose one upgrade", 44.0f).bold = false;
 
     const std::string endurance = Gain(levelUp.hungerGain) + (seconds ? " s before hunger" : " hunger");
-    AddChoice(scene, inside, "ButtonVitality", 90.0f, "Vitality\n" + Gain(levelUp.healthGain) + " max health",
-              UiKit::kHeart, levelUp, &LevelUp::GainVitality);
-    AddChoice(scene, inside, "ButtonEndurance", -110.0f, "Endurance\n" + endurance, UiKit::kGold, levelUp,
-              &LevelUp::GainEndurance);
-    AddChoice(scene, inside, "ButtonStrength", -310.0f,
+    AddChoice(scene, inside, LevelUpPanelBuilder::kVitalityButton, 90.0f,
+              "Vitality\n" + Gain(levelUp.healthGain) + " max health", UiKit::kHeart, levelUp,
+              &LevelUp::GainVitality);
+    AddChoice(scene, inside, LevelUpPanelBuilder::kEnduranceButton, -110.0f, "Endurance\n" + endurance,
+              UiKit::kGold, levelUp, &LevelUp::GainEndurance);
+    AddChoice(scene, inside, LevelUpPanelBuilder::kStrengthButton, -310.0f,
               "Strength\n" + Gain(levelUp.strengthGain) + " strike power", Color::FromBytes(150, 200, 250),
               levelUp, &LevelUp::GainStrength);
     frame.panel.SetActive(false);

@@ -10,6 +10,10 @@ class Scene;
 // saying what it gives and bound to its choice on levelUp. It starts switched off.
 class LevelUpPanelBuilder {
 public:
+    static constexpr const char* kVitalityButton = "ButtonVitality";
+    static constexpr const char* kEnduranceButton = "ButtonEndurance";
+    static constexpr const char* kStrengthButton = "ButtonStrength";
+
     // seconds: whether the endurance gain is hunger time (the timer mode) or hunger points.
     static GameObject& Build(Scene& scene, const HudBuilder::Hud& hud, LevelUp& levelUp, bool seconds);
 };

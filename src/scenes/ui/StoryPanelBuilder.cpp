@@ -51,7 +51,7 @@ void BuildTextBox(Scene& scene, Transform& canvas, TileEventUIHandler& handler) 
 }
 
 Button& BuildCard(Scene& scene, Transform& panel, int index, float x) {
-    const std::string name = "Card" + std::to_string(index);
+    const std::string name = StoryPanelBuilder::CardName(index);
     RectTransform& rect = UiKit::Place(scene, name, panel, {0.5f, 0.5f}, {x, 0.0f},
                                        {CardFaceArt::kCardWidth, CardFaceArt::kCardHeight});
     UiKit::AddImage(rect.gameObject(), kPaper, Image::kRounded);
@@ -101,7 +101,7 @@ void BuildChoicePanel(Scene& scene, Transform& parent, TileEventUIHandler& handl
     panel.gameObject().AddComponent<LandscapeScaler>();
     handler.choicePanel = &panel.gameObject();
     for (int i = 0; i < StoryPanelBuilder::kChoices; ++i) {
-        const std::string name = "ButtonChoice" + std::to_string(i);
+        const std::string name = StoryPanelBuilder::ChoiceButtonName(i);
         const UiKit::LabelledButton choice = UiKit::AddLabelledButton(
             scene, name, panel.transform(), {0.0f, 90.0f - 190.0f * static_cast<float>(i)}, {920.0f, 160.0f},
             "", i == 0 ? UiKit::kGold : UiKit::kButtonFace, i == 0 ? UiKit::kInk : Color::White(), 44.0f);
@@ -124,8 +124,8 @@ void BuildPickPanel(Scene& scene, Transform& canvas, TileEventUIHandler& handler
 }
 
 void BuildTapToContinue(Scene& scene, Transform& canvas, TileEventUIHandler& handler) {
-    Button& button = UiKit::AddButton(scene, "ButtonTapToContinue", canvas, {0.0f, -640.0f}, {640.0f, 140.0f},
-                                      "Tap to continue", UiKit::kGold, UiKit::kInk, 52.0f);
+    Button& button = UiKit::AddButton(scene, StoryPanelBuilder::kTapToContinueButton, canvas, {0.0f, -640.0f},
+                                      {640.0f, 140.0f}, "Tap to continue", UiKit::kGold, UiKit::kInk, 52.0f);
     button.Bind(handler, &TileEventUIHandler::CONTINUE_CARD);
     handler.tapToContinueButton = &AddGroup(button.gameObject(), 0.0f);
     button.gameObject().SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "story/StoryCatalogueReader.h"
 
@@ -19,6 +20,9 @@ public:
     static constexpr int kCards = 4;
     static constexpr int kChoices = 2;
     static constexpr StoryCatalogueReader::Presentation kPresentation{kCards, kChoices};
+    static constexpr const char* kTapToContinueButton = "ButtonTapToContinue";
+    static std::string CardName(int index) { return "Card" + std::to_string(index); }
+    static std::string ChoiceButtonName(int index) { return "ButtonChoice" + std::to_string(index); }
 
     static TileEventUIHandler& Build(Scene& scene, Transform& canvas,
                                      const std::shared_ptr<const SoundBank>& sounds);

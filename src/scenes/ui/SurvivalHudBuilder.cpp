@@ -77,7 +77,8 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
     built.eatGlow = &UiKit::AddImage(glow.gameObject(), kEatGlow.WithAlpha(0.0f), Image::kRounded);
     built.eatGlow->cornerRadius = 46.0f;
     built.eatGlow->raycastTarget = false;
-    RectTransform& rect = UiKit::Place(scene, "ButtonEat", canvas, kEatAnchor, kEatPosition, kEatSize);
+    RectTransform& rect =
+        UiKit::Place(scene, SurvivalHudBuilder::kEatButton, canvas, kEatAnchor, kEatPosition, kEatSize);
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
     UiKit::AddFoodIcon(scene, UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f},
                                            {58.0f, 0.0f}, {70.0f, 70.0f}));

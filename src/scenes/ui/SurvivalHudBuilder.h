@@ -16,6 +16,8 @@ class Text;
 // edges that waits switched off. Build it before the panels, which are drawn over it.
 class SurvivalHudBuilder {
 public:
+    static constexpr const char* kEatButton = "ButtonEat";
+
     struct Hud {
         Image* hungerBar = nullptr;
         // Shown by each starvation tick.

@@ -11,6 +11,9 @@
 
 namespace {
 
+// What these tests bank, as the game's launcher names it to the store.
+constexpr const char* kBankedKey = "gold";
+
 std::vector<std::string> ItemsStartingWith(const FakeLocalStorage& storage, const std::string& prefix) {
     std::vector<std::string> keys;
     std::vector<std::string> found;
@@ -33,7 +36,7 @@ TEST(BrowserStore, KeepsEachValueAsOneItemWithItsKindAndLeavesOtherPagesItemsAlo
     FakeLocalStorage storage;
     Put(storage, "theme", "dark");
     DebugLog log;
-    BrowserStore store(storage);
+    BrowserStore store(storage, kBankedKey);
     ASSERT_TRUE(store.Open(log));
     EXPECT_EQ(store.Path(), "localStorage");
     store.SetInt("gold", 120);
@@ -56,7 +59,7 @@ TEST(BrowserStore, RefusedStorageKeepsSettingsInMemoryAndSaysWhy) {
     Put(storage, "fogstep.gold", "int:40");
     storage.refusal = FakeLocalStorage::kSecurityError;
     DebugLog log;
-    BrowserStore store(storage);
+    BrowserStore store(storage, kBankedKey);
     EXPECT_FALSE(store.Open(log));
     EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
     const std::string reason =
@@ -84,7 +87,7 @@ TEST(BrowserStore, StorageThatTakesNoWritesStillShowsItsGold) {
     Put(storage, "fogstep.gold", "int:40");
     storage.quota = 0;
     DebugLog log;
-    BrowserStore store(storage);
+    BrowserStore store(storage, kBankedKey);
     EXPECT_FALSE(store.Open(log));
     EXPECT_EQ(store.state(), KeyValueStore::State::ReadOnly);
     EXPECT_EQ(store.Problem(),
@@ -125,7 +128,7 @@ TEST(BrowserStore, ValueOfTheWrongKindIsSetAsideAndToldInPlainWords) {
         Put(storage, "fogstep.QualitySetting", "int:2");
         DebugLog log;
         {
-            BrowserStore store(storage);
+            BrowserStore store(storage, kBankedKey);
             ASSERT_TRUE(store.Open(log));
             ASSERT_EQ(store.Notices().size(), 1u);
             const std::string& line = store.Notices()[0];
@@ -156,7 +159,7 @@ TEST(BrowserStore, ValueOfTheWrongKindThatCannotBeSetAsideStaysAndSaysWhy) {
     Put(storage, "fogstep.gold", "int:forty");
     storage.FillToTheBrim();
     DebugLog log;
-    BrowserStore store(storage);
+    BrowserStore store(storage, kBankedKey);
     ASSERT_TRUE(store.Open(log));
     ASSERT_EQ(store.Notices().size(), 1u);
     EXPECT_TRUE(

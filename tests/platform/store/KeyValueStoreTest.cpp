@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What these tests bank, as the game's launcher names it to the store.
+constexpr const char* kBankedKey = "gold";
+
 // Each backend keeps its storage for the whole test, so opening a second store on it is what a
 // restart of the game (or a reload of its page) sees.
 class SqliteBackend {
@@ -30,8 +33,8 @@ public:
     SqliteBackend() : directory_(TestApp::MakeTempDirectory("fogstep-kvs")) {}
     ~SqliteBackend() { fs::remove_all(directory_); }
 
-    std::unique_ptr<KeyValueStore> Open(DebugLog& log) {
-        auto store = std::make_unique<SqliteStore>();
+    std::unique_ptr<KeyValueStore> Open(DebugLog& log, const std::string& bankedKey) {
+        auto store = std::make_unique<SqliteStore>(bankedKey);
         EXPECT_TRUE(store->Open(directory_.string(), log));
         return store;
     }
@@ -61,8 +64,15 @@ private:
 
 class BrowserBackend {
 public:
+<<<<<<< HEAD
     std::unique_ptr<KeyValueStore> Open(DebugLog& log) {
         auto store = std::make_unique<BrowserStore>(storage_);
+=======
+    static constexpr const char* kName = "Browser";
+
+    std::unique_ptr<KeyValueStore> Open(DebugLog& log, const std::string& bankedKey) {
+        auto store = std::make_unique<BrowserStore>(storage_, bankedKey);
+>>>>>>> h-report
         EXPECT_TRUE(store->Open(log));
         return store;
     }
@@ -83,7 +93,9 @@ private:
 template <typename Backend>
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<KeyValueStore> Open() { return backend_.Open(log_); }
+    std::unique_ptr<KeyValueStore> Open(const std::string& bankedKey = kBankedKey) {
+        return backend_.Open(log_, bankedKey);
+    }
 
     Backend backend_;
     DebugLog log_;
@@ -265,6 +277,22 @@ TYPED_TEST(KeyValueStoreTest, AddThatTheStorageCannotTakeIsKeptAndAddedAtTheNext
     EXPECT_EQ(store->PendingTotal("gold"), 0);
     EXPECT_EQ(this->Open()->GetInt("gold", 0), 80);
     EXPECT_EQ(this->Open()->GetFloat("MyExposedParam", 0.0f), -3.0f);
+}
+
+// The store knows no key of the game's: the amount it calls banked is the one its opener named.
+TYPED_TEST(KeyValueStoreTest, TheBankedAmountIsTheOneItsOpenerNamed) {
+    const std::unique_ptr<KeyValueStore> shells = this->Open("shells");
+    {
+        const auto full = this->backend_.Fill();
+        shells->AddInt("gold", 2);
+        shells->AddInt("shells", 5);
+        EXPECT_TRUE(shells->Problem().starts_with("5 shells is not banked yet (")) << shells->Problem();
+    }
+    ASSERT_TRUE(shells->RetryPending());
+    const std::unique_ptr<KeyValueStore> none = this->Open("");
+    const auto full = this->backend_.Fill();
+    none->AddInt("gold", 5);
+    EXPECT_TRUE(none->Problem().starts_with("a value is not saved yet (")) << none->Problem();
 }
 
 // A failed write of a setting, or of an add of nothing, keeps nothing but is not hidden either.

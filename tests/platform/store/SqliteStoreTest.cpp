@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What these tests bank, as the game's launcher names it to the store.
+constexpr const char* kBankedKey = "gold";
+
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -70,7 +73,7 @@ TEST_F(SqliteStoreTest, ValueWrittenJustBeforeTheProcessIsKilledIsKept) {
     ASSERT_NE(child, -1);
     if (child == 0) {
         DebugLog childLog;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         store.Open(root_.string(), childLog);
         store.SetInt("gold", 321);
         raise(SIGKILL);
@@ -79,7 +82,7 @@ TEST_F(SqliteStoreTest, ValueWrittenJustBeforeTheProcessIsKilledIsKept) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     ASSERT_TRUE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.GetInt("gold", 0), 321);
 }
@@ -115,7 +118,7 @@ constexpr char kTableLeafPage = 0x0d;
 std::string CorruptedStore(const fs::path& scratchDirectory) {
     {
         DebugLog log;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         store.Open(scratchDirectory.string(), log);
         store.SetInt("gold", 52);
         for (int i = 0; i < 300; ++i) store.SetInt("a rather long key to fill pages " + std::to_string(i), i);
@@ -133,7 +136,7 @@ std::string CorruptedStore(const fs::path& scratchDirectory) {
 // One of our own files as it lies after its last connection closed: the log is folded in.
 fs::path BankedStore(const fs::path& scratchDirectory) {
     DebugLog log;
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     store.Open(scratchDirectory.string(), log);
     store.SetInt("gold", 1000);
     store.SetFloat("MyExposedParam", -12.5f);
@@ -175,7 +178,7 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
         MakeOld(file);
         DebugLog log;
         {
-            SqliteStore store;
+            SqliteStore store(kBankedKey);
             ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
             EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
             EXPECT_EQ(store.GetInt("gold", -1), c.carriedGold);
@@ -193,7 +196,7 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndWhatCanBeReadIsCarriedOver) {
             EXPECT_NE(log.Lines()[0].find("with the banked gold"), std::string::npos) << log.Lines()[0];
         }
 
-        SqliteStore reopened;
+        SqliteStore reopened(kBankedKey);
         ASSERT_TRUE(reopened.Open(directory.string(), log));
         EXPECT_EQ(reopened.GetInt("gold", -1), c.carriedGold);
         EXPECT_EQ(reopened.GetInt("MyExposedParam", 0), 9);
@@ -206,7 +209,7 @@ TEST_F(SqliteStoreTest, ValuesOfATableWithoutKindsKeepTheKindTheyHold) {
               "CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
               "INSERT INTO settings VALUES ('gold', 52), ('MyExposedParam', -12.5), ('note', 'text');");
     MakeOld(root_ / "settings.db");
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     ASSERT_TRUE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.GetInt("gold", 0), 52);
     EXPECT_EQ(store.GetFloat("gold", 0.0f), 52.0f);
@@ -240,7 +243,7 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItIsT
         const std::string bytes = DatabaseBytes(file, c.sql);
         MakeOld(file);
         DebugLog log;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(directory.string(), log)) << store.Problem();
         EXPECT_FALSE(store.HasKey("gold"));
 
@@ -263,7 +266,7 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsKeptAsideWholeAndNothingOfItIsT
 
 TEST_F(SqliteStoreTest, CorruptedPageCostsOnlyTheRowsOnIt) {
     WriteBytes(root_ / "settings.db", CorruptedStore(root_ / "scratch"));
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     ASSERT_TRUE(store.Open(root_.string(), log_));
     int carried = 0;
     for (int i = 0; i < 300; ++i)
@@ -283,13 +286,13 @@ TEST_F(SqliteStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
               "INSERT INTO settings VALUES ('gold', 'int', 40, 'from a later version', 7);");
     MakeOld(file);
     {
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
         EXPECT_EQ(store.GetInt("gold", 0), 40);
         EXPECT_EQ(store.AddInt("gold", 12), 52);
         store.SetFloat("MyExposedParam", -3.5f);
     }
-    SqliteStore reopened;
+    SqliteStore reopened(kBankedKey);
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_EQ(reopened.GetInt("gold", 0), 52);
     EXPECT_EQ(reopened.GetFloat("MyExposedParam", 0.0f), -3.5f);
@@ -301,7 +304,7 @@ TEST_F(SqliteStoreTest, SettingsTableWithMoreColumnsIsKeptAsItIs) {
 TEST_F(SqliteStoreTest, NewDatabaseWithoutOurTableIsLeftAlone) {
     const fs::path file = root_ / "settings.db";
     const std::string bytes = DatabaseBytes(file, "CREATE TABLE scores (name TEXT, points INTEGER);");
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     EXPECT_FALSE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
     EXPECT_TRUE(ReadBytes(file) == bytes) << "the file is left as it was";
@@ -312,13 +315,13 @@ TEST_F(SqliteStoreTest, NewDatabaseWithoutOurTableIsLeftAlone) {
 TEST_F(SqliteStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
     const fs::path file = root_ / "settings.db";
     {
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
         store.SetInt("QualitySetting", 2);
     }
     ExecuteOn(file, "INSERT INTO settings VALUES ('gold', 'int', 'forty')");
     {
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
         ASSERT_EQ(store.Notices().size(), 1u);
         const std::string& line = store.Notices()[0];
@@ -330,7 +333,7 @@ TEST_F(SqliteStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
         EXPECT_EQ(store.AddInt("gold", 5), 5);
         EXPECT_EQ(store.GetInt("QualitySetting", 0), 2);
     }
-    SqliteStore reopened;
+    SqliteStore reopened(kBankedKey);
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_TRUE(reopened.Notices().empty()) << "told once";
     sqlite3* db = nullptr;
@@ -348,7 +351,7 @@ TEST_F(SqliteStoreTest, TextWhereANumberBelongsIsSetAsideAndReported) {
 TEST_F(SqliteStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
     const fs::path file = root_ / "settings.db";
     {
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
         store.SetInt("QualitySetting", 2);
     }
@@ -358,7 +361,7 @@ TEST_F(SqliteStoreTest, EachUnreadableRowIsToldInPlainWordsFitForATerminal) {
               "INSERT INTO settings VALUES ('level', 'bool', 37);"
               "INSERT INTO settings VALUES ('name' || char(7), 'float', 'a' || char(27) || '[2Jb');"
               "INSERT INTO settings VALUES ('seed', 'int', zeroblob(20));");
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     ASSERT_TRUE(store.Open(root_.string(), log_));
     const std::string in = " in '" + file.string() + "' ";
     const std::string expected[] = {
@@ -429,7 +432,7 @@ TEST_F(SqliteStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance) {
         InChild([] { return true; },
                 [&] {
                     DebugLog log;
-                    SqliteStore store;
+                    SqliteStore store(kBankedKey);
                     store.Open(root_.string(), log);
                     store.SetInt("gold", 40);
                     std::string seen;
@@ -449,7 +452,7 @@ TEST_F(SqliteStoreTest, AddThatTheFileCannotTakeIsKeptAndAddedAtTheNextChance) {
     EXPECT_NE(seen.find("|40 gold is not banked yet (disk I/O error"), std::string::npos) << seen;
     EXPECT_NE(seen.find("); it is kept and banked at the next chance|2|retried|saving||0"), std::string::npos)
         << seen;
-    SqliteStore reopened;
+    SqliteStore reopened(kBankedKey);
     ASSERT_TRUE(reopened.Open(root_.string(), log_));
     EXPECT_EQ(reopened.GetInt("gold", 0), 80);
     EXPECT_TRUE(log_.Lines().empty());
@@ -461,7 +464,7 @@ TEST_F(SqliteStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
         [] { return true; },
         [&] {
             DebugLog log;
-            SqliteStore store;
+            SqliteStore store(kBankedKey);
             store.Open(root_.string(), log);
             std::string seen;
             {
@@ -486,7 +489,7 @@ TEST_F(SqliteStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
     ASSERT_NE(child, -1);
     if (child == 0) {
         DebugLog childLog;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         store.Open(root_.string(), childLog);
         store.SetInt("gold", 40);
         const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
@@ -499,7 +502,7 @@ TEST_F(SqliteStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
     ASSERT_EQ(records.size(), 1u);
     const std::string record = ReadBytes(records[0]);
     {
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
         EXPECT_EQ(store.state(), KeyValueStore::State::Saving);
         EXPECT_EQ(store.GetInt("gold", 0), 77);
@@ -510,7 +513,7 @@ TEST_F(SqliteStoreTest, GoldKeptBeforeAKillIsBankedOnceAtTheNextStart) {
     }
     WriteBytes(records[0], record);
     WriteBytes(root_ / "settings.db.unbanked-damaged", "add lots\n");
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     ASSERT_TRUE(store.Open(root_.string(), log_));
     EXPECT_EQ(store.GetInt("gold", 0), 77);
     EXPECT_TRUE(KeptRecords(root_).size() == 1 && KeptRecords(root_)[0].string().ends_with(".unreadable"));
@@ -542,7 +545,7 @@ TEST_F(SqliteStoreTest, UnwritableFileStillShowsItsGold) {
         SCOPED_TRACE(c.name);
         const fs::path directory = root_ / c.name;
         {
-            SqliteStore store;
+            SqliteStore store(kBankedKey);
             ASSERT_TRUE(store.Open(directory.string(), log_));
             store.SetInt("gold", 40);
         }
@@ -553,7 +556,7 @@ TEST_F(SqliteStoreTest, UnwritableFileStillShowsItsGold) {
 
         const std::string seen = InChild(c.prepare, [&] {
             DebugLog log;
-            SqliteStore store;
+            SqliteStore store(kBankedKey);
             const bool opened = store.Open(directory.string(), log);
             const std::string before = std::to_string(store.GetInt("gold", 0));
             store.SetInt("gold", 1000);
@@ -589,7 +592,7 @@ TEST_F(SqliteStoreTest, TenInstancesStartingTogetherAllSave) {
                 int status = 0;
                 {
                     DebugLog log;
-                    SqliteStore store;
+                    SqliteStore store(kBankedKey);
                     if (!store.Open(directory.string(), log)) status = 1;
                     store.SetInt("instance " + std::to_string(instance), instance);
                     if (!store.AddInt("gold", 1)) status = 2;
@@ -607,7 +610,7 @@ TEST_F(SqliteStoreTest, TenInstancesStartingTogetherAllSave) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": " << status;
         }
 
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(directory.string(), log_));
         EXPECT_EQ(store.GetInt("gold", 0), kInstances) << "round " << round;
         for (int instance = 0; instance < kInstances; ++instance) {
@@ -624,7 +627,7 @@ TEST_F(SqliteStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
     const std::string second = GarbageBytes() + "second";
     for (const std::string& bytes : {first, second}) {
         WriteBytes(file, bytes);
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
     }
     std::vector<std::string> kept;
@@ -636,7 +639,7 @@ TEST_F(SqliteStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
 
 TEST_F(SqliteStoreTest, EmptyFileIsTakenAsAFreshStore) {
     WriteBytes(root_ / "settings.db", "");
-    SqliteStore store;
+    SqliteStore store(kBankedKey);
     ASSERT_TRUE(store.Open(root_.string(), log_));
     store.SetInt("gold", 3);
     EXPECT_EQ(store.GetInt("gold", 0), 3);
@@ -659,7 +662,7 @@ TEST_F(SqliteStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory.string());
         DebugLog log;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         EXPECT_FALSE(store.Open(c.directory.string(), log));
         EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
         EXPECT_EQ(store.Path(), (c.directory / "settings.db").string());
@@ -684,7 +687,7 @@ TEST_F(SqliteStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce) {
         const fs::path pipe = directory / name;
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         DebugLog log;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         EXPECT_FALSE(store.Open(directory.string(), log));
         EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
         EXPECT_EQ(store.Problem(), "'" + pipe.string() + "' is a pipe, expected a regular file");
@@ -700,7 +703,7 @@ TEST_F(SqliteStoreTest, PipeInThePlaceOfTheFileOrItsCompanionsIsRefusedAtOnce) {
 // beside it, a reader that may not write cannot read the log.
 TEST_F(SqliteStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder) {
     {
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         ASSERT_TRUE(store.Open(root_.string(), log_));
         store.SetInt("gold", 40);
     }
@@ -708,7 +711,7 @@ TEST_F(SqliteStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder)
     ASSERT_NE(child, -1);
     if (child == 0) {
         DebugLog childLog;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         store.Open(root_.string(), childLog);
         store.SetInt("gold", 1000);
         raise(SIGKILL);
@@ -723,7 +726,7 @@ TEST_F(SqliteStoreTest, ReadOnlyFolderWhoseLogCannotBeReadSaysTheGoldMayBeOlder)
 
     const std::string seen = InChild(AsUnprivilegedUser, [&] {
         DebugLog log;
-        SqliteStore store;
+        SqliteStore store(kBankedKey);
         store.Open(root_.string(), log);
         return std::string(KeyValueStore::StateName(store.state())) + "|" +
                std::to_string(store.GetInt("gold", 0)) + "|" + store.Problem() + "|" + log.Lines().at(0);

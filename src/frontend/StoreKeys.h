@@ -1,0 +1,15 @@
+#pragma once
+
+// The keys the game keeps its values under in the key-value store. Players' settings files hold
+// them, so a renamed key loses what was saved under the old one.
+struct StoreKeys {
+    // The banked gold of all finished runs, an int.
+    static constexpr const char* kGold = "gold";
+    // The volume in decibels, a float: the mixer parameter's own name.
+    static constexpr const char* kVolume = "MyExposedParam";
+    // The index of the graphics quality level, an int.
+    static constexpr const char* kQuality = "QualitySetting";
+    // Switches, ints: off (0) unless stored as 1.
+    static constexpr const char* kEagerInput = "EagerInput";
+    static constexpr const char* kOpeningOncePerLaunch = "OpeningOncePerLaunch";
+};
