@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/MoveDir.h"
+#include "core/PlayerRun.h"
 #include "core/Types.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -23,15 +24,10 @@ class TilesGenerator;
 // The player's character on the square grid. One move request becomes one action: a hop to the
 // neighbouring cell, a strike at an enemy or a berry bush standing there, or a short hop in place
 // when the way is blocked; each action ends with the walk sound, the distance counter and, on a
-// new furthest row, a new row in front, then a rest. Health, gold and death live here too.
-class PlayerSquare : public Component {
+// new furthest row, a new row in front, then a rest. Health, gold and death live here too, and
+// the run-wide targetPosition and isDead come with it from PlayerRun.
+class PlayerSquare : public Component, public PlayerRun {
 public:
-    // The cell the player is hopping to or last hopped to; after a strike, the struck enemy's
-    // cell lowered by 0.5.
-    static inline Vec3 targetPosition{0.0f};
-    // The player has died in this run; it stops the player, the fog and the enemies.
-    static inline bool isDead = false;
-
     float jumpPower = 1.0f;
     float jumpDuration = 0.5f;
     Ease jumpEase = Ease::InOutSine;
