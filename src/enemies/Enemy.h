@@ -5,7 +5,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Template.h"
 #include "platform/tween/Ease.h"
-#include "traps/FireContacts.h"
+#include "player/FireContacts.h"
 
 class DamageNumbers;
 class EnemyManager;

@@ -7,7 +7,7 @@
 #include "core/Types.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "traps/TrapReach.h"
+#include "player/TrapReach.h"
 
 class Enemy;
 class PlayerSquare;

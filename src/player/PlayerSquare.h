@@ -11,7 +11,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/UiEvent.h"
 #include "player/DamageTally.h"
-#include "traps/FireContacts.h"
+#include "player/FireContacts.h"
 
 class BerryBush;
 class Camera;

@@ -1,4 +1,4 @@
-#include "traps/TrapReach.h"
+#include "player/TrapReach.h"
 
 #include "core/PlayerRun.h"
 
