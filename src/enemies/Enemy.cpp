@@ -20,7 +20,6 @@
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
 #include "survival/PlayerExperience.h"
-#include "traps/FlameThrower.h"
 
 namespace {
 
@@ -289,5 +288,5 @@ void Enemy::OnTriggerExit(Collider& other) {
 }
 
 void Enemy::FireDamage() {
-    if (isFireDamage) TakeDamage(FlameThrower::fireDamage);
+    if (isFireDamage) TakeDamage(FireContacts::kTickDamage);
 }

@@ -23,7 +23,6 @@
 #include "platform/ui/TextFormat.h"
 #include "player/GroundProbe.h"
 #include "survival/BerryBush.h"
-#include "traps/FlameThrower.h"
 #include "world/TilesGenerator.h"
 
 namespace {
@@ -361,7 +360,7 @@ void PlayerSquare::OnTriggerExit(Collider& other) {
 }
 
 void PlayerSquare::FireDamage() {
-    if (isFireDamage) TakeDamageFrom(FlameThrower::fireDamage, DamageTally::Source::Fire);
+    if (isFireDamage) TakeDamageFrom(FireContacts::kTickDamage, DamageTally::Source::Fire);
 }
 
 void PlayerSquare::ShowHealth() {
