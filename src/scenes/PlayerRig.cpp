@@ -4,7 +4,6 @@
 
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
-#include "frontend/PlayerDeath.h"
 #include "frontend/SettingMenu.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/HopMarks.h"
+#include "player/PlayerDeath.h"
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TemplateRegistry.h"

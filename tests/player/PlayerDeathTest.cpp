@@ -3,13 +3,13 @@
 #include <string>
 
 #include "enemies/EnemyManager.h"
-#include "frontend/PlayerDeath.h"
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CamFollow.h"
+#include "player/PlayerDeath.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 
