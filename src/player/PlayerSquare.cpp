@@ -8,7 +8,6 @@
 #include "core/Saturating.h"
 #include "core/Tags.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyManager.h"
 #include "frontend/AudioManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -21,6 +20,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFormat.h"
+#include "player/CellBookings.h"
 #include "player/GroundProbe.h"
 #include "survival/BerryBush.h"
 #include "world/TilesGenerator.h"
@@ -64,7 +64,7 @@ void PlayerSquare::Start() {
 }
 
 void PlayerSquare::FindSceneObjects() {
-    enemyManager = gameObject().GetComponent<EnemyManager>();
+    enemyManager = gameObject().GetComponent<CellBookings>();
     if (!enemyManager)
         diagnostics().Report("needs an EnemyManager on its own object; moves book no cells",
                              gameObject().name);

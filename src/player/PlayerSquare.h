@@ -13,10 +13,10 @@
 #include "player/DamageTally.h"
 #include "player/FireContacts.h"
 
-class BerryBush;
 class Camera;
+class BerryBush;
+class CellBookings;
 class Enemy;
-class EnemyManager;
 class GameObject;
 class Text;
 class TilesGenerator;
@@ -45,7 +45,9 @@ public:
     MoveDir currentMove = MoveDir::None;
     Vec3 startPos{0.0f};
     Vec3 endPos{0.0f};
-    Ref<EnemyManager> enemyManager;
+    // The enemy registry on this object, as the table of booked cells it keeps; it lives and goes
+    // with this object.
+    CellBookings* enemyManager = nullptr;
     bool isAttacking = false;
     bool isGettingFood = false;
     int maxHealth = 0;

@@ -59,7 +59,7 @@ Enemy& EnemyWorld::SpawnRanged(Scene& scene, const Vec3& cell, float chaseDistan
 }
 
 EnemyManager& EnemyWorld::registry() {
-    return *w.player->enemyManager;
+    return *w.player->gameObject().GetComponent<EnemyManager>();
 }
 
 int EnemyWorld::Count(const char* name) {

@@ -80,7 +80,7 @@ TEST(PlayerDeath, TheCauseLineNamesWhatEndedTheRunAndHowFarItWent) {
         {"an enemy's strike, through the registry",
          [](PlayerWorld& w) {
              w.HoldTheFog();
-             w.player->enemyManager->AttackPlayer(w.player->health);
+             w.player->gameObject().GetComponent<EnemyManager>()->AttackPlayer(w.player->health);
          },
          "An enemy struck you down at 4m."},
         {"fire, touched with little health left",
