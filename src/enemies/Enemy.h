@@ -6,6 +6,7 @@
 #include "platform/object/Template.h"
 #include "platform/tween/Ease.h"
 #include "player/FireContacts.h"
+#include "player/StrikeTarget.h"
 
 class DamageNumbers;
 class EnemyManager;
@@ -18,7 +19,7 @@ class PlayerSquare;
 // wanders, near it it chases, strikes when next to it and, with a ranged attack, shoots when lined
 // up with the player's target cell. It hops on the player's grid and books every cell it hops to.
 // Damage lowers its health directly; it notices its own death in its next idle frame.
-class Enemy : public Component {
+class Enemy : public StrikeTarget {
 public:
     float chasePlayerDistance = 2.0f;
     int health = 20;
@@ -67,6 +68,8 @@ public:
     // One frame of the enemy's cycle; the registry calls it every frame.
     void DoProcess();
     void TakeDamage(int p_damage);
+    // The player's strike lowers health like any other blow.
+    void StruckByPlayer(int attackPower) override { TakeDamage(attackPower); }
 
 private:
     void SetDifficulty();

@@ -7,7 +7,6 @@
 
 #include "core/Saturating.h"
 #include "core/Tags.h"
-#include "enemies/Enemy.h"
 #include "frontend/AudioManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/TextFormat.h"
 #include "player/CellBookings.h"
 #include "player/GroundProbe.h"
-#include "survival/BerryBush.h"
 #include "world/TilesGenerator.h"
 
 namespace {
@@ -34,9 +32,9 @@ bool SamePlace(const Vec3& a, const Vec3& b) {
 
 // The bush a probe met, struck to harvest it. Instant pickups carry no solid collider, so the
 // probe passes through them and the player walks in.
-BerryBush* BushOf(const std::optional<GroundProbe::Hit>& hit) {
+StrikeTarget* BushOf(const std::optional<GroundProbe::Hit>& hit) {
     if (!hit || !hit->object->CompareTag(Tags::kBush)) return nullptr;
-    return hit->object->GetComponentInParent<BerryBush>();
+    return hit->object->GetComponentInParent<StrikeTarget>();
 }
 
 }  // namespace
@@ -179,9 +177,9 @@ void PlayerSquare::ResolveTarget() {
         targetPosition = hit->cell;
     } else if (hit && hit->object->CompareTag(Tags::kEnemy)) {
         isAttacking = true;
-        attackEnemy = hit->object->GetComponent<Enemy>();
+        attackEnemy = hit->object->GetComponent<StrikeTarget>();
         targetPosition = hit->cell - Vec3(0.0f, 0.5f, 0.0f);
-    } else if (BerryBush* food = BushOf(hit)) {
+    } else if (StrikeTarget* food = BushOf(hit)) {
         // A bush to harvest is struck like an enemy.
         isAttacking = true;
         isGettingFood = true;
@@ -251,14 +249,14 @@ void PlayerSquare::HitEnemy() {
     if (attackEnemy) SpawnHitFX(attackEnemy->transform().Position() + Vec3(0.0f, 0.5f, 0.0f));
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayAttackSound();
     isAttacking = false;
-    if (attackEnemy) attackEnemy->TakeDamage(attackPower);
+    if (attackEnemy) attackEnemy->StruckByPlayer(attackPower);
 }
 
 void PlayerSquare::HarvestBush() {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(audio->hitBush);
     isAttacking = false;
     isGettingFood = false;
-    if (bush) bush->GetFood();
+    if (bush) bush->StruckByPlayer(attackPower);
 }
 
 void PlayerSquare::CompleteMove() {

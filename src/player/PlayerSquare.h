@@ -12,11 +12,10 @@
 #include "platform/ui/UiEvent.h"
 #include "player/DamageTally.h"
 #include "player/FireContacts.h"
+#include "player/StrikeTarget.h"
 
 class Camera;
-class BerryBush;
 class CellBookings;
-class Enemy;
 class GameObject;
 class Text;
 class TilesGenerator;
@@ -60,14 +59,16 @@ public:
     Ref<TilesGenerator> tileGenerator;
     float currentZ = 0.0f;
     float dropTileFrom = 7.0f;
-    Ref<BerryBush> bush;
+    // The bush of the current or the last food strike.
+    Ref<StrikeTarget> bush;
     int distanceZ = 0;
     Ref<GameObject> playerDeath;
     Vec3 posNow{0.0f};
     Ref<Text> textGold;
     int gold = 0;
     Vec3 jumpBackPos{0.0f};
-    Ref<Enemy> attackEnemy;
+    // The enemy of the current or the last strike.
+    Ref<StrikeTarget> attackEnemy;
     bool isFireDamage = false;
     // An option for players who find the rhythm slow: the last move asked for during an action or
     // its rest is kept and made as the rest runs out, where it would otherwise be lost. The hop
