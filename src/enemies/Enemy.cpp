@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/MoveDir.h"
 #include "core/Random.h"
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
@@ -22,11 +23,6 @@
 #include "survival/PlayerExperience.h"
 
 namespace {
-
-bool SamePlace(const Vec3& a, const Vec3& b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
-}
 
 void Play(const std::shared_ptr<const AudioClip>& clip) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip);

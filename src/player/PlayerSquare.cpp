@@ -25,11 +25,6 @@
 
 namespace {
 
-bool SamePlace(const Vec3& a, const Vec3& b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
-}
-
 // The bush a probe met, struck to harvest it. Instant pickups carry no solid collider, so the
 // probe passes through them and the player walks in.
 StrikeTarget* BushOf(const std::optional<GroundProbe::Hit>& hit) {
