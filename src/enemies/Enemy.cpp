@@ -151,11 +151,6 @@ void Enemy::Decide() {
     }
 }
 
-void Enemy::Rest() {
-    processCompleted = true;
-    currentWaitTime = waitTime;
-}
-
 void Enemy::Wander() {
     // Only -x and +z axes, each stepped by -1, 0 or +1: every neighbour has a chance of 1/6.
     const Vec3 axis = Random::Range(1, 3) == 1 ? Vec3(-1.0f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 1.0f);
@@ -164,7 +159,7 @@ void Enemy::Wander() {
     if (IsValidPosition(targetPos) && !IsBooked(targetPos)) {
         HopToTarget();
     } else {
-        Rest();
+        CompleteProcess();
     }
 }
 
@@ -184,7 +179,7 @@ void Enemy::ChasePlayer() {
         }
     }
     if (SamePlace(best, here)) {
-        Rest();
+        CompleteProcess();
         return;
     }
     IsValidPosition(best);

@@ -76,13 +76,13 @@ private:
     void Decide();
     void Leave();
     void Die();
-    void Rest();
     void Wander();
     void ChasePlayer();
     void Shoot();
     void HopToTarget();
     void AttackPlayer();
     void JumpBack();
+    // The end of every action, and of a decision that ends in none: idle again after waitTime.
     void CompleteProcess();
     void RotateModel(const Vec3& p_dest);
     bool IsValidPosition(Vec3 p_pos);
