@@ -20,6 +20,7 @@
 #include "player/DamageNumbers.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
+#include "player/StrikeHop.h"
 #include "survival/PlayerExperience.h"
 
 namespace {
@@ -215,16 +216,10 @@ void Enemy::HopToTarget() {
 void Enemy::AttackPlayer() {
     playerAttackPos = player->transform().Position();
     RotateModel(playerAttackPos);
-    if (!model) {
-        JumpBack();
-        return;
-    }
-    jumpBackPos = model->transform().Position();
     const Vec3 halfway = (playerAttackPos + transform().Position()) * 0.5f;
-    tweens()
-        .Hop(model->transform(), halfway, jumpPower, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { JumpBack(); });
+    Transform* body = model ? &model->transform() : nullptr;
+    StrikeHop{jumpPower, jumpDuration * 0.5f, jumpEase}.Play(
+        tweens(), body, halfway, jumpBackPos, [this] { JumpBack(); }, [this] { CompleteProcess(); });
 }
 
 void Enemy::JumpBack() {
@@ -232,14 +227,6 @@ void Enemy::JumpBack() {
     // A player who has moved, or is in the middle of a hop, is missed.
     if (isAttacking && player && enemyManager && SamePlace(player->transform().Position(), playerAttackPos))
         enemyManager->AttackPlayer(attackPower);
-    if (!model) {
-        CompleteProcess();
-        return;
-    }
-    tweens()
-        .Hop(model->transform(), jumpBackPos, jumpPower, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { CompleteProcess(); });
 }
 
 void Enemy::CompleteProcess() {

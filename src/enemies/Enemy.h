@@ -81,6 +81,7 @@ private:
     void Shoot();
     void HopToTarget();
     void AttackPlayer();
+    // The turn of the strike's half-hop: the blow lands on a player still in place.
     void JumpBack();
     // The end of every action, and of a decision that ends in none: idle again after waitTime.
     void CompleteProcess();

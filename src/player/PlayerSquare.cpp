@@ -21,6 +21,7 @@
 #include "platform/ui/TextFormat.h"
 #include "player/CellBookings.h"
 #include "player/GroundProbe.h"
+#include "player/StrikeHop.h"
 #include "world/TilesGenerator.h"
 
 namespace {
@@ -202,17 +203,10 @@ void PlayerSquare::HopInPlace() {
 }
 
 void PlayerSquare::Strike() {
-    if (!playerModel) {
-        CompleteAttack();
-        return;
-    }
-    Transform& model = playerModel->transform();
-    jumpBackPos = model.Position();
     const Vec3 halfway = (targetPosition + transform().Position()) * 0.5f;
-    tweens()
-        .Hop(model, halfway, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { CompleteAttack(); });
+    Transform* model = playerModel ? &playerModel->transform() : nullptr;
+    StrikeHop{jumpPower * 0.5f, jumpDuration * 0.5f, jumpEase}.Play(
+        tweens(), model, halfway, jumpBackPos, [this] { CompleteAttack(); }, [this] { CompleteMove(); });
 }
 
 void PlayerSquare::Step() {
@@ -230,14 +224,6 @@ void PlayerSquare::CompleteAttack() {
     } else {
         HitEnemy();
     }
-    if (!playerModel) {
-        CompleteMove();
-        return;
-    }
-    tweens()
-        .Hop(playerModel->transform(), jumpBackPos, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { CompleteMove(); });
 }
 
 void PlayerSquare::HitEnemy() {

@@ -123,6 +123,7 @@ private:
     void HopInPlace();
     void Strike();
     void Step();
+    // The turn of the strike's half-hop: the blow lands on the enemy or the bush.
     void CompleteAttack();
     void HitEnemy();
     // The food strike: the bush-hit sound and one harvest.
