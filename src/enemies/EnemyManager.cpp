@@ -40,7 +40,7 @@ void EnemyManager::AddEnemy(Enemy& p_enemy) {
 void EnemyManager::RemoveEnemy(Enemy& p_enemy) {
     // Only the enemy's own booking: its last target may be a cell it merely looked at, which
     // another actor can hold.
-    hashPos.erase(BookingKey(p_enemy.nowPos));
+    hashPos.erase(BookingKey(p_enemy.NowPos()));
     auto registered = std::find(enemies.begin(), enemies.end(), Ref<Enemy>(p_enemy));
     if (registered != enemies.end()) enemies.erase(registered);
 }
