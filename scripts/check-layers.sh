@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file under src/ includes a header from a layer it must not see.
-# Layers, lowest first: core, platform, the game folders (which may include each other) with
-# synth beside them, scenes, app. The shared renderer, gl, sees core and platform only; the
+# Layers, lowest first: core, platform, the game folders with synth beside them, scenes, app.
+# The game folders keep an order of their own, lowest first: frontend (menus, panels, sound),
+# world, player, survival, enemies, traps, story, prototypes; each includes only those before it,
+# so no two of them include each other. The shared renderer, gl, sees core and platform only; the
 # desktop and web front ends see core, platform and gl. Only the front ends include the window
 # and sound libraries (SDL, Emscripten); GL headers are theirs too, and in src/gl only GlApi.h,
 # which picks the header per target, names one. tests/ and bench/ may include anything. A new
@@ -14,18 +16,28 @@ if [ ! -d src ]; then
   exit 1
 fi
 
-game="player world enemies survival traps story frontend prototypes"
+game="frontend world player survival enemies traps story prototypes"
 front_end_libraries='^(SDL[^/]*\.h|SDL2/|emscripten)'
 gl_headers='^(epoxy/|GL/|GLES[0-9]*/|KHR/)'
 gl_header_file=src/gl/GlApi.h
+
+# The game folders up to and including $1, in their order.
+game_through() {
+  local folder through=""
+  for folder in $game; do
+    through="$through $folder"
+    [ "$folder" = "$1" ] && break
+  done
+  echo "${through# }"
+}
 
 # The folders under src/ that a file in folder $1 may include from.
 allowed_for() {
   case "$1" in
     core) echo "core" ;;
     platform) echo "core platform" ;;
-    player | world | enemies | survival | traps | story | frontend | prototypes)
-      echo "core platform $game" ;;
+    frontend | world | player | survival | enemies | traps | story | prototypes)
+      echo "core platform $(game_through "$1")" ;;
     synth) echo "core platform synth" ;;
     gl) echo "core platform gl" ;;
     desktop) echo "core platform gl desktop" ;;

@@ -9,13 +9,13 @@
 #include "app/UiLocator.h"
 #include "core/Random.h"
 #include "core/Tags.h"
-#include "enemies/EnemyManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "player/CamFollow.h"
+#include "player/CellBookings.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
 #include "scenes/ui/LevelUpPanelBuilder.h"
@@ -259,7 +259,7 @@ bool Autoplay::OpenStep(PhysicsWorld& physics, const Vec3& from, MoveDir directi
 }
 
 bool Autoplay::IsBooked(const Vec3& cell) const {
-    const EnemyManager* registry = cast_.player ? cast_.player->enemyManager.Get() : nullptr;
+    const CellBookings* registry = cast_.player ? cast_.player->enemyManager : nullptr;
     return registry && registry->IsPositionBooked(cell);
 }
 

@@ -1,5 +1,7 @@
 #include "core/MoveDir.h"
 
+#include <glm/geometric.hpp>
+
 Vec3 MoveOffset(MoveDir dir) {
     switch (dir) {
         case MoveDir::Forward:
@@ -34,4 +36,9 @@ float MoveYaw(MoveDir dir) {
             break;
     }
     return 0.0f;
+}
+
+bool SamePlace(const Vec3& a, const Vec3& b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
 }

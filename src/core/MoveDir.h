@@ -11,3 +11,6 @@ Vec3 MoveOffset(MoveDir dir);
 Vec2 SwipeDirection(MoveDir dir);
 // The yaw, in degrees, the character's model faces for a move.
 float MoveYaw(MoveDir dir);
+// True when two points are one place on the grid (squared distance below 1e-10): a move that
+// stays put hops in place, and a strike finds its target still there.
+bool SamePlace(const Vec3& a, const Vec3& b);

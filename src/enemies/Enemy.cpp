@@ -5,29 +5,25 @@
 #include <limits>
 #include <optional>
 
+#include "core/MoveDir.h"
 #include "core/Random.h"
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemySounds.h"
 #include "enemies/RangeProjectile.h"
 #include "frontend/AudioManager.h"
-#include "frontend/DamageNumbers.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "player/DamageNumbers.h"
 #include "player/GroundProbe.h"
 #include "player/PlayerSquare.h"
+#include "player/StrikeHop.h"
 #include "survival/PlayerExperience.h"
-#include "traps/FlameThrower.h"
 
 namespace {
-
-bool SamePlace(const Vec3& a, const Vec3& b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
-}
 
 void Play(const std::shared_ptr<const AudioClip>& clip) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip);
@@ -156,11 +152,6 @@ void Enemy::Decide() {
     }
 }
 
-void Enemy::Rest() {
-    processCompleted = true;
-    currentWaitTime = waitTime;
-}
-
 void Enemy::Wander() {
     // Only -x and +z axes, each stepped by -1, 0 or +1: every neighbour has a chance of 1/6.
     const Vec3 axis = Random::Range(1, 3) == 1 ? Vec3(-1.0f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 1.0f);
@@ -169,7 +160,7 @@ void Enemy::Wander() {
     if (IsValidPosition(targetPos) && !IsBooked(targetPos)) {
         HopToTarget();
     } else {
-        Rest();
+        CompleteProcess();
     }
 }
 
@@ -189,7 +180,7 @@ void Enemy::ChasePlayer() {
         }
     }
     if (SamePlace(best, here)) {
-        Rest();
+        CompleteProcess();
         return;
     }
     IsValidPosition(best);
@@ -225,16 +216,10 @@ void Enemy::HopToTarget() {
 void Enemy::AttackPlayer() {
     playerAttackPos = player->transform().Position();
     RotateModel(playerAttackPos);
-    if (!model) {
-        JumpBack();
-        return;
-    }
-    jumpBackPos = model->transform().Position();
     const Vec3 halfway = (playerAttackPos + transform().Position()) * 0.5f;
-    tweens()
-        .Hop(model->transform(), halfway, jumpPower, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { JumpBack(); });
+    Transform* body = model ? &model->transform() : nullptr;
+    StrikeHop{jumpPower, jumpDuration * 0.5f, jumpEase}.Play(
+        tweens(), body, halfway, jumpBackPos, [this] { JumpBack(); }, [this] { CompleteProcess(); });
 }
 
 void Enemy::JumpBack() {
@@ -242,14 +227,6 @@ void Enemy::JumpBack() {
     // A player who has moved, or is in the middle of a hop, is missed.
     if (isAttacking && player && enemyManager && SamePlace(player->transform().Position(), playerAttackPos))
         enemyManager->AttackPlayer(attackPower);
-    if (!model) {
-        CompleteProcess();
-        return;
-    }
-    tweens()
-        .Hop(model->transform(), jumpBackPos, jumpPower, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { CompleteProcess(); });
 }
 
 void Enemy::CompleteProcess() {
@@ -289,5 +266,5 @@ void Enemy::OnTriggerExit(Collider& other) {
 }
 
 void Enemy::FireDamage() {
-    if (isFireDamage) TakeDamage(FlameThrower::fireDamage);
+    if (isFireDamage) TakeDamage(FireContacts::kTickDamage);
 }

@@ -2,35 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <functional>
 
 #include "enemies/Enemy.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerSquare.h"
-
-namespace {
-
-// Adding +0 turns -0 into +0, so both zeros hash alike.
-uint32_t CanonicalBits(float value) {
-    const float canonical = value + 0.0f;
-    uint32_t bits = 0;
-    std::memcpy(&bits, &canonical, sizeof bits);
-    return bits;
-}
-
-}  // namespace
-
-size_t EnemyManager::BookingKeyHash::operator()(const Vec3& key) const {
-    const uint64_t packed = (static_cast<uint64_t>(CanonicalBits(key.x)) << 32) | CanonicalBits(key.z);
-    return std::hash<uint64_t>{}(packed);
-}
-
-Vec3 EnemyManager::BookingKey(const Vec3& position) {
-    return {position.x, 0.0f, position.z};
-}
 
 void EnemyManager::Start() {
     player = scene().FindObjectOfType<PlayerSquare>();
@@ -64,20 +40,11 @@ void EnemyManager::AddEnemy(Enemy& p_enemy) {
 void EnemyManager::RemoveEnemy(Enemy& p_enemy) {
     // Only the enemy's own booking: its last target may be a cell it merely looked at, which
     // another actor can hold.
-    hashPos.erase(BookingKey(p_enemy.nowPos));
+    hashPos.erase(BookingKey(p_enemy.NowPos()));
     auto registered = std::find(enemies.begin(), enemies.end(), Ref<Enemy>(p_enemy));
     if (registered != enemies.end()) enemies.erase(registered);
 }
 
 void EnemyManager::AttackPlayer(int p_damage) {
     if (player) player->TakeDamageFrom(p_damage, DamageTally::Source::Enemy);
-}
-
-void EnemyManager::UpdateHash(const Vec3& p_removePos, const Vec3& p_addPos) {
-    hashPos.erase(BookingKey(p_removePos));
-    hashPos.insert(BookingKey(p_addPos));
-}
-
-bool EnemyManager::IsPositionBooked(const Vec3& p_pos) const {
-    return hashPos.contains(BookingKey(p_pos));
 }

@@ -1,34 +1,23 @@
 #pragma once
 
-#include <cstddef>
-#include <unordered_set>
 #include <vector>
 
 #include "core/Types.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "traps/TrapReach.h"
+#include "player/CellBookings.h"
+#include "player/TrapReach.h"
 
 class Enemy;
 class PlayerSquare;
 
 // The game scene's registry on the player's object: the live enemies, driven once per frame in
-// the order they registered, the table of booked cells, and the way an enemy's strike reaches the
-// player. A cell that an actor stands on or is hopping to is booked, and no other actor steps in.
-class EnemyManager : public Component {
+// the order they registered, the table of booked cells (hashPos, UpdateHash and IsPositionBooked,
+// shared with the player as its CellBookings), and the way an enemy's strike reaches the player.
+class EnemyManager : public Component, public CellBookings {
 public:
-    // A booked cell is keyed by its x and z only; +0 and -0 are the same cell.
-    struct BookingKeyHash {
-        size_t operator()(const Vec3& key) const;
-    };
-    struct BookingKeyEqual {
-        bool operator()(const Vec3& a, const Vec3& b) const { return a.x == b.x && a.z == b.z; }
-    };
-    using BookingTable = std::unordered_set<Vec3, BookingKeyHash, BookingKeyEqual>;
-
     std::vector<Ref<Enemy>> enemies;
     Ref<PlayerSquare> player;
-    BookingTable hashPos;
     // Enemies that died in this run, by any hand; those left behind do not count.
     int enemiesKilled = 0;
 
@@ -49,12 +38,6 @@ public:
     void RemoveEnemy(Enemy& p_enemy);
     // An enemy's strike that found the player in place.
     void AttackPlayer(int p_damage);
-
-    // Frees the cell of p_removePos (if booked), then books the cell of p_addPos.
-    void UpdateHash(const Vec3& p_removePos, const Vec3& p_addPos);
-    bool IsPositionBooked(const Vec3& p_pos) const;
-
-    static Vec3 BookingKey(const Vec3& position);
 
 private:
     float ViewReach() const;

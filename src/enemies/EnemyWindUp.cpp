@@ -29,17 +29,17 @@ float EnemyWindUp::Measure(bool& crouching) const {
     crouching = false;
     const Enemy* e = enemy.Get();
     if (!e || PlayerSquare::isDead) return 0.0f;
-    if (!e->processCompleted) return e->isAttacking ? 1.0f : 0.0f;
+    if (!e->ProcessCompleted()) return e->IsAttacking() ? 1.0f : 0.0f;
     const float lead = std::min(windUpSeconds, e->waitTime);
-    if (lead <= 0.0f || e->currentWaitTime > lead || e->health <= 0 || !e->player) return 0.0f;
+    if (lead <= 0.0f || e->CurrentWaitTime() > lead || e->health <= 0 || !e->Player()) return 0.0f;
     // Most enemies of the strip rest rows away from the player: their booked cell tells at once.
-    if (std::abs(e->nowPos.z - PlayerSquare::targetPosition.z) > e->chasePlayerDistance + 1.0f) return 0.0f;
+    if (std::abs(e->NowPos().z - PlayerSquare::targetPosition.z) > e->chasePlayerDistance + 1.0f) return 0.0f;
     const Vec3 here = e->transform().Position();
-    const Vec3 player = e->player->transform().Position();
+    const Vec3 player = e->Player()->transform().Position();
     const float d = Enemy::HorizontalDistance(here, player);
     if (d > Enemy::kStrikeReach || d >= e->chasePlayerDistance) return 0.0f;
     crouching = true;
-    return std::clamp(1.0f - e->currentWaitTime / lead, 0.0f, 1.0f);
+    return std::clamp(1.0f - e->CurrentWaitTime() / lead, 0.0f, 1.0f);
 }
 
 void EnemyWindUp::LateUpdate() {

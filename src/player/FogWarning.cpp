@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/PlayerRun.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/system/Diagnostics.h"
 #include "platform/ui/PanelGroup.h"
 #include "player/CamFollow.h"
-#include "player/PlayerSquare.h"
 
 void FogWarning::Start() {
     if (!fog) diagnostics().Report("FogWarning has no fog to watch; it stays silent", gameObject().name);
@@ -16,7 +16,7 @@ void FogWarning::Start() {
 }
 
 float FogWarning::Closeness() const {
-    if (!fog || PlayerSquare::isDead || !(warnDistance > 0.0f)) return 0.0f;
+    if (!fog || PlayerRun::isDead || !(warnDistance > 0.0f)) return 0.0f;
     return std::clamp(1.0f - fog->DistanceToCatch() / warnDistance, 0.0f, 1.0f);
 }
 

@@ -7,8 +7,6 @@
 
 #include "core/Saturating.h"
 #include "core/Tags.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemyManager.h"
 #include "frontend/AudioManager.h"
 #include "frontend/StoreKeys.h"
 #include "platform/input/Input.h"
@@ -22,24 +20,19 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFormat.h"
+#include "player/CellBookings.h"
 #include "player/GroundProbe.h"
-#include "survival/BerryBush.h"
-#include "traps/FlameThrower.h"
+#include "player/StrikeHop.h"
 #include "world/StartingArea.h"
 #include "world/TilesGenerator.h"
 
 namespace {
 
-bool SamePlace(const Vec3& a, const Vec3& b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
-}
-
 // The bush a probe met, struck to harvest it. Instant pickups carry no solid collider, so the
 // probe passes through them and the player walks in.
-BerryBush* BushOf(const std::optional<GroundProbe::Hit>& hit) {
+StrikeTarget* BushOf(const std::optional<GroundProbe::Hit>& hit) {
     if (!hit || !hit->object->CompareTag(Tags::kBush)) return nullptr;
-    return hit->object->GetComponentInParent<BerryBush>();
+    return hit->object->GetComponentInParent<StrikeTarget>();
 }
 
 }  // namespace
@@ -67,7 +60,7 @@ void PlayerSquare::Start() {
 }
 
 void PlayerSquare::FindSceneObjects() {
-    enemyManager = gameObject().GetComponent<EnemyManager>();
+    enemyManager = gameObject().GetComponent<CellBookings>();
     if (!enemyManager)
         diagnostics().Report("needs an EnemyManager on its own object; moves book no cells",
                              gameObject().name);
@@ -174,9 +167,9 @@ void PlayerSquare::ResolveTarget() {
         targetPosition = hit->cell;
     } else if (hit && hit->object->CompareTag(Tags::kEnemy)) {
         isAttacking = true;
-        attackEnemy = hit->object->GetComponent<Enemy>();
+        attackEnemy = hit->object->GetComponent<StrikeTarget>();
         targetPosition = hit->cell - Vec3(0.0f, 0.5f, 0.0f);
-    } else if (BerryBush* food = BushOf(hit)) {
+    } else if (StrikeTarget* food = BushOf(hit)) {
         // A bush to harvest is struck like an enemy.
         isAttacking = true;
         isGettingFood = true;
@@ -204,17 +197,10 @@ void PlayerSquare::HopInPlace() {
 }
 
 void PlayerSquare::Strike() {
-    if (!playerModel) {
-        CompleteAttack();
-        return;
-    }
-    Transform& model = playerModel->transform();
-    jumpBackPos = model.Position();
     const Vec3 halfway = (targetPosition + transform().Position()) * 0.5f;
-    tweens()
-        .Hop(model, halfway, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { CompleteAttack(); });
+    Transform* model = playerModel ? &playerModel->transform() : nullptr;
+    StrikeHop{jumpPower * 0.5f, jumpDuration * 0.5f, jumpEase}.Play(
+        tweens(), model, halfway, jumpBackPos, [this] { CompleteAttack(); }, [this] { CompleteMove(); });
 }
 
 void PlayerSquare::Step() {
@@ -232,28 +218,20 @@ void PlayerSquare::CompleteAttack() {
     } else {
         HitEnemy();
     }
-    if (!playerModel) {
-        CompleteMove();
-        return;
-    }
-    tweens()
-        .Hop(playerModel->transform(), jumpBackPos, jumpPower * 0.5f, 1, jumpDuration * 0.5f)
-        .SetEase(jumpEase)
-        .OnComplete([this] { CompleteMove(); });
 }
 
 void PlayerSquare::HitEnemy() {
     if (attackEnemy) SpawnHitFX(attackEnemy->transform().Position() + Vec3(0.0f, 0.5f, 0.0f));
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayAttackSound();
     isAttacking = false;
-    if (attackEnemy) attackEnemy->TakeDamage(attackPower);
+    if (attackEnemy) attackEnemy->StruckByPlayer(attackPower);
 }
 
 void PlayerSquare::HarvestBush() {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(audio->hitBush);
     isAttacking = false;
     isGettingFood = false;
-    if (bush) bush->GetFood();
+    if (bush) bush->StruckByPlayer(attackPower);
 }
 
 void PlayerSquare::CompleteMove() {
@@ -355,7 +333,7 @@ void PlayerSquare::OnTriggerExit(Collider& other) {
 }
 
 void PlayerSquare::FireDamage() {
-    if (isFireDamage) TakeDamageFrom(FlameThrower::fireDamage, DamageTally::Source::Fire);
+    if (isFireDamage) TakeDamageFrom(FireContacts::kTickDamage, DamageTally::Source::Fire);
 }
 
 void PlayerSquare::ShowHealth() {

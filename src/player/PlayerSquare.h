@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/MoveDir.h"
+#include "core/PlayerRun.h"
 #include "core/Types.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -10,12 +11,11 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/UiEvent.h"
 #include "player/DamageTally.h"
-#include "traps/FireContacts.h"
+#include "player/FireContacts.h"
+#include "player/StrikeTarget.h"
 
-class BerryBush;
 class Camera;
-class Enemy;
-class EnemyManager;
+class CellBookings;
 class GameObject;
 class Text;
 class TilesGenerator;
@@ -23,15 +23,10 @@ class TilesGenerator;
 // The player's character on the square grid. One move request becomes one action: a hop to the
 // neighbouring cell, a strike at an enemy or a berry bush standing there, or a short hop in place
 // when the way is blocked; each action ends with the walk sound, the distance counter and, on a
-// new furthest row, a new row in front, then a rest. Health, gold and death live here too.
-class PlayerSquare : public Component {
+// new furthest row, a new row in front, then a rest. Health, gold and death live here too, and
+// the run-wide targetPosition and isDead come with it from PlayerRun.
+class PlayerSquare : public Component, public PlayerRun {
 public:
-    // The cell the player is hopping to or last hopped to; after a strike, the struck enemy's
-    // cell lowered by 0.5.
-    static inline Vec3 targetPosition{0.0f};
-    // The player has died in this run; it stops the player, the fog and the enemies.
-    static inline bool isDead = false;
-
     float jumpPower = 1.0f;
     float jumpDuration = 0.5f;
     Ease jumpEase = Ease::InOutSine;
@@ -49,7 +44,9 @@ public:
     MoveDir currentMove = MoveDir::None;
     Vec3 startPos{0.0f};
     Vec3 endPos{0.0f};
-    Ref<EnemyManager> enemyManager;
+    // The enemy registry on this object, as the table of booked cells it keeps; it lives and goes
+    // with this object.
+    CellBookings* enemyManager = nullptr;
     bool isAttacking = false;
     bool isGettingFood = false;
     int maxHealth = 0;
@@ -62,14 +59,16 @@ public:
     Ref<TilesGenerator> tileGenerator;
     float currentZ = 0.0f;
     float dropTileFrom = 7.0f;
-    Ref<BerryBush> bush;
+    // The bush of the current or the last food strike.
+    Ref<StrikeTarget> bush;
     int distanceZ = 0;
     Ref<GameObject> playerDeath;
     Vec3 posNow{0.0f};
     Ref<Text> textGold;
     int gold = 0;
     Vec3 jumpBackPos{0.0f};
-    Ref<Enemy> attackEnemy;
+    // The enemy of the current or the last strike.
+    Ref<StrikeTarget> attackEnemy;
     bool isFireDamage = false;
     // An option for players who find the rhythm slow: the last move asked for during an action or
     // its rest is kept and made as the rest runs out, where it would otherwise be lost. The hop
@@ -124,6 +123,7 @@ private:
     void HopInPlace();
     void Strike();
     void Step();
+    // The turn of the strike's half-hop: the blow lands on the enemy or the bush.
     void CompleteAttack();
     void HitEnemy();
     // The food strike: the bush-hit sound and one harvest.

@@ -4,6 +4,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Template.h"
+#include "player/StrikeTarget.h"
 
 class Camera;
 class Hunger;
@@ -13,7 +14,7 @@ class MeshRenderer;
 // touches it; any other bush gives foodPerHit units per strike (GetFood) until it is empty, with a
 // food icon rising above it each time. A used-up bush puffs and switches itself off; switched on
 // again it is full.
-class BerryBush : public Component {
+class BerryBush : public StrikeTarget {
 public:
     int availableFood = 9;
     int foodPerHit = 3;
@@ -30,6 +31,8 @@ public:
 
     // One harvest, by the player's strike.
     void GetFood();
+    // The player's food strike: one harvest, whatever its power.
+    void StruckByPlayer(int) override { GetFood(); }
 
     static constexpr float kIconRise = 1.0f;
     static constexpr float kIconSeconds = 0.31f;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/PlayerRun.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerSquare.h"
 #include "survival/Hunger.h"
 
 void EatButtonFX::Update() {
@@ -24,8 +24,7 @@ void EatButtonFX::Update() {
 }
 
 bool EatButtonFX::MealDue() const {
-    return hunger && !PlayerSquare::isDead && hunger->CanEat(mealFood) &&
-           hunger->MeterFraction() <= lowFraction;
+    return hunger && !PlayerRun::isDead && hunger->CanEat(mealFood) && hunger->MeterFraction() <= lowFraction;
 }
 
 void EatButtonFX::ShowPulse() {

@@ -7,7 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/TweenManager.h"
 #include "player/PlayerSquare.h"
-#include "traps/TrapReach.h"
+#include "player/TrapReach.h"
 
 void Arrow::Start() {
     oriPos = transform().LocalPosition();

@@ -4,8 +4,8 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
+#include "player/TrapReach.h"
 #include "traps/Arrow.h"
-#include "traps/TrapReach.h"
 #include "traps/TrapSounds.h"
 
 void ArrowTower::Awake() {

@@ -5,7 +5,7 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
-#include "traps/TrapReach.h"
+#include "player/TrapReach.h"
 #include "traps/TrapSounds.h"
 
 void FlameThrower::Awake() {

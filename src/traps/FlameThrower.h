@@ -2,6 +2,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "player/FireContacts.h"
 
 class GameObject;
 class TrapSounds;
@@ -13,7 +14,9 @@ public:
     // Seconds for each half turn.
     float timeToRotate = 3.0f;
     Ref<GameObject> rotater;
-    static inline int fireDamage = 10;
+    // One value for the whole program, never changed: the player and the enemies deal it to
+    // themselves through their fire contacts.
+    static constexpr int fireDamage = FireContacts::kTickDamage;
 
     static constexpr float kLegDegrees = 180.0f;
 

@@ -9,7 +9,7 @@
 #include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
 #include "player/PlayerSquare.h"
-#include "traps/TrapReach.h"
+#include "player/TrapReach.h"
 #include "traps/TrapSounds.h"
 
 void SpikeTrap::Awake() {

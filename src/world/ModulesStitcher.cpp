@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/PlayerRun.h"
 #include "core/Random.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Diagnostics.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/TextFormat.h"
-#include "player/PlayerSquare.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void ModulesStitcher::Start() {
 
 void ModulesStitcher::Update() {
     // One module a frame at most: a target far ahead is caught up with over the next frames.
-    if (PlayerSquare::targetPosition.z > spawnZ) LoadNewModule();
+    if (PlayerRun::targetPosition.z > spawnZ) LoadNewModule();
 }
 
 // With fewer than three copies the search for a free one would never end, and with no templates

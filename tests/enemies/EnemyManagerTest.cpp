@@ -24,15 +24,15 @@ TEST(EnemyRegistry, EnemyBehindARemovedOneActsOneFrameLater) {
     });
     e.w.t.Step();
     ASSERT_EQ(e.registry().enemies.size(), 3u);
-    const float second = enemies[1]->currentWaitTime;
-    const float third = enemies[2]->currentWaitTime;
+    const float second = enemies[1]->CurrentWaitTime();
+    const float third = enemies[2]->CurrentWaitTime();
     enemies[0]->health = 0;
     e.w.t.Step();
     EXPECT_EQ(e.registry().enemies.size(), 2u);
-    EXPECT_EQ(enemies[1]->currentWaitTime, second);
-    EXPECT_LT(enemies[2]->currentWaitTime, third);
+    EXPECT_EQ(enemies[1]->CurrentWaitTime(), second);
+    EXPECT_LT(enemies[2]->CurrentWaitTime(), third);
     e.w.t.Step();
-    EXPECT_LT(enemies[1]->currentWaitTime, second);
+    EXPECT_LT(enemies[1]->CurrentWaitTime(), second);
 }
 
 // Whether a point shows in the main camera's picture: inside its frustum on the screen and nearer
@@ -109,11 +109,11 @@ TEST(EnemyRegistry, ADeadPlayerFreezesTheEnemies) {
         enemy->chasePlayerDistance = 5.0f;
     });
     e.w.t.Step();
-    ASSERT_FALSE(enemy->processCompleted);
+    ASSERT_FALSE(enemy->ProcessCompleted());
     e.w.player->TakeDamage(1000);
     e.w.t.StepSeconds(2.0);
     EXPECT_EQ(enemy->transform().Position(), Vec3(0.0f, 0.0f, 2.0f));
-    EXPECT_TRUE(enemy->processCompleted);
+    EXPECT_TRUE(enemy->ProcessCompleted());
     EXPECT_EQ(e.w.player->damageTaken.Of(DamageTally::Source::Other), 100);
 }
 

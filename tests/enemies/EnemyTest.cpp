@@ -43,15 +43,15 @@ TEST(EnemyBehaviour, DiagonalPlayerIsChasedWithTheTieOrder) {
         Enemy* enemy = nullptr;
         EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, c.from); });
         e.w.t.Step();
-        EXPECT_FALSE(enemy->processCompleted);
-        EXPECT_FALSE(enemy->isAttacking);
-        EXPECT_EQ(enemy->nowPos, c.to);
+        EXPECT_FALSE(enemy->ProcessCompleted());
+        EXPECT_FALSE(enemy->IsAttacking());
+        EXPECT_EQ(enemy->NowPos(), c.to);
         EXPECT_TRUE(e.registry().IsPositionBooked(c.to));
         EXPECT_FALSE(e.registry().IsPositionBooked(c.from));
         EXPECT_TRUE(Faces(*enemy, c.yaw));
         e.w.t.StepSeconds(0.52);
         EXPECT_EQ(enemy->transform().Position(), c.to);
-        EXPECT_TRUE(enemy->processCompleted);
+        EXPECT_TRUE(enemy->ProcessCompleted());
         EXPECT_EQ(e.w.player->health, 100);
     }
 }
@@ -70,8 +70,8 @@ TEST(EnemyBehaviour, WanderTriesEachNeighbourOrItsOwnCell) {
     std::map<std::pair<int, int>, int> tried;
     constexpr int kDecisions = 180;
     for (int i = 0; i < kDecisions; ++i) {
-        while (!enemy->processCompleted) e.w.t.Step();
-        enemy->currentWaitTime = 0.0f;
+        while (!enemy->ProcessCompleted()) e.w.t.Step();
+        enemy->RestFor(0.0f);
         const Vec3 from = enemy->transform().Position();
         e.w.t.Step();
         ++tried[{static_cast<int>(enemy->targetPos.x - from.x),
@@ -110,17 +110,17 @@ TEST(EnemyBehaviour, TheWatchdogFreesAStalledEnemyAfterThreeSeconds) {
         }
         const Vec3 start = enemy->transform().Position();
         e.w.t.StepSeconds(0.25);
-        ASSERT_FALSE(enemy->processCompleted);
+        ASSERT_FALSE(enemy->ProcessCompleted());
         if (!booked) e.w.t.scene().tweens().Kill(enemy->transform());
         const Vec3 stuck = enemy->transform().Position();
         if (booked) {
             EXPECT_EQ(stuck, start) << "it chased towards the stone and stopped short";
         }
         e.w.t.StepSeconds(2.85);
-        EXPECT_FALSE(enemy->processCompleted);
+        EXPECT_FALSE(enemy->ProcessCompleted());
         EXPECT_EQ(enemy->transform().Position(), stuck);
         e.w.t.StepSeconds(0.2);
-        EXPECT_GT(enemy->processingTime, 2.7f) << "a new decision right after the watchdog";
+        EXPECT_GT(enemy->ProcessingTime(), 2.7f) << "a new decision right after the watchdog";
     }
 }
 
@@ -134,11 +134,11 @@ TEST(EnemyBehaviour, TheModelTurnsSidewaysForADestinationBothAheadAndAside) {
         e.w.t.Step();
         e.w.Key(right ? KeyCode::D : KeyCode::A);
         e.w.t.StepSeconds(0.1);
-        enemy->currentWaitTime = 0.0f;
+        enemy->RestFor(0.0f);
         e.w.t.Step();
         const float aside = e.w.player->transform().Position().x;
         ASSERT_GT(std::abs(aside), 0.05f);
-        ASSERT_TRUE(enemy->isAttacking) << "the player is still within reach";
+        ASSERT_TRUE(enemy->IsAttacking()) << "the player is still within reach";
         EXPECT_TRUE(Faces(*enemy, aside > 0.0f ? 90.0f : -90.0f));
     }
 }
@@ -150,7 +150,7 @@ TEST(EnemyBehaviour, StrikeHurtsAPlayerInPlaceAndMissesOneWhoMoved) {
         Enemy* enemy = nullptr;
         EnemyWorld e([&](Scene& scene) { enemy = &EnemyWorld::Spawn(scene, {0.0f, 0.0f, 1.0f}); });
         e.w.t.Step();
-        ASSERT_TRUE(enemy->isAttacking);
+        ASSERT_TRUE(enemy->IsAttacking());
         EXPECT_TRUE(Faces(*enemy, 180.0f));
         if (playerHopsAway) e.w.Swipe({270.0f, 300.0f}, {470.0f, 300.0f});
         e.w.t.StepSeconds(0.2);
@@ -187,11 +187,11 @@ TEST(EnemyBehaviour, RangedEnemyShootsOnlyWhenNearerThanItsChaseDistanceAndLined
         e.w.t.Step();
         EXPECT_EQ(e.Count("Shot"), c.shoots ? 1 : 0);
         if (!c.shoots) continue;
-        EXPECT_FALSE(enemy->processCompleted);
+        EXPECT_FALSE(enemy->ProcessCompleted());
         e.w.t.StepSeconds(1.9);
         EXPECT_EQ(e.w.player->health, 99);
         EXPECT_EQ(e.w.player->damageTaken.Of(DamageTally::Source::Projectile), 1);
-        EXPECT_FALSE(enemy->processCompleted);  // the shot keeps it busy for rangeAttackWaitTime
+        EXPECT_FALSE(enemy->ProcessCompleted());  // the shot keeps it busy for rangeAttackWaitTime
         e.w.t.StepSeconds(0.15);
         EXPECT_EQ(e.Count("Shot"), 0);
         EXPECT_EQ(e.Count("ShotFX"), 1);
@@ -207,7 +207,7 @@ TEST(EnemyBehaviour, EnemyKilledDuringItsHopDiesAtItsNextIdleFrame) {
         enemy->chasePlayerDistance = 5.0f;
     });
     e.w.t.Step();
-    ASSERT_FALSE(enemy->processCompleted);
+    ASSERT_FALSE(enemy->ProcessCompleted());
     e.w.t.StepSeconds(0.1);
     enemy->TakeDamage(enemy->health);
     e.w.t.StepSeconds(0.35);
@@ -299,14 +299,14 @@ TEST(EnemyBehaviour, FireTicksWhileAnyVolumeIsTouched) {
     EXPECT_EQ(enemy->health, 200 - 4 * 10);  // the second volume hits at once
     flames[0]->transform().SetPosition({20.0f, 0.0f, 20.0f});
     e.w.t.Step(2);
-    EXPECT_TRUE(enemy->isFireDamage);
+    EXPECT_TRUE(enemy->IsFireDamage());
     const int oneLeft = enemy->health;
     e.w.t.StepSeconds(1.0);
     EXPECT_EQ(enemy->health, oneLeft - 2 * 10);
 
     flames[1]->transform().SetPosition({20.0f, 0.0f, 22.0f});
     e.w.t.Step(2);
-    EXPECT_FALSE(enemy->isFireDamage);
+    EXPECT_FALSE(enemy->IsFireDamage());
     const int out = enemy->health;
     e.w.t.StepSeconds(1.0);
     EXPECT_EQ(enemy->health, out);

@@ -43,7 +43,7 @@ Enemy& EnemyWorld::Spawn(Scene& scene, const Vec3& cell, float rest) {
     GameObject& model = scene.CreateObject("EnemyModel", &root.transform());
     model.transform().SetLocalPosition(Vec3(0.0f));
     enemy.model = &model;
-    enemy.currentWaitTime = rest;
+    enemy.RestFor(rest);
     enemy.experiencePoints = kExperience;
     enemy.deathFX = [](Scene& s) -> GameObject& { return Marker(s, "DeathFX"); };
     return enemy;
@@ -59,7 +59,7 @@ Enemy& EnemyWorld::SpawnRanged(Scene& scene, const Vec3& cell, float chaseDistan
 }
 
 EnemyManager& EnemyWorld::registry() {
-    return *w.player->enemyManager;
+    return *w.player->gameObject().GetComponent<EnemyManager>();
 }
 
 int EnemyWorld::Count(const char* name) {

@@ -43,7 +43,17 @@ CheckResult CheckTreeWith(const LayerCase& source) {
 
 TEST(CheckLayers, NamesFileLineAndIncludeThatCrossesALayer) {
     const LayerCase cases[] = {
-        {"src/world/Row.cpp", "#include \"enemies/Enemy.h\"", true},
+        {"src/player/Hop.cpp", "#include \"world/TilesGenerator.h\"", true},
+        {"src/enemies/Enemy.cpp", "#include \"survival/PlayerExperience.h\"", true},
+        {"src/traps/Arrow.cpp", "#include \"enemies/Enemy.h\"", true},
+        {"src/story/Effect.cpp", "#include \"frontend/AudioManager.h\"", true},
+        {"src/prototypes/PC2.cpp", "#include \"player/GroundProbe.h\"", true},
+        {"src/world/Row.cpp", "#include \"player/PlayerSquare.h\"", false},
+        {"src/player/PlayerSquare.cpp", "#include \"enemies/Enemy.h\"", false},
+        {"src/player/PlayerSquare.cpp", "#include \"survival/BerryBush.h\"", false},
+        {"src/enemies/Enemy.cpp", "#include \"traps/FlameThrower.h\"", false},
+        {"src/frontend/Numbers.cpp", "#include \"player/PlayerSquare.h\"", false},
+        {"src/survival/Hunger.cpp", "#include \"story/StoryHunger.h\"", false},
         {"src/scenes/Rig.cpp", "#include \"synth/SynthVoice.h\"", true},
         {"src/app/Launcher.cpp", "#include \"desktop/DesktopRunner.h\"", true},
         {"src/desktop/Window.h", "#include <SDL.h>", true},

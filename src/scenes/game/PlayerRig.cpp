@@ -4,7 +4,7 @@
 
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
-#include "frontend/PlayerDeath.h"
+#include "player/PlayerDeath.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/HopMarks.h"
+#include "player/PlayerDeath.h"
 #include "player/PlayerSquare.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"

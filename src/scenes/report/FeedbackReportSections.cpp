@@ -1,7 +1,7 @@
 #include "scenes/report/FeedbackReportSections.h"
 
 #include "enemies/EnemyWindUp.h"
-#include "frontend/DamageNumbers.h"
+#include "player/DamageNumbers.h"
 #include "player/FogDeathShow.h"
 #include "player/HurtEdgeFlash.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Color.h"
-#include "frontend/PlayerDeath.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "player/HopMarks.h"
+#include "player/PlayerDeath.h"
 #include "scenes/templates/TemplateRegistry.h"
 
 namespace {

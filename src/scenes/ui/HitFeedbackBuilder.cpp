@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Color.h"
-#include "frontend/DamageNumbers.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CamFollow.h"
+#include "player/DamageNumbers.h"
 #include "player/FogDeathShow.h"
 #include "player/HurtEdgeFlash.h"
 #include "player/HurtFlash.h"

@@ -64,15 +64,8 @@ private:
 
 class BrowserBackend {
 public:
-<<<<<<< HEAD
-    std::unique_ptr<KeyValueStore> Open(DebugLog& log) {
-        auto store = std::make_unique<BrowserStore>(storage_);
-=======
-    static constexpr const char* kName = "Browser";
-
     std::unique_ptr<KeyValueStore> Open(DebugLog& log, const std::string& bankedKey) {
         auto store = std::make_unique<BrowserStore>(storage_, bankedKey);
->>>>>>> h-report
         EXPECT_TRUE(store->Open(log));
         return store;
     }

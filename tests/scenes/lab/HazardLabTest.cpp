@@ -59,7 +59,7 @@ TEST(HazardLab, ABeetleBesideThePlayerStrikesForItsAttackAndFallsToTwoStrikes) {
     lab.WaitUntilReady();
     lab.t.Step(2);
     EXPECT_EQ(lab.t.scene().FindObjectOfType<Enemy>(), nullptr);
-    EXPECT_EQ(lab.player().enemyManager->enemiesKilled, 1);
+    EXPECT_EQ(lab.player().gameObject().GetComponent<EnemyManager>()->enemiesKilled, 1);
     EXPECT_NE(lab.t.scene().Find("EnemyPuff"), nullptr);
     EXPECT_EQ(Played(lab, "enemyDeath"), 1);
     // Its 10 experience make the first level.
@@ -112,7 +112,7 @@ TEST(HazardLab, TheBuiltInPlayerFightsItsWayPastABeetleInANarrowLane) {
     LayoutFolder files;
     Lab lab(files.Write(Lane(1, 12, At("Beetle", 0, 4))));
     Autoplayed(lab, 25.0);
-    EXPECT_EQ(lab.player().enemyManager->enemiesKilled, 1);
+    EXPECT_EQ(lab.player().gameObject().GetComponent<EnemyManager>()->enemiesKilled, 1);
     EXPECT_GE(lab.player().distanceZ, 10);
     Random::Reseed();
 }

@@ -1,4 +1,4 @@
-#include "traps/FireContacts.h"
+#include "player/FireContacts.h"
 
 #include <algorithm>
 

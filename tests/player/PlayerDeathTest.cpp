@@ -3,13 +3,13 @@
 #include <string>
 
 #include "enemies/EnemyManager.h"
-#include "frontend/PlayerDeath.h"
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CamFollow.h"
+#include "player/PlayerDeath.h"
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 
@@ -80,7 +80,7 @@ TEST(PlayerDeath, TheCauseLineNamesWhatEndedTheRunAndHowFarItWent) {
         {"an enemy's strike, through the registry",
          [](PlayerWorld& w) {
              w.HoldTheFog();
-             w.player->enemyManager->AttackPlayer(w.player->health);
+             w.player->gameObject().GetComponent<EnemyManager>()->AttackPlayer(w.player->health);
          },
          "An enemy struck you down at 4m."},
         {"fire, touched with little health left",

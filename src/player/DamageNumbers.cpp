@@ -1,4 +1,4 @@
-#include "frontend/DamageNumbers.h"
+#include "player/DamageNumbers.h"
 
 #include <algorithm>
 #include <optional>

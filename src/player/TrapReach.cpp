@@ -1,9 +1,9 @@
-#include "traps/TrapReach.h"
+#include "player/TrapReach.h"
 
-#include "player/PlayerSquare.h"
+#include "core/PlayerRun.h"
 
 float TrapReach::RowsAhead(const Vec3& point) {
-    return point.z - PlayerSquare::targetPosition.z;
+    return point.z - PlayerRun::targetPosition.z;
 }
 
 bool TrapReach::InView(const Vec3& point) {
@@ -13,5 +13,5 @@ bool TrapReach::InView(const Vec3& point) {
 
 bool TrapReach::InEarshot(const Vec3& point) {
     const float ahead = RowsAhead(point);
-    return !PlayerSquare::isDead && ahead <= kEarshotAhead && ahead >= -kEarshotBehind;
+    return !PlayerRun::isDead && ahead <= kEarshotAhead && ahead >= -kEarshotBehind;
 }

@@ -1,4 +1,4 @@
-#include "frontend/PlayerDeath.h"
+#include "player/PlayerDeath.h"
 
 #include <optional>
 
