@@ -18,6 +18,11 @@ void TileEvent::Awake() {
 
 void TileEvent::OnEnable() {
     isReady = false;
+    if (myStoryEventPooler) myStoryEventPooler->AddTile(*this);
+}
+
+void TileEvent::OnDisable() {
+    if (myStoryEventPooler) myStoryEventPooler->RemoveTile(*this);
 }
 
 void TileEvent::Update() {

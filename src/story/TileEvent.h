@@ -31,6 +31,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     bool CheckPlayerInBox() const;
