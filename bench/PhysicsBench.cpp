@@ -183,7 +183,16 @@ public:
         world_.updateAabbs();
     }
 
+    // Bullet drops a leaving object's pairs by scanning its whole pair cache, so removing the
+    // strip's objects one by one with their neighbours' pairs still cached takes minutes. Dropped
+    // pair by pair first, each at its own hashed place, the teardown takes milliseconds.
     ~BulletWorld() {
+        btOverlappingPairCache& pairs = *broadphase_.getOverlappingPairCache();
+        btBroadphasePairArray& cached = pairs.getOverlappingPairArray();
+        while (cached.size() > 0) {
+            const btBroadphasePair& last = cached[cached.size() - 1];
+            pairs.removeOverlappingPair(last.m_pProxy0, last.m_pProxy1, &dispatcher_);
+        }
         for (auto& object : objects_) world_.removeCollisionObject(object.get());
     }
 

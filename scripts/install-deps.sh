@@ -7,7 +7,7 @@ common=(build-essential cmake pkg-config libglm-dev libstb-dev libsqlite3-dev
         nlohmann-json3-dev fonts-dejavu-core)
 desktop=(libsdl2-dev libgl-dev libepoxy-dev)
 testing=(libgtest-dev libbenchmark-dev libbullet-dev xvfb xauth clang-format clang-tidy python3
-         sqlite3 clang-16 libclang-rt-16-dev libegl-mesa0 chromium)
+         sqlite3 clang-16 libclang-rt-16-dev libegl-mesa0 chromium valgrind)
 
 # The browser build: Emscripten (with the node it runs on) and the native program to compare with.
 web=(emscripten nodejs gzip)

@@ -84,7 +84,7 @@ void Autoplay::Feed(Application& app, double seconds) {
     if (player->isMoving || player->RestOutlasts(app.time().DeltaTime())) return;
     // Not the target cell: after a strike that is the struck enemy's cell.
     const Vec3 at = player->transform().Position();
-    MoveDir move = TowardsEventTile(*scene, scene->physics(), at);
+    MoveDir move = TowardsEventTile(scene->physics(), at);
     if (move == MoveDir::None) move = Choose(scene->physics(), at);
     if (move != MoveDir::None) Release(app, move, seconds);
 }
@@ -123,8 +123,10 @@ bool Autoplay::PlayStory(Application& app, double seconds) {
     return true;
 }
 
-MoveDir Autoplay::TowardsEventTile(const Scene& scene, PhysicsWorld& physics, const Vec3& at) const {
-    for (const TileEvent* tile : scene.FindObjectsOfType<TileEvent>()) {
+MoveDir Autoplay::TowardsEventTile(PhysicsWorld& physics, const Vec3& at) const {
+    const StoryEventPooler* stories = cast_.stories.Get();
+    if (!stories) return MoveDir::None;
+    for (const TileEvent* tile : stories->Tiles()) {
         const Vec3 offset = tile->transform().Position() - at;
         // Its box reaches one cell around it: within one column the player hops in anyway.
         if (std::abs(offset.z - 1.0f) > 0.5f || std::abs(offset.x) < 1.5f || std::abs(offset.x) > 2.5f)
@@ -141,6 +143,7 @@ void Autoplay::FindCast(const Scene& scene) {
     cast_.hunger = scene.FindObjectOfType<Hunger>();
     cast_.levelUp = scene.FindObjectOfType<LevelUp>();
     cast_.story = scene.FindObjectOfType<TileEventUIHandler>();
+    cast_.stories = scene.FindObjectOfType<StoryEventPooler>();
     cast_.fog = scene.FindObjectOfType<CamFollow>();
 }
 

@@ -14,6 +14,7 @@ class LevelUp;
 class PhysicsWorld;
 class PlayerSquare;
 class Scene;
+class StoryEventPooler;
 class TileEventUIHandler;
 
 // A built-in player for unattended runs: on the main menu it presses Play. In the game it hops
@@ -50,6 +51,7 @@ private:
         Ref<Hunger> hunger;
         Ref<LevelUp> levelUp;
         Ref<TileEventUIHandler> story;
+        Ref<StoryEventPooler> stories;
         Ref<CamFollow> fog;
     };
 
@@ -63,7 +65,7 @@ private:
     // A side step into a pickup or a rest point next to the way, if there is one.
     std::optional<MoveDir> TowardsPickup(PhysicsWorld& physics, const Vec3& at) const;
     // Sideways towards an event tile one row ahead, if one stands within two cells.
-    MoveDir TowardsEventTile(const Scene& scene, PhysicsWorld& physics, const Vec3& at) const;
+    MoveDir TowardsEventTile(PhysicsWorld& physics, const Vec3& at) const;
     static bool LeadsOn(PhysicsWorld& physics, const Vec3& cell, int rows);
     static std::optional<MoveDir> TowardsWayOn(PhysicsWorld& physics, const Vec3& at, int rows);
     void PressPlay(const Scene& scene, Application& app, double seconds);

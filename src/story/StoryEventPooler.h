@@ -10,12 +10,14 @@
 #include "story/StoryEffect.h"
 #include "story/StoryEvent.h"
 
+class TileEvent;
 class TileEventUIHandler;
 
 // The keeper of the story catalogue: deals catalogue indices to event tiles so that no event
 // comes again before every event has been dealt once, and offers the effects that cards and
 // choices are bound to. Each effect changes the run and adds its phrase to the summary of the
-// running event.
+// running event. It also keeps the list of the event tiles switched on in its scene, so nobody
+// searches the scene's objects for them.
 class StoryEventPooler : public Component {
 public:
     using StoryEvent = ::StoryEvent;
@@ -37,6 +39,11 @@ public:
     int32_t GetStoryIndex();
     // The event at a catalogue index, or null for an index outside the catalogue.
     const StoryEvent* EventAt(int32_t index) const;
+
+    // The switched-on event tiles, in the order they were switched on.
+    const std::vector<TileEvent*>& Tiles() const { return tiles_; }
+    void AddTile(TileEvent& tile) { tiles_.push_back(&tile); }
+    void RemoveTile(TileEvent& tile) { std::erase(tiles_, &tile); }
 
     // Runs one bound effect of a picked card or choice.
     void RunEffect(const StoryEffect& effect);
@@ -61,4 +68,6 @@ private:
     // Adds a phrase and writes the whole summary to the log.
     void Append(const std::string& phrase);
     static std::string Signed(int amount);
+
+    std::vector<TileEvent*> tiles_;
 };

@@ -8,6 +8,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/lab/LabBench.h"
+#include "story/TileEventUIHandler.h"
 #include "support/TestApp.h"
 #include "survival/Hunger.h"
 #include "survival/LevelUp.h"
@@ -35,12 +36,20 @@ constexpr const char* kLane = R"({
   "fog": {"chases": false}
 })";
 
+// An event tile two cells aside in the next row: its box is missed unless the player turns to it.
+constexpr const char* kEventAside = R"({
+  "grid": ["#####", "#####", "#####", "#####"],
+  "start": [2, 0],
+  "objects": [{"template": "EventTile", "cell": [0, 1]}],
+  "fog": {"chases": false}
+})";
+
 // The built-in player fed before every frame, as a run with --autoplay feeds it.
 struct BotLab {
     LayoutFolder files;
-    Lab lab{files.Write(kLane)};
+    Lab lab;
     Autoplay bot;
-    BotLab() {
+    explicit BotLab(const char* layout = kLane) : lab(files.Write(layout)) {
         lab.t.runner().SetInputScript(
             [this](Input&, long long, double seconds) { bot.Feed(lab.t.app(), seconds); });
     }
@@ -90,6 +99,12 @@ TEST(Autoplay, PicksAnUpgradeWhenThePanelOpens) {
     b.Find<PlayerExperience>().AddExperience(20);
     b.lab.t.StepSeconds(1.0);
     EXPECT_EQ(levelUp.vitalityChosen, 1) << "hurt, so it takes vitality";
+}
+
+TEST(Autoplay, TurnsAsideOntoAnEventTileInTheNextRowAndPlaysItsStory) {
+    BotLab b(kEventAside);
+    b.lab.t.StepSeconds(3.0);
+    EXPECT_EQ(b.Find<TileEventUIHandler>().eventsStarted().size(), 1u);
 }
 
 TEST(Autoplay, PressesPlayOnTheMainMenuAndPlaysTheGame) {

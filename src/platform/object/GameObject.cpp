@@ -32,12 +32,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
+    ++scene_.structureVersion_;
     Component& attached = *components_.back();
     scene_.Attached(attached);
     return attached;
 }
 
 void GameObject::HierarchyChanged() {
+    ++scene_.structureVersion_;
     RefreshActiveInHierarchy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,9 +79,14 @@ public:
     // Objects that track their pose and moved since the last call.
     std::vector<GameObject*> TakeMovedObjects();
 
+    // Grows with every change to the object tree (a parent or sibling order changed) and to the
+    // components objects carry, so whoever walks the tree can keep what it found until the next.
+    uint64_t StructureVersion() const { return structureVersion_; }
+
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     void Attached(Component& component);
     void Activate(Component& component);
@@ -116,6 +122,7 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> moved_;
     int constructionDepth_ = 0;
+    uint64_t structureVersion_ = 0;
 };
 
 template <typename T>

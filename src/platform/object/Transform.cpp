@@ -159,6 +159,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    ++owner_.scene().structureVersion_;
 }
 
 void Transform::SetAsLastSibling() {

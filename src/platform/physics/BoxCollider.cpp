@@ -13,7 +13,7 @@ Vec3 AnyPerpendicular(const Vec3& unit) {
 
 ColliderShape BoxCollider::WorldShape() const {
     const Mat4& toWorld = transform().LocalToWorld();
-    const Vec3 worldCenter = Vec3(toWorld * glm::vec4(center, 1.0f));
+    const Vec3 worldCenter = Vec3(toWorld * glm::vec4(center.value(), 1.0f));
     const Vec3 scaledX{toWorld[0]};
     const Vec3 scaledY{toWorld[1]};
     const Vec3 scale{glm::length(scaledX), glm::length(scaledY), glm::length(Vec3(toWorld[2]))};
@@ -23,5 +23,5 @@ ColliderShape BoxCollider::WorldShape() const {
     const float lengthY = glm::length(axisY);
     axisY = lengthY > 1e-12f ? axisY / lengthY : AnyPerpendicular(axisX);
     const glm::mat3 axes{axisX, axisY, glm::cross(axisX, axisY)};
-    return ColliderShape::Box(worldCenter, axes, glm::abs(size) * scale * 0.5f);
+    return ColliderShape::Box(worldCenter, axes, glm::abs(size.value()) * scale * 0.5f);
 }

@@ -24,3 +24,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     physics().Unregister(*this);
 }
+
+void Collider::SettingsWritten() {
+    if (proxy_ != kNoProxy) physics().SettingsWritten(*this);
+}

@@ -19,13 +19,34 @@ class Rigidbody;
 // colliders of its parts.
 //
 // The settings (isTrigger and the shape's own fields) are read when the collider is switched on,
-// again at the next query or physics step (so they can be set right after AddComponent), whenever
-// its object moves, and at every physics step.
+// whenever its object moves, and after one of them is written, by the next query or physics step
+// (so they can be set right after AddComponent). Each is a Setting: written like a plain field,
+// it tells the physics that this collider's settings are worth reading again, so a step reads
+// only the colliders that changed.
 class Collider : public Component {
 public:
     static constexpr uint32_t kNoProxy = UINT32_MAX;
 
-    bool isTrigger = false;
+    template <typename T>
+    class Setting {
+    public:
+        Setting(Collider& owner, T value) : owner_(owner), value_(value) {}
+        Setting(const Setting&) = delete;
+        Setting& operator=(const Setting& other) { return *this = other.value_; }
+        Setting& operator=(const T& value) {
+            value_ = value;
+            owner_.SettingsWritten();
+            return *this;
+        }
+        operator const T&() const { return value_; }
+        const T& value() const { return value_; }
+
+    private:
+        Collider& owner_;
+        T value_;
+    };
+
+    Setting<bool> isTrigger{*this, false};
 
     const std::string& tag() const;
     bool CompareTag(std::string_view other) const;
@@ -50,5 +71,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    void SettingsWritten();
+
     uint32_t proxy_ = kNoProxy;
 };

@@ -47,7 +47,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(float deltaTime) {
-    RefreshSettings();
+    RefitChangedSettings();
     Refresh();
     RebuildBodyLinks();
     AdvanceBodies(deltaTime);
@@ -98,6 +98,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     --liveProxies_;
     // Last, with the world consistent again: the end events may query it or switch colliders.
     triggers_.Remove(id);
+}
+
+void PhysicsWorld::SettingsWritten(Collider& collider) {
+    fresh_.push_back(collider.proxy_);
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
@@ -205,23 +209,17 @@ void PhysicsWorld::Refresh() {
             Refit(id);
         }
     }
-    // Settings written right after AddComponent, outside a scene build, arrive after OnEnable.
+    RefitChangedSettings();
+}
+
+// Settings written right after AddComponent, outside a scene build, arrive after OnEnable; game
+// code may write them at any time after.
+void PhysicsWorld::RefitChangedSettings() {
     std::vector<ProxyId> fresh;
     fresh.swap(fresh_);
     for (ProxyId id : fresh) {
         Proxy& proxy = proxies_[id];
-        if (!proxy.collider) continue;
-        proxy.settings = proxy.collider->CurrentSettings();
-        proxy.isTrigger = proxy.settings.isTrigger;
-        Refit(id);
-    }
-}
-
-void PhysicsWorld::RefreshSettings() {
-    fresh_.clear();
-    for (ProxyId id = 0; id < proxies_.size(); ++id) {
-        Proxy& proxy = proxies_[id];
-        if (!proxy.collider) continue;
+        if (!proxy.collider) continue;  // switched off since
         const Collider::Settings settings = proxy.collider->CurrentSettings();
         if (settings == proxy.settings) continue;
         proxy.settings = settings;

@@ -55,6 +55,9 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    // A switched-on collider's setting was written: its settings are read again before the next
+    // query or step.
+    void SettingsWritten(Collider& collider);
 
     // The scene is being torn down: contacts are dropped without end events, since the objects
     // that would hear them are going too.
@@ -86,7 +89,7 @@ private:
 
     // Brings the world up to date with moved objects and freshly switched-on colliders.
     void Refresh();
-    void RefreshSettings();
+    void RefitChangedSettings();
     void Refit(ProxyId id);
     void Link(ProxyId id);
     void Unlink(ProxyId id);
@@ -110,6 +113,7 @@ private:
     Scene& scene_;
     std::vector<Proxy> proxies_;
     std::vector<ProxyId> freeProxies_;
+    // Colliders switched on or with a setting written since their settings were last read.
     std::vector<ProxyId> fresh_;
     size_t liveProxies_ = 0;
     // The first proxy of each object with colliders; the rest are chained through nextOnObject.

@@ -6,9 +6,9 @@
 // A sphere centred at `center` in its object's space; its radius grows with the object's largest scale.
 class SphereCollider : public Collider {
 public:
-    Vec3 center{0.0f};
-    float radius = 0.5f;
+    Setting<Vec3> center{*this, Vec3(0.0f)};
+    Setting<float> radius{*this, 0.5f};
 
     ColliderShape WorldShape() const override;
-    Settings CurrentSettings() const override { return {center, Vec3(radius), isTrigger}; }
+    Settings CurrentSettings() const override { return {center, Vec3(radius.value()), isTrigger}; }
 };

@@ -24,16 +24,6 @@ UiRect ShiftedInto(const UiRect& parentRect, const Transform& child) {
     return {parentRect.min - offset, parentRect.max - offset};
 }
 
-void LayOutChildren(Transform& node, const UiRect& nodeRect, Canvas& canvas) {
-    if (LayoutGroup* group = node.gameObject().GetComponent<LayoutGroup>(); group && group->enabled()) {
-        group->PlaceChildren(nodeRect);
-    }
-    for (Transform* child : node.Children()) {
-        RectTransform* rect = child->gameObject().GetComponent<RectTransform>();
-        LayOutChildren(*child, rect ? rect->Apply(nodeRect, canvas) : ShiftedInto(nodeRect, *child), canvas);
-    }
-}
-
 void CollectActive(const Transform& node, std::vector<GameObject*>& out) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy() || object.IsDestroyed()) return;
@@ -68,9 +58,33 @@ void Canvas::RefreshLayout() {
     }
     const Vec2 half = Size() * 0.5f;
     const UiRect canvasRect{-half, half};
-    if (RectTransform* own = gameObject().GetComponent<RectTransform>())
-        own->DriveAsCanvas(canvasRect, *this);
-    LayOutChildren(transform(), canvasRect, *this);
+    if (nodesVersion_ != scene().StructureVersion()) {
+        nodes_.clear();
+        ListNodes(transform());
+        nodesVersion_ = scene().StructureVersion();
+    }
+    if (RectTransform* own = nodes_.front().rect) own->DriveAsCanvas(canvasRect, *this);
+    LayOut(0, canvasRect);
+}
+
+void Canvas::ListNodes(Transform& node) {
+    const size_t index = nodes_.size();
+    GameObject& object = node.gameObject();
+    nodes_.push_back({&node, object.GetComponent<RectTransform>(), object.GetComponent<LayoutGroup>()});
+    for (Transform* child : node.Children()) ListNodes(*child);
+    nodes_[index].end = static_cast<uint32_t>(nodes_.size());
+}
+
+// A node's layout group places its children first, then each child is placed in the node's
+// rectangle and lays out its own children in turn.
+void Canvas::LayOut(uint32_t index, const UiRect& nodeRect) {
+    const LayoutNode& node = nodes_[index];
+    if (node.group && node.group->enabled()) node.group->PlaceChildren(nodeRect);
+    for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end) {
+        const LayoutNode& placed = nodes_[child];
+        LayOut(child,
+               placed.rect ? placed.rect->Apply(nodeRect, *this) : ShiftedInto(nodeRect, *placed.transform));
+    }
 }
 
 Mat4 Canvas::WorldToCanvas() const {

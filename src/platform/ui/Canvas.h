@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Types.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/UiRect.h"
 
 class GameObject;
+class LayoutGroup;
+class RectTransform;
 class Scene;
 class Transform;
 
@@ -34,7 +37,8 @@ public:
     Vec2 ScreenSize() const;
 
     // Places every object of the canvas: layout groups first, then each rectangle, top down.
-    // Runs every frame in the canvas's LateUpdate, before drawing, and on demand.
+    // Runs every frame in the canvas's LateUpdate, before drawing, and on demand. The objects and
+    // their layout components are looked up again only after the scene's tree changed.
     void RefreshLayout();
     void OnEnable() override;
     void LateUpdate() override { RefreshLayout(); }
@@ -53,4 +57,19 @@ public:
     static Canvas* RootOf(const Transform& transform);
     // Active, enabled canvases with no canvas above them, first drawn first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder(Scene& scene);
+
+private:
+    // One object of the canvas's tree, in depth-first order; its subtree ends before `end`.
+    struct LayoutNode {
+        Transform* transform = nullptr;
+        RectTransform* rect = nullptr;
+        LayoutGroup* group = nullptr;
+        uint32_t end = 0;
+    };
+
+    void ListNodes(Transform& node);
+    void LayOut(uint32_t index, const UiRect& nodeRect);
+
+    std::vector<LayoutNode> nodes_;
+    uint64_t nodesVersion_ = UINT64_MAX;
 };

@@ -270,6 +270,34 @@ TEST(PhysicsTriggers, BeginOnceWhileTouchingAndEndWhenMovedAway) {
     EXPECT_EQ(s.journal, (Journal{"Player+Fire", "Fire+Player", "Player-Fire", "Fire-Player"}));
 }
 
+// Settings are read again only after one is written, so every kind of write must reach the world.
+TEST(PhysicsTriggers, SettingsWrittenDuringPlayReachContactsAndQueries) {
+    TestApp t;
+    ContactScene s;
+    BuildContactScene(t, s);
+    PhysicsWorld& physics = t.scene().physics();
+    t.Step(5);
+    s.fire->center = Vec3(0.0f, 0.0f, 3.0f);
+    t.Step(kFramesForAStep);
+    EXPECT_EQ(s.journal, (Journal{"Player+Fire", "Fire+Player", "Player-Fire", "Fire-Player"}));
+    EXPECT_EQ(NamesOf(physics.OverlapSphere(Vec3(0, 1, 3), 0.1f)), (std::vector<std::string>{"Fire"}));
+
+    // A trigger made solid stops the ground probe; one grown while switched off is read when it
+    // is switched on again.
+    EXPECT_FALSE(physics.Raycast(Vec3(0, 5, 3), kDown));
+    s.fire->isTrigger = false;
+    EXPECT_EQ(physics.Raycast(Vec3(0, 5, 3), kDown)->collider, s.fire);
+    s.fire->SetEnabled(false);
+    s.fire->size = Vec3(5.0f);
+    s.fire->SetEnabled(true);
+    EXPECT_EQ(physics.Raycast(Vec3(0, 5, 3), kDown)->point.y, 3.5f);
+
+    SphereCollider& coin = AddSphere(t.scene(), "Coin", Vec3(20, 1, 0), 0.3f, true);
+    t.Step(kFramesForAStep);
+    coin.radius = 2.0f;
+    EXPECT_EQ(NamesOf(physics.OverlapSphere(Vec3(21.9f, 1, 0), 0.05f)), (std::vector<std::string>{"Coin"}));
+}
+
 TEST(PhysicsTriggers, NoEventsWithoutABody) {
     TestApp t;
     ContactScene s;

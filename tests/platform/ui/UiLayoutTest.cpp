@@ -156,6 +156,22 @@ TEST_F(UiLayoutFixture, LayoutGroupPlacesActiveChildrenInSiblingOrder) {
     EXPECT_NEAR(items[0]->LaidOutScreenRect().max.y, 655.0f, 1e-3f) << "the inactive child leaves no gap";
 }
 
+// A pass reuses what it found in the tree until the tree or an object's components change.
+TEST_F(UiLayoutFixture, GroupsChildrenAndParentsChangedAfterAPassCountInTheNext) {
+    RectTransform& list = Widget("List");
+    list.sizeDelta = {400.0f, 1000.0f};
+    RectTransform& first = Widget("First", &list.transform());
+    first.sizeDelta = {100.0f, 100.0f};
+    EXPECT_NEAR(first.ScreenRect().max.y, 505.0f, 1e-3f) << "centred in the list";
+    list.gameObject().AddComponent<LayoutGroup>();
+    EXPECT_NEAR(first.ScreenRect().max.y, 730.0f, 1e-3f) << "a group added later drives its child";
+    RectTransform& second = Widget("Second", &list.transform());
+    second.sizeDelta = {100.0f, 100.0f};
+    EXPECT_NEAR(second.ScreenRect().max.y, 680.0f, 1e-3f) << "a child made later follows the first";
+    first.transform().SetParent(&canvas->transform(), false);
+    EXPECT_NEAR(second.ScreenRect().max.y, 730.0f, 1e-3f) << "and leads once the first has left";
+}
+
 TEST_F(UiLayoutFixture, HorizontalGroupCentresAndSharesItsLength) {
     RectTransform& row = Widget("Row");
     row.sizeDelta = {1000.0f, 200.0f};
