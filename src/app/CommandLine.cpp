@@ -296,7 +296,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
 
 bool CommandLine::TakesValue(std::string_view option) {
     const KnownOption* known = FindOption(option);
-    return known && known->takesValue;
+    return known && !known->value.empty();
 }
 
 std::string CommandLine::VersionText() {

@@ -19,6 +19,7 @@
 #include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/game/StoryRig.h"
+#include "scenes/lab/LabScene.h"
 
 namespace {
 
