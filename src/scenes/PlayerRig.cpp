@@ -19,12 +19,12 @@
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/TitleScene.h"
 
 namespace {
 
 // The game-over panel's buttons carry the names of the scenes they lead to; none is this one.
 constexpr const char* kPlayAgain = "";
-constexpr const char* kMainMenuScene = "MainMenu";
 
 GameObject& BuildPlayerObject(Scene& scene) {
     GameObject& player = scene.CreateObject("Player");
@@ -59,7 +59,7 @@ GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, Pl
     death.textCause = panel.cause;
     death.player = &player;
     panel.playAgain->Bind(death, &PlayerDeath::ButtonSelected, std::string(kPlayAgain));
-    panel.mainMenu->Bind(death, &PlayerDeath::ButtonSelected, std::string(kMainMenuScene));
+    panel.mainMenu->Bind(death, &PlayerDeath::ButtonSelected, std::string(TitleScene::kName));
     figure.SetActive(false);
     return figure;
 }
