@@ -20,12 +20,12 @@
 #include "player/PlayerSquare.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
+#include "scenes/title/TitleScene.h"
 
 namespace {
 
 // The game-over panel's buttons carry the names of the scenes they lead to; none is this one.
 constexpr const char* kPlayAgain = "";
-constexpr const char* kMainMenuScene = "MainMenu";
 
 GameObject& BuildPlayerObject(Scene& scene) {
     GameObject& player = scene.CreateObject("Player");
@@ -60,7 +60,7 @@ GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, Pl
     death.textCause = panel.cause;
     death.player = &player;
     panel.playAgain->Bind(death, &PlayerDeath::ButtonSelected, std::string(kPlayAgain));
-    panel.mainMenu->Bind(death, &PlayerDeath::ButtonSelected, std::string(kMainMenuScene));
+    panel.mainMenu->Bind(death, &PlayerDeath::ButtonSelected, std::string(TitleScene::kName));
     figure.SetActive(false);
     return figure;
 }

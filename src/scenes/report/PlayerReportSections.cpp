@@ -1,6 +1,7 @@
 #include "scenes/report/PlayerReportSections.h"
 
 #include <optional>
+#include <utility>
 
 #include "player/PlayerSquare.h"
 
