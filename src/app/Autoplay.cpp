@@ -73,7 +73,7 @@ void Autoplay::Feed(Application& app, double seconds) {
     if (app.time().TimeScale() == 0.0f) return;
     if (!holding_) {
         // Pressed while an action or its rest is under way, ready for the swipe that follows.
-        if (!player->isMoving && !player->RestOutlasts(0.0f) && lastSwipe_ >= 0.0 &&
+        if (!player->IsMoving() && !player->RestOutlasts(0.0f) && lastSwipe_ >= 0.0 &&
             seconds - lastSwipe_ < kPatienceSeconds) {
             return;
         }
@@ -81,7 +81,7 @@ void Autoplay::Feed(Application& app, double seconds) {
         return;
     }
     // Released in the frame in which the rest runs out, the first that takes a move.
-    if (player->isMoving || player->RestOutlasts(app.time().DeltaTime())) return;
+    if (player->IsMoving() || player->RestOutlasts(app.time().DeltaTime())) return;
     // Not the target cell: after a strike that is the struck enemy's cell.
     const Vec3 at = player->transform().Position();
     MoveDir move = TowardsEventTile(scene->physics(), at);
@@ -163,7 +163,7 @@ bool Autoplay::WantsFood() const {
 // A meal is tapped in while a hop is under way, so it costs no move.
 const char* Autoplay::WantedButton() const {
     if (cast_.levelUp && cast_.levelUp->IsShown()) return UpgradeButton();
-    return Hungry() && cast_.player->isMoving ? SurvivalHudBuilder::kEatButton : nullptr;
+    return Hungry() && cast_.player->IsMoving() ? SurvivalHudBuilder::kEatButton : nullptr;
 }
 
 const char* Autoplay::UpgradeButton() const {

@@ -101,6 +101,8 @@ private:
     // The end of every action, and of a decision that ends in none: idle again after waitTime.
     void CompleteProcess();
     void RotateModel(const Vec3& p_dest);
+    // Whether p_pos is over ground; if so it also moves targetPos onto that ground cell, which is
+    // what the wander and the chase step to.
     bool IsValidPosition(Vec3 p_pos);
     bool IsBooked(const Vec3& cell) const;
     void FireDamage();

@@ -27,54 +27,54 @@ class TilesGenerator;
 // the run-wide targetPosition and isDead come with it from PlayerRun.
 class PlayerSquare : public Component, public PlayerRun {
 public:
+    // Settings, from the scene.
+    // The arc of a full hop; hops in place and each strike half-hop use half of both.
     float jumpPower = 1.0f;
     float jumpDuration = 0.5f;
     Ease jumpEase = Ease::InOutSine;
+    // A drag no longer than this, in pixels, is no swipe.
     float minimumSwipeDistance = 50.0f;
+    // The visual child: turned to face each move, and alone in moving during a strike.
     Ref<GameObject> playerModel;
+    // Seconds after a press in which the keys of a development run are not read.
     float joystickKickInDelay = 0.25f;
-    Ref<Text> textHealth;
-    Ref<Text> textDistance;
+    // The health a run starts with, and its first maximum.
     int health = 0;
+    // Health taken from an enemy by one strike; the strength upgrade raises it.
     int attackPower = 1;
+    // The premade starting area, destroyed once targetPosition reaches destroyStartingModuleAt.
     Ref<GameObject> startModule;
     int destroyStartingModuleAt = 20;
+    // Copied where a strike lands.
     Template hitFX;
-    bool isMoving = false;
-    MoveDir currentMove = MoveDir::None;
-    Vec3 startPos{0.0f};
-    Vec3 endPos{0.0f};
-    // The enemy registry on this object, as the table of booked cells it keeps; it lives and goes
-    // with this object.
-    CellBookings* enemyManager = nullptr;
-    bool isAttacking = false;
-    bool isGettingFood = false;
-    int maxHealth = 0;
+    // Seconds of rest after every action.
     float waitBetweenMoves = 0.5f;
-    float swipeTime = 0.0f;
-    float waitTime = 0.0f;
-    Ref<Camera> cam;
     float camShakeDuration = 0.3f;
     float camShakeStrength = 1.0f;
-    Ref<TilesGenerator> tileGenerator;
-    float currentZ = 0.0f;
+    // Rows are streamed only once the player's z exceeds this.
     float dropTileFrom = 7.0f;
-    // The bush of the current or the last food strike.
-    Ref<StrikeTarget> bush;
-    int distanceZ = 0;
+    // The death figure put in the player's place when the run ends.
     Ref<GameObject> playerDeath;
-    Vec3 posNow{0.0f};
     Ref<Text> textGold;
-    int gold = 0;
-    Vec3 jumpBackPos{0.0f};
-    // The enemy of the current or the last strike.
-    Ref<StrikeTarget> attackEnemy;
-    bool isFireDamage = false;
     // An option for players who find the rhythm slow: the last move asked for during an action or
     // its rest is kept and made as the rest runs out, where it would otherwise be lost. The hop
     // rate stays as it is.
     bool eagerInput = false;
-    MoveDir heldMove = MoveDir::None;
+
+    // Found at setup.
+    Ref<Text> textHealth;
+    Ref<Text> textDistance;
+    // The enemy registry on this object, as the table of booked cells it keeps; it lives and goes
+    // with this object.
+    CellBookings* enemyManager = nullptr;
+    Ref<Camera> cam;
+    Ref<TilesGenerator> tileGenerator;
+
+    // Run state that the rest of the game reads and sets.
+    int maxHealth = 0;
+    // The distance counter shown on the screen.
+    int distanceZ = 0;
+    int gold = 0;
     // Health lost in this run, by what took it.
     DamageTally damageTaken;
     // Told of every hurt after it is dealt, with the health it took and its source: the hurt
@@ -102,6 +102,19 @@ public:
     std::optional<Vec3> StepTarget(MoveDir direction);
     // True while rest is left after a frame of `deltaTime`.
     bool RestOutlasts(float deltaTime) const { return waitTime - deltaTime > kRestTolerance; }
+
+    // An action (hop, strike or hop in place) is under way.
+    bool IsMoving() const { return isMoving; }
+    // The direction of the action under way; None between actions.
+    MoveDir CurrentMove() const { return currentMove; }
+    // The action under way is a strike.
+    bool IsAttacking() const { return isAttacking; }
+    // Rest left before the next action.
+    float WaitTime() const { return waitTime; }
+    // The cell the player is booked under.
+    const Vec3& PosNow() const { return posNow; }
+    // Touching fire.
+    bool IsFireDamage() const { return isFireDamage; }
 
     static constexpr float kStreamDelay = 0.35f;
     // Frame times are floats: their sum may fall a hair short of a rest that has in truth passed.
@@ -135,7 +148,31 @@ private:
     void Die();
     void SaveGold();
     void FireDamage();
-    FireContacts fireContacts;
     void ShowHealth();
     void ShakeCamera();
+
+    bool isMoving = false;
+    MoveDir currentMove = MoveDir::None;
+    // Where the press began and where it was let go, in screen pixels.
+    Vec3 startPos{0.0f};
+    Vec3 endPos{0.0f};
+    bool isAttacking = false;
+    // The strike under way is at a bush.
+    bool isGettingFood = false;
+    // Counts down from joystickKickInDelay after a press.
+    float swipeTime = 0.0f;
+    float waitTime = 0.0f;
+    // The furthest z beyond dropTileFrom at which rows were streamed.
+    float currentZ = 0.0f;
+    // The bush of the current or the last food strike.
+    Ref<StrikeTarget> bush;
+    Vec3 posNow{0.0f};
+    // Where playerModel stood when the strike began; the strike hops back to it.
+    Vec3 jumpBackPos{0.0f};
+    // The enemy of the current or the last strike.
+    Ref<StrikeTarget> attackEnemy;
+    bool isFireDamage = false;
+    FireContacts fireContacts;
+    // The move kept for the end of the rest (eagerInput).
+    MoveDir heldMove = MoveDir::None;
 };

@@ -53,7 +53,9 @@ public:
     // Enough food is carried for a meal of p_amount units.
     bool CanEat(int p_amount) const { return currentFood >= std::max(1, p_amount); }
 
-    // Drains the count-mode meter; on an empty meter it hurts by 1 instead.
+    // Despite the names, AddHunger drains and RemoveHunger eats: each adds to or removes from the
+    // hunger felt, not the meter. Drains the count-mode meter; on an empty meter it hurts by 1
+    // instead.
     void AddHunger(int p_amount);
     // A count-mode meal of p_amount food units; refused, with the "full" sound, at a full meter.
     void RemoveHunger(int p_amount);

@@ -313,7 +313,7 @@ TEST(ScriptedSwipes, DiagonalAndShortDragsMoveAsThePlayerReadsThem) {
             [&w, player](Input&, long long, double seconds) { player->Feed(w.t.app(), seconds); });
         w.t.StepSeconds(0.25);
         const Vec3 heading =
-            w.player->isMoving ? PlayerSquare::targetPosition : w.player->transform().Position();
+            w.player->IsMoving() ? PlayerSquare::targetPosition : w.player->transform().Position();
         EXPECT_EQ(heading, c.heading);
     }
 }

@@ -36,13 +36,13 @@ TEST(Pause, PauseButtonFreezesTheGameWithoutMovingThePlayer) {
     p.Click("ButtonPause");
     EXPECT_EQ(p.TimeScale(), 0.0f);
     EXPECT_TRUE(p.PanelShown());
-    EXPECT_FALSE(p.w.player->isMoving);
+    EXPECT_FALSE(p.w.player->IsMoving());
     EXPECT_EQ(p.w.audio().CountOf("button"), 1);
 
     p.Click("ButtonResume");
     EXPECT_EQ(p.TimeScale(), 1.0f);
     EXPECT_FALSE(p.PanelShown());
-    EXPECT_FALSE(p.w.player->isMoving);
+    EXPECT_FALSE(p.w.player->IsMoving());
 }
 
 TEST(Pause, EscPausesAndResumes) {

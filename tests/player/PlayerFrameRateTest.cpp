@@ -82,17 +82,17 @@ TEST(PlayerFrameRate, OnlyTheFrameThatEndsTheRestTakesTheNextSwipe) {
             input.SetPointerPosition(from + Vec2(0.0f, 120.0f));
             input.ReleaseMouseButton(0);
             runner.Step();
-            ASSERT_TRUE(w.player->isMoving);
+            ASSERT_TRUE(w.player->IsMoving());
             input.SetPointerPosition(from);
             input.PressMouseButton(0);
-            while (w.player->isMoving) runner.Step();
+            while (w.player->IsMoving()) runner.Step();
 
             const long long restFrames = std::lround(w.player->waitBetweenMoves * framesPerSecond);
             runner.Step(restFrames - (early ? 2 : 1));
             input.SetPointerPosition(from + Vec2(120.0f, 0.0f));
             input.ReleaseMouseButton(0);
             runner.Step();
-            EXPECT_EQ(w.player->isMoving, !early);
+            EXPECT_EQ(w.player->IsMoving(), !early);
             runner.StepSeconds(1.5);
             EXPECT_EQ(w.player->transform().Position(), Vec3(early ? 0.0f : 1.0f, 0.0f, 1.0f));
         }
@@ -121,8 +121,8 @@ TEST(PlayerFrameRate, TapsDuringTheRestDoNotDelayTheNextHop) {
         runner.Step();
         pointer(true, from);
         pointer(false, from + Vec2(0.0f, 120.0f));
-        ASSERT_TRUE(w.player->isMoving);
-        while (w.player->isMoving) runner.Step();
+        ASSERT_TRUE(w.player->IsMoving());
+        while (w.player->IsMoving()) runner.Step();
 
         const long long restFrames = std::lround(w.player->waitBetweenMoves * framesPerSecond);
         const long long taps = std::min(5LL, (restFrames - 2) / 2);
@@ -132,9 +132,9 @@ TEST(PlayerFrameRate, TapsDuringTheRestDoNotDelayTheNextHop) {
         }
         pointer(true, from);
         runner.Step(restFrames - 2 * taps - 2);
-        ASSERT_GT(w.player->waitTime, 0.0f) << "still resting";
+        ASSERT_GT(w.player->WaitTime(), 0.0f) << "still resting";
         pointer(false, from + Vec2(120.0f, 0.0f));
-        EXPECT_TRUE(w.player->isMoving) << "the hop starts as the rest runs out";
+        EXPECT_TRUE(w.player->IsMoving()) << "the hop starts as the rest runs out";
         runner.StepSeconds(1.5);
         EXPECT_EQ(w.player->transform().Position(), Vec3(1.0f, 0.0f, 1.0f));
     }

@@ -21,7 +21,7 @@ struct ReadyWorld {
     }
     // Where the move started by the last input heads, or the player's own cell if none started.
     Vec3 Heading() const {
-        return w.player->isMoving ? PlayerSquare::targetPosition : w.player->transform().Position();
+        return w.player->IsMoving() ? PlayerSquare::targetPosition : w.player->transform().Position();
     }
 };
 
@@ -76,9 +76,9 @@ TEST(PlayerInput, KeysAreNeverReadOutsideADevelopmentRun) {
         ReadyWorld r;
         r.w.t.app().input().SetRunKind(false, mobile);
         r.w.Key(KeyCode::W);
-        EXPECT_FALSE(r.w.player->isMoving);
+        EXPECT_FALSE(r.w.player->IsMoving());
         r.w.Swipe(kFrom, kFrom + Vec2(0.0f, 120.0f));  // swipes still move
-        EXPECT_TRUE(r.w.player->isMoving);
+        EXPECT_TRUE(r.w.player->IsMoving());
     }
 }
 
@@ -87,11 +87,11 @@ TEST(PlayerInput, KeysWaitAQuarterSecondAfterAPressAndNothingMovesWhileHeld) {
     r.w.Press(kFrom);
     r.w.t.StepSeconds(0.2);
     r.w.Key(KeyCode::W);
-    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_FALSE(r.w.player->IsMoving());
     r.w.t.StepSeconds(2.0);
-    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_FALSE(r.w.player->IsMoving());
     r.w.Key(KeyCode::W);
-    EXPECT_TRUE(r.w.player->isMoving);
+    EXPECT_TRUE(r.w.player->IsMoving());
 }
 
 TEST(PlayerInput, InputDuringAnActionOrItsRestIsLost) {
@@ -100,12 +100,12 @@ TEST(PlayerInput, InputDuringAnActionOrItsRestIsLost) {
     r.w.t.StepSeconds(0.2);
     r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));  // during the hop
     r.w.t.StepSeconds(0.4);
-    ASSERT_FALSE(r.w.player->isMoving);
-    ASSERT_GT(r.w.player->waitTime, 0.0f);
+    ASSERT_FALSE(r.w.player->IsMoving());
+    ASSERT_GT(r.w.player->WaitTime(), 0.0f);
     r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));  // during the rest
     r.w.Key(KeyCode::D);
     r.w.t.StepSeconds(1.0);
-    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_FALSE(r.w.player->IsMoving());
     EXPECT_EQ(r.w.player->transform().Position(), Vec3(0.0f, 0.0f, 1.0f));
 }
 
@@ -113,14 +113,14 @@ TEST(PlayerInput, PressDuringTheRestAndReleaseAfterItMakeASwipe) {
     ReadyWorld r;
     r.w.Swipe(kFrom, kFrom + Vec2(0.0f, 120.0f));
     r.w.t.StepSeconds(0.6);
-    const float restLeft = r.w.player->waitTime;
+    const float restLeft = r.w.player->WaitTime();
     ASSERT_GT(restLeft, 0.0f);
     r.w.Press(kFrom);
-    EXPECT_FLOAT_EQ(r.w.player->waitTime, restLeft - 1.0f / 60.0f)
+    EXPECT_FLOAT_EQ(r.w.player->WaitTime(), restLeft - 1.0f / 60.0f)
         << "the rest counts down through the press";
     r.w.t.StepSeconds(0.5);
     r.w.Release(kFrom + Vec2(-120.0f, 0.0f));
-    EXPECT_TRUE(r.w.player->isMoving);
+    EXPECT_TRUE(r.w.player->IsMoving());
     EXPECT_EQ(PlayerSquare::targetPosition, Vec3(-1.0f, 0.0f, 1.0f));
 }
 
@@ -131,13 +131,13 @@ TEST(PlayerInput, KeysAndSwipesStartNoMoveWhileTheGameIsFrozen) {
     r.w.t.app().time().SetTimeScale(0.0f);
     r.w.Key(KeyCode::W);
     r.w.Swipe(kFrom, kFrom + Vec2(120.0f, 0.0f));
-    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_FALSE(r.w.player->IsMoving());
     r.w.t.app().time().SetTimeScale(1.0f);
     r.w.t.StepSeconds(1.0);
-    EXPECT_FALSE(r.w.player->isMoving);
+    EXPECT_FALSE(r.w.player->IsMoving());
     EXPECT_EQ(r.w.player->transform().Position(), Vec3(0.0f));
     r.w.Key(KeyCode::W);
-    EXPECT_TRUE(r.w.player->isMoving);
+    EXPECT_TRUE(r.w.player->IsMoving());
 }
 
 }  // namespace
@@ -166,8 +166,8 @@ TEST(PlayerInput, EagerInputMakesTheMoveKeptDuringAHopAndItsRestWhenTheRestRunsO
                 input.ReleaseMouseButton(0);
             }
             r.w.t.Step();
-            if (r.w.player->isMoving && !wasMoving) starts.push_back(frame);
-            wasMoving = r.w.player->isMoving;
+            if (r.w.player->IsMoving() && !wasMoving) starts.push_back(frame);
+            wasMoving = r.w.player->IsMoving();
         }
         EXPECT_EQ(r.w.player->distanceZ, c.hops) << "hops landed in 10 s";
         if (c.eager) {

@@ -28,7 +28,7 @@ TEST(PlayerMove, StepHopsOneCellBooksItAndRests) {
     w.t.Step();
     EXPECT_FALSE(w.player->enemyManager->IsPositionBooked({0.0f, 0.0f, 0.0f}));  // not before the first step
     w.SwipeUp();
-    EXPECT_TRUE(w.player->isMoving);
+    EXPECT_TRUE(w.player->IsMoving());
     EXPECT_EQ(PlayerSquare::targetPosition, Vec3(0.0f, 0.0f, 1.0f));
     EXPECT_TRUE(w.player->enemyManager->IsPositionBooked({0.0f, 0.0f, 1.0f}));
 
@@ -36,9 +36,9 @@ TEST(PlayerMove, StepHopsOneCellBooksItAndRests) {
     EXPECT_GT(w.player->transform().Position().y, 0.5f);  // mid-arc
     w.t.StepSeconds(0.27);
     EXPECT_EQ(w.player->transform().Position(), Vec3(0.0f, 0.0f, 1.0f));
-    EXPECT_FALSE(w.player->isMoving);
-    EXPECT_EQ(w.player->currentMove, MoveDir::None);
-    EXPECT_GT(w.player->waitTime, 0.4f);
+    EXPECT_FALSE(w.player->IsMoving());
+    EXPECT_EQ(w.player->CurrentMove(), MoveDir::None);
+    EXPECT_GT(w.player->WaitTime(), 0.4f);
     EXPECT_EQ(w.player->textDistance->text, "1");
     EXPECT_EQ(w.Walks(), 1);
 }
@@ -62,11 +62,11 @@ TEST(PlayerMove, BlockedMovesTurnAndHopInPlace) {
         w.player->enemyManager->UpdateHash({50.0f, 0.0f, 50.0f}, {0.0f, 0.0f, 1.0f});
 
         w.Swipe(kFrom, c.swipeTo);
-        EXPECT_TRUE(w.player->isMoving);
+        EXPECT_TRUE(w.player->IsMoving());
         EXPECT_EQ(PlayerSquare::targetPosition, Vec3(0.0f));
         EXPECT_TRUE(ModelFaces(*w.player, c.yaw));
         w.t.StepSeconds(0.27);  // a hop in place takes half a step
-        EXPECT_FALSE(w.player->isMoving);
+        EXPECT_FALSE(w.player->IsMoving());
         EXPECT_EQ(w.player->transform().Position(), Vec3(0.0f));
         EXPECT_EQ(w.Walks(), 1);
         EXPECT_EQ(w.player->enemyManager->hashPos.size(), 1u);
@@ -84,22 +84,22 @@ TEST(PlayerMove, StrikeHurtsTheEnemyAndLeavesTargetOnItsCell) {
     w.player->attackPower = 3;
 
     w.SwipeUp();
-    EXPECT_TRUE(w.player->isAttacking);
+    EXPECT_TRUE(w.player->IsAttacking());
     EXPECT_EQ(PlayerSquare::targetPosition, Vec3(0.0f, 0.5f, 1.0f));  // the enemy's top, lowered by 0.5
     w.t.StepSeconds(0.22);
     EXPECT_GT(w.player->playerModel->transform().Position().z, 0.3f);
     EXPECT_EQ(w.player->transform().Position(), Vec3(0.0f));
     w.t.StepSeconds(0.05);
     EXPECT_EQ(enemy->health, 17);
-    EXPECT_FALSE(w.player->isAttacking);
+    EXPECT_FALSE(w.player->IsAttacking());
     EXPECT_NE(w.FindAny("HitFX"), nullptr);
     EXPECT_EQ(w.audio().CountOf("attack1") + w.audio().CountOf("attack2"), 1);
     w.t.StepSeconds(0.25);
-    EXPECT_FALSE(w.player->isMoving);
+    EXPECT_FALSE(w.player->IsMoving());
     EXPECT_EQ(w.player->playerModel->transform().Position(), Vec3(0.0f));
     EXPECT_EQ(w.Walks(), 1);
     EXPECT_EQ(PlayerSquare::targetPosition, Vec3(0.0f, 0.5f, 1.0f));
-    EXPECT_EQ(w.player->posNow, Vec3(0.0f));
+    EXPECT_EQ(w.player->PosNow(), Vec3(0.0f));
     EXPECT_FALSE(w.player->enemyManager->IsPositionBooked({0.0f, 0.0f, 0.0f}));
 }
 
@@ -112,7 +112,7 @@ TEST(PlayerMove, EnemyGoneDuringTheStrikeTakesNoDamageAndTheStrikeStillEnds) {
     w.t.scene().Destroy(enemy->gameObject());
     w.t.StepSeconds(0.55);
     EXPECT_EQ(w.FindAny("HitFX"), nullptr);
-    EXPECT_FALSE(w.player->isMoving);
+    EXPECT_FALSE(w.player->IsMoving());
     EXPECT_EQ(w.player->playerModel->transform().Position(), Vec3(0.0f));
     EXPECT_EQ(w.Walks(), 1);
 }

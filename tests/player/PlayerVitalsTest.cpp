@@ -152,7 +152,7 @@ TEST(PlayerVitals, TwoFireVolumesTickTwiceAndLeavingOneKeepsTheOtherBurning) {
     PlayerSquare& p = *w.player;
     w.SwipeUp();
     w.t.StepSeconds(0.52);  // landed in the flames
-    ASSERT_TRUE(p.isFireDamage);
+    ASSERT_TRUE(p.IsFireDamage());
     const int landed = p.health;
     EXPECT_EQ(landed, 100 - 2 * FlameThrower::fireDamage);
     w.t.StepSeconds(0.5);
@@ -160,14 +160,14 @@ TEST(PlayerVitals, TwoFireVolumesTickTwiceAndLeavingOneKeepsTheOtherBurning) {
 
     flames[0]->transform().SetPosition({20.0f, 0.0f, 20.0f});
     w.t.Step(2);
-    EXPECT_TRUE(p.isFireDamage);
+    EXPECT_TRUE(p.IsFireDamage());
     const int oneLeft = p.health;
     w.t.StepSeconds(0.5);
     EXPECT_EQ(p.health, oneLeft - FlameThrower::fireDamage);
 
     flames[1]->transform().SetPosition({20.0f, 0.0f, 21.0f});
     w.t.Step(2);
-    EXPECT_FALSE(p.isFireDamage);
+    EXPECT_FALSE(p.IsFireDamage());
     const int left = p.health;
     w.t.StepSeconds(1.5);
     EXPECT_EQ(p.health, left);

@@ -94,7 +94,7 @@ void PlayerWorld::Key(KeyCode key) {
 }
 
 void PlayerWorld::WaitUntilReady() {
-    for (int frame = 0; frame < 600 && (player->isMoving || player->waitTime > 0.0f); ++frame) t.Step();
+    for (int frame = 0; frame < 600 && (player->IsMoving() || player->WaitTime() > 0.0f); ++frame) t.Step();
 }
 
 void PlayerWorld::HoldTheFog() {

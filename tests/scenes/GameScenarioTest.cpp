@@ -101,7 +101,8 @@ struct GameRun {
             }
         }
         Swipe(side == 0.0f ? Vec2(0.0f, 150.0f) : Vec2(side > 0.0f ? 150.0f : -150.0f, 0.0f));
-        for (int frame = 0; frame < 120 && (player().isMoving || player().waitTime > 0.0f); ++frame) t.Step();
+        for (int frame = 0; frame < 120 && (player().IsMoving() || player().WaitTime() > 0.0f); ++frame)
+            t.Step();
     }
 };
 
@@ -251,7 +252,7 @@ TEST(GameScenario, APressOnThePauseButtonIsNoSwipe) {
     run.Touch(*pauseAt, TouchPhase::Began);
     run.Touch(*pauseAt - Vec2(0.0f, 300.0f), TouchPhase::Ended);  // dragged down off the button
     run.t.Step(30);
-    EXPECT_FALSE(run.player().isMoving);
+    EXPECT_FALSE(run.player().IsMoving());
     EXPECT_EQ(run.player().transform().Position(), start);
     run.Tap("ButtonPause");
     EXPECT_EQ(run.t.app().time().TimeScale(), 0.0f);

@@ -58,7 +58,7 @@ void Lab::Swipe(const Vec2& drag) {
 }
 
 void Lab::WaitUntilReady() {
-    for (int frame = 0; frame < 600 && (player().isMoving || player().waitTime > 0.0f); ++frame) t.Step();
+    for (int frame = 0; frame < 600 && (player().IsMoving() || player().WaitTime() > 0.0f); ++frame) t.Step();
 }
 
 bool Lab::SolidUnder(int x, int z) {

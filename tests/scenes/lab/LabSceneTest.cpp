@@ -58,7 +58,7 @@ TEST_P(LabMove, TheCellDecidesBetweenAStepAndAHopInPlace) {
     Lab lab(files.Write(kCrossroads));
     ASSERT_EQ(lab.at(), Vec3(1.0f, 0.0f, 1.0f));
     lab.Swipe(GetParam().drag);
-    ASSERT_TRUE(lab.player().isMoving) << "every swipe starts an action";
+    ASSERT_TRUE(lab.player().IsMoving()) << "every swipe starts an action";
     lab.t.Step(8);
     EXPECT_GT(lab.at().y, 0.1f) << "in the air, mid-hop";
     lab.WaitUntilReady();
