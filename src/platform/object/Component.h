@@ -79,6 +79,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class RenderList;
     friend class Scene;
 
     const std::function<void()>* FindCall(const std::string& name) const;
@@ -92,6 +93,9 @@ private:
     bool startQueued_ = false;
     bool enabledNotified_ = false;
     bool constructing_ = false;
+    // A mesh renderer in its scene's render list: a moved object's meshes are found without
+    // asking each component what it is.
+    bool inRenderList_ = false;
     // Per-frame hooks known to do nothing, and the hook lists of the scene this component is on.
     unsigned char idleHooks_ = 0;
     unsigned char listedHooks_ = 0;

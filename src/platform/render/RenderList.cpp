@@ -34,6 +34,7 @@ void RenderList::Register(MeshRenderer& mesh) {
     }
     entries_[id] = Entry{&mesh};
     mesh.listEntry_ = id;
+    mesh.inRenderList_ = true;
     ++mesh.transform().listedMeshes_;
     // Filed at the next look, so settings made right after AddComponent count.
     AwaitFiling(id);
@@ -43,6 +44,7 @@ void RenderList::Unregister(MeshRenderer& mesh) {
     const EntryId id = mesh.listEntry_;
     if (id == MeshRenderer::kNotListed) return;
     mesh.listEntry_ = MeshRenderer::kNotListed;
+    mesh.inRenderList_ = false;
     --mesh.transform().listedMeshes_;
     grid_.Remove(id);
     entries_[id] = Entry{};
@@ -75,8 +77,7 @@ void RenderList::Unregister(Light& light) {
 
 void RenderList::Moved(GameObject& object) {
     for (const auto& component : object.Components()) {
-        const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get());
-        if (mesh && mesh->listEntry_ != MeshRenderer::kNotListed) AwaitFiling(mesh->listEntry_);
+        if (component->inRenderList_) AwaitFiling(static_cast<const MeshRenderer&>(*component).listEntry_);
     }
 }
 
