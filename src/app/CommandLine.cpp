@@ -82,19 +82,18 @@ std::string NotEmpty(std::string_view option, std::string_view text, std::string
     return {};
 }
 
-std::string SetFlag(bool RunOptions::*flag, RunOptions& options) {
+// The handler of an option without a value: it switches the flag on.
+template <bool RunOptions::*flag>
+std::string SetFlag(std::string_view, RunOptions& options) {
     options.*flag = true;
     return {};
 }
 
 // Every option the game understands, in the order the usage text lists them.
 constexpr KnownOption kOptions[] = {
-    {"--help", "", "show this help and exit",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::help, o); }, "-h"},
-    {"--version", "", "show the version and exit",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::version, o); }},
-    {"--headless", "", "no window and no sound device",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::headless, o); }},
+    {"--help", "", "show this help and exit", SetFlag<&RunOptions::help>, "-h"},
+    {"--version", "", "show the version and exit", SetFlag<&RunOptions::version>},
+    {"--headless", "", "no window and no sound device", SetFlag<&RunOptions::headless>},
     {"--seconds", "S",
      "stop after S seconds (simulated in a headless run, which\n"
      "stops after 10 s when neither this nor --frames is given)",
@@ -145,21 +144,18 @@ constexpr KnownOption kOptions[] = {
      "development run with the log and the engine's diagnostics on\n"
      "stderr, and the sandbox scenes on the title screen (W, A, S,\n"
      "D and the arrow keys move in every run that is not --mobile)",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::developmentRun, o); }},
-    {"--mobile", "", "mobile run: swipes only, no keys",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::mobile, o); }},
+     SetFlag<&RunOptions::developmentRun>},
+    {"--mobile", "", "mobile run: swipes only, no keys", SetFlag<&RunOptions::mobile>},
     {"--quality", "LEVEL", "graphics quality: Low, Medium or High", ParseQuality},
     {"--skip-intro", "",
      "start the game without its opening narrative, so a\n"
      "scripted run is timed from the first frame of play",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::skipIntro, o); }},
+     SetFlag<&RunOptions::skipIntro>},
     {"--window", "WxH", "window size in pixels (default 540x960)", ParseWindowSize},
     {"--font", "PATH", "the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
-    {"--stats", "", "show frame time, draw calls and object count",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::stats, o); }},
-    {"--bench", "", "measure frames per second and print a summary at exit",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::bench, o); }},
+    {"--stats", "", "show frame time, draw calls and object count", SetFlag<&RunOptions::stats>},
+    {"--bench", "", "measure frames per second and print a summary at exit", SetFlag<&RunOptions::bench>},
     {"--input", "FILE",
      "replay scripted input (one event a line, # comments):\n"
      "  T swipe up|down|left|right [PIXELS]\n"
@@ -172,8 +168,7 @@ constexpr KnownOption kOptions[] = {
      "\"dt S\" names the frame time the script was made with,\n"
      "and a run at another frame time says so on stderr",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--input", v, o.inputFile); }},
-    {"--autoplay", "", "a built-in player hops along the strip",
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::autoplay, o); }},
+    {"--autoplay", "", "a built-in player hops along the strip", SetFlag<&RunOptions::autoplay>},
     {"--report", "FILE|-", "write a JSON summary of the run at exit",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--report", v, o.reportFile); }},
     {"--screenshot", "FILE --at S [--quit-after]",
@@ -187,8 +182,7 @@ constexpr KnownOption kOptions[] = {
          o.screenshotAt = at;
          return std::string();
      }},
-    {"--quit-after", "", kToldWithAnother,
-     [](std::string_view, RunOptions& o) { return SetFlag(&RunOptions::quitAfterScreenshot, o); }},
+    {"--quit-after", "", kToldWithAnother, SetFlag<&RunOptions::quitAfterScreenshot>},
 };
 
 // An option told with another appears in that option's value, as --at does in --screenshot's.

@@ -59,7 +59,10 @@ public:
             << "#include \"toy/Toy.h\"\n\nint Toy::Count() const { return 0; }\n"
             << functions;
     }
-    CheckResult Check() { return Run("cd " + root_.string() + " && scripts/check-naming.sh HEAD"); }
+    CheckResult Check() {
+        return Run("cd " + root_.string() +
+                   " && FOGSTEP_NAMING_BUILD=build-test scripts/check-naming.sh HEAD");
+    }
 
 private:
     void Git(const std::string& arguments) {
