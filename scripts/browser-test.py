@@ -25,6 +25,7 @@ from cdp import DevToolsError  # noqa: E402
 from web_session import HEIGHT, WIDTH, WebSession  # noqa: E402
 
 SWIPE_PIXELS = 140  # well past the game's 50 px rule
+SHORT_SWIPE_PIXELS = 30  # short of it
 BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
 STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
@@ -137,11 +138,11 @@ class BrowserTest:
         self.touch("touchEnd")
         return point
 
-    def swipe_up(self):
+    def swipe_up(self, pixels=SWIPE_PIXELS):
         x, y = WIDTH / 2, HEIGHT * 0.6
         self.touch("touchStart", x, y)
         for step in range(1, 5):
-            self.touch("touchMove", x, y - SWIPE_PIXELS * step / 4)
+            self.touch("touchMove", x, y - pixels * step / 4)
         self.touch("touchEnd")
 
     # --- the steps ------------------------------------------------------------------------
@@ -162,7 +163,10 @@ class BrowserTest:
         return f"{colours} colours, first frame at {first:.0f} ms, picture in {self.options.shot}"
 
     def swipes_hop(self):
-        # Gold from an earlier run, so that the kill and the reload have something to keep.
+        # Gold from an earlier run, so that the kill and the reload have something to keep; the
+        # storage is the page's origin's.
+        if not self.page.evaluate(f"location.href.startsWith({json.dumps(self.url)})"):
+            self.load()
         self.page.evaluate(f"localStorage.setItem('{GOLD_ITEM}', 'int:{BANKED_BEFORE}')")
         # The game steps a fixed frame time, so a slow software-drawn frame or a busy machine
         # never lets the fog outrun the test's touches; the Low quality draws them quickest.
@@ -182,11 +186,14 @@ class BrowserTest:
             distance += 1
             moved = self.wait_report(lambda r, d=distance: r["distance"] >= d, 10,
                                      f"the distance to grow to {distance} after a swipe up")
-        self.wait_frames(10)
+        self.swipe_up(SHORT_SWIPE_PIXELS)
+        self.wait_frames(20)
         settled = self.report()
-        expect(settled["distance"] == distance, f"distance {distance} after three swipes up",
+        expect(settled["distance"] == distance,
+               f"distance {distance} after three swipes up and one of {SHORT_SWIPE_PIXELS} px",
                settled["distance"])
-        return f"distance {start['distance']} -> {moved['distance']} after three swipes up"
+        return (f"distance {start['distance']} -> {moved['distance']} after three swipes up; "
+                f"one of {SHORT_SWIPE_PIXELS} px did not hop")
 
     def tap_does_not_hop(self):
         before = self.report()
