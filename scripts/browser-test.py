@@ -30,6 +30,7 @@ BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
 STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
 
+
 class StepFailed(Exception):
     pass
 
@@ -111,14 +112,18 @@ class BrowserTest:
             "new Promise(done => { let left = %d; const next = () => --left > 0 ? "
             "requestAnimationFrame(next) : done(); requestAnimationFrame(next); })" % count)
 
-    def wait_report(self, test, timeout, what):
+    def wait_report(self, test, frames, what, timeout=300):
+        """The first report that passes the test, within so many of the game's frames (and a
+        limit in seconds for a page that stops drawing), so a slow machine waits longer."""
         deadline = time.monotonic() + timeout
+        first = None
         while True:
             report = self.report()
             if test(report):
                 return report
-            if time.monotonic() > deadline:
-                raise StepFailed(f"expected {what} within {timeout} s; the report stayed at "
+            first = report["frames"] if first is None else first
+            if report["frames"] - first > frames or time.monotonic() > deadline:
+                raise StepFailed(f"expected {what} within {frames} frames; the report stayed at "
                                  f"{summary(report)}")
             time.sleep(0.1)
 
@@ -152,7 +157,7 @@ class BrowserTest:
         expect(state == "running", "the state 'running'",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
         self.wait_report(lambda r: r["scene"] == "MainMenu" and not r["panels"].get("BlackScreen"),
-                         30, "the title, faded in from black")
+                         600, "the title, faded in from black")
         shot = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
         with open(self.options.shot, "wb") as file:
             file.write(shot)
@@ -171,12 +176,12 @@ class BrowserTest:
         # The game steps a fixed frame time, so a slow software-drawn frame or a busy machine
         # never lets the fog outrun the test's touches; the Low quality draws them quickest.
         self.load(f"?skipIntro=1&quality=Low&dt={STEADY_FRAME}")
-        title = self.wait_report(lambda r: not r["panels"].get("BlackScreen"), 30,
+        title = self.wait_report(lambda r: not r["panels"].get("BlackScreen"), 600,
                                  "the title's black screen to fade")
         expect(title["bankedGold"] == BANKED_BEFORE, f"{BANKED_BEFORE} gold read back from storage",
                title["bankedGold"])
         self.tap_button(title, "ButtonPlay")
-        start = self.wait_report(lambda r: r["scene"] == "Game" and r["distance"] is not None, 30,
+        start = self.wait_report(lambda r: r["scene"] == "Game" and r["distance"] is not None, 300,
                                  "the game scene after tapping Play")
         # The start of the strip is open ahead: each swipe, sent once the last hop is under way, is
         # one hop.
@@ -184,7 +189,7 @@ class BrowserTest:
         for _ in range(3):
             self.swipe_up()
             distance += 1
-            moved = self.wait_report(lambda r, d=distance: r["distance"] >= d, 10,
+            moved = self.wait_report(lambda r, d=distance: r["distance"] >= d, 60,
                                      f"the distance to grow to {distance} after a swipe up")
         self.swipe_up(SHORT_SWIPE_PIXELS)
         self.wait_frames(20)
@@ -198,14 +203,14 @@ class BrowserTest:
     def tap_does_not_hop(self):
         before = self.report()
         at = self.tap_button(before, "ButtonPause")
-        paused = self.wait_report(lambda r: r["panels"].get("PanelPause"), 10, "the pause panel")
+        paused = self.wait_report(lambda r: r["panels"].get("PanelPause"), 30, "the pause panel")
         self.wait_frames(10)
         after = self.report()
         expect(after["distance"] == before["distance"], f"distance {before['distance']} kept",
                after["distance"])
         expect(after["timeScale"] == 0, "the game paused (time scale 0)", after["timeScale"])
         self.tap_button(paused, "ButtonResume")
-        resumed = self.wait_report(lambda r: not r["panels"].get("PanelPause"), 10,
+        resumed = self.wait_report(lambda r: not r["panels"].get("PanelPause"), 30,
                                    "the pause panel to close after Resume")
         expect(resumed["distance"] == before["distance"], f"distance {before['distance']} kept",
                resumed["distance"])
@@ -213,7 +218,7 @@ class BrowserTest:
                 f"{after['distance']}; Resume closed the panel")
 
     def fog_kills(self):
-        dead = self.wait_report(lambda r: r["dead"], 120, "the fog to kill the player")
+        dead = self.wait_report(lambda r: r["dead"], 1800, "the fog to kill the player")
         expect(dead["causeOfDeath"] == "fog", "death by the fog", dead["causeOfDeath"])
         stored = self.page.evaluate(f"localStorage.getItem('{GOLD_ITEM}')")
         self.banked = BANKED_BEFORE + dead["gold"]
@@ -267,7 +272,7 @@ class BrowserTest:
         state = self.load()
         expect(state == "running", "the game running with the server stopped",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
-        self.wait_report(lambda r: r["frames"] > 10, 30, "frames drawn offline")
+        self.wait_report(lambda r: r["frames"] > 10, 100, "frames drawn offline")
         return "the service worker is active and the page ran again with the server stopped"
 
 
