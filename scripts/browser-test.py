@@ -13,6 +13,7 @@ import argparse
 import base64
 import json
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -268,12 +269,18 @@ class BrowserTest:
         expect(worker == "activated", "an activated service worker", worker)
         self.page.wait_for("navigator.serviceWorker.controller !== null", 10,
                            "the service worker to control the page")
+        with open(os.path.join(self.options.page_dir, "sw.js")) as file:
+            built = re.search(r'const CACHE = "([^"]+)"', file.read())
+        caches = self.page.evaluate("caches.keys()")
+        expect(built and caches == [built.group(1)], "only the cache named after this build",
+               f"{caches} for the build's {built.group(1) if built else 'unversioned worker'}")
         session.stop_server()
         state = self.load()
         expect(state == "running", "the game running with the server stopped",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
         self.wait_report(lambda r: r["frames"] > 10, 100, "frames drawn offline")
-        return "the service worker is active and the page ran again with the server stopped"
+        return (f"the service worker is active with the cache {caches[0]}, and the page ran again "
+                "with the server stopped")
 
 
 def query_string(arguments):
