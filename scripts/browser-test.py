@@ -2,7 +2,8 @@
 """Plays the browser build in headless Chromium through the DevTools protocol and checks, step by
 step, what a player on a phone would see: the title drawn, swipes that hop, a tap on a button that
 does not, the fog's kill banking the gold, the gold kept over a reload, a seeded autoplay run that
-reports what the native program reports, and the game loading again with the server stopped.
+reports what the native program reports, and the page installable and loading again with the
+server stopped.
 
 It starts its own server and browser and ends both by their process ids; every wait has a limit.
 Usage: scripts/browser-test.py NATIVE_PROGRAM [--page-dir build-web] [--shot FILE] [--frames N]
@@ -269,6 +270,8 @@ class BrowserTest:
         expect(worker == "activated", "an activated service worker", worker)
         self.page.wait_for("navigator.serviceWorker.controller !== null", 10,
                            "the service worker to control the page")
+        errors = self.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        expect(not errors, "a page the browser can install", [e["errorId"] for e in errors])
         with open(os.path.join(self.options.page_dir, "sw.js")) as file:
             built = re.search(r'const CACHE = "([^"]+)"', file.read())
         caches = self.page.evaluate("caches.keys()")
@@ -279,8 +282,8 @@ class BrowserTest:
         expect(state == "running", "the game running with the server stopped",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
         self.wait_report(lambda r: r["frames"] > 10, 100, "frames drawn offline")
-        return (f"the service worker is active with the cache {caches[0]}, and the page ran again "
-                "with the server stopped")
+        return (f"installable, the service worker active with the cache {caches[0]}, and the page "
+                "ran again with the server stopped")
 
 
 def query_string(arguments):
@@ -344,7 +347,7 @@ def main():
             ("d. the fog kills and the gold is banked", test.fog_kills),
             ("e. a reload keeps the gold", test.reload_keeps_gold),
             ("f. seeded autoplay matches the native run", test.autoplay_matches_native),
-            ("g. the game plays offline", lambda: test.plays_offline(session)),
+            ("g. the game installs and plays offline", lambda: test.plays_offline(session)),
         ]
         for name, step in steps:
             if name[0] not in options.steps:
