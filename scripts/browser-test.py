@@ -2,7 +2,8 @@
 """Plays the browser build in headless Chromium through the DevTools protocol and checks, step by
 step, what a player on a phone would see: the title drawn, swipes that hop, a tap on a button that
 does not, the fog's kill banking the gold, the gold kept over a reload, a seeded autoplay run that
-reports what the native program reports, and the game loading again with the server stopped.
+reports what the native program reports, and the page installable and loading again with the
+server stopped.
 
 It starts its own server and browser and ends both by their process ids; every wait has a limit.
 Usage: scripts/browser-test.py NATIVE_PROGRAM [--page-dir build-web] [--shot FILE] [--frames N]
@@ -13,6 +14,7 @@ import argparse
 import base64
 import json
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -25,9 +27,11 @@ from cdp import DevToolsError  # noqa: E402
 from web_session import HEIGHT, WIDTH, WebSession  # noqa: E402
 
 SWIPE_PIXELS = 140  # well past the game's 50 px rule
+SHORT_SWIPE_PIXELS = 30  # short of it
 BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
 STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
+
 
 class StepFailed(Exception):
     pass
@@ -110,14 +114,18 @@ class BrowserTest:
             "new Promise(done => { let left = %d; const next = () => --left > 0 ? "
             "requestAnimationFrame(next) : done(); requestAnimationFrame(next); })" % count)
 
-    def wait_report(self, test, timeout, what):
+    def wait_report(self, test, frames, what, timeout=300):
+        """The first report that passes the test, within so many of the game's frames (and a
+        limit in seconds for a page that stops drawing), so a slow machine waits longer."""
         deadline = time.monotonic() + timeout
+        first = None
         while True:
             report = self.report()
             if test(report):
                 return report
-            if time.monotonic() > deadline:
-                raise StepFailed(f"expected {what} within {timeout} s; the report stayed at "
+            first = report["frames"] if first is None else first
+            if report["frames"] - first > frames or time.monotonic() > deadline:
+                raise StepFailed(f"expected {what} within {frames} frames; the report stayed at "
                                  f"{summary(report)}")
             time.sleep(0.1)
 
@@ -137,11 +145,11 @@ class BrowserTest:
         self.touch("touchEnd")
         return point
 
-    def swipe_up(self):
+    def swipe_up(self, pixels=SWIPE_PIXELS):
         x, y = WIDTH / 2, HEIGHT * 0.6
         self.touch("touchStart", x, y)
         for step in range(1, 5):
-            self.touch("touchMove", x, y - SWIPE_PIXELS * step / 4)
+            self.touch("touchMove", x, y - pixels * step / 4)
         self.touch("touchEnd")
 
     # --- the steps ------------------------------------------------------------------------
@@ -151,7 +159,7 @@ class BrowserTest:
         expect(state == "running", "the state 'running'",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
         self.wait_report(lambda r: r["scene"] == "MainMenu" and not r["panels"].get("BlackScreen"),
-                         30, "the title, faded in from black")
+                         600, "the title, faded in from black")
         shot = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
         with open(self.options.shot, "wb") as file:
             file.write(shot)
@@ -162,17 +170,20 @@ class BrowserTest:
         return f"{colours} colours, first frame at {first:.0f} ms, picture in {self.options.shot}"
 
     def swipes_hop(self):
-        # Gold from an earlier run, so that the kill and the reload have something to keep.
+        # Gold from an earlier run, so that the kill and the reload have something to keep; the
+        # storage is the page's origin's.
+        if not self.page.evaluate(f"location.href.startsWith({json.dumps(self.url)})"):
+            self.load()
         self.page.evaluate(f"localStorage.setItem('{GOLD_ITEM}', 'int:{BANKED_BEFORE}')")
         # The game steps a fixed frame time, so a slow software-drawn frame or a busy machine
         # never lets the fog outrun the test's touches; the Low quality draws them quickest.
         self.load(f"?skipIntro=1&quality=Low&dt={STEADY_FRAME}")
-        title = self.wait_report(lambda r: not r["panels"].get("BlackScreen"), 30,
+        title = self.wait_report(lambda r: not r["panels"].get("BlackScreen"), 600,
                                  "the title's black screen to fade")
         expect(title["bankedGold"] == BANKED_BEFORE, f"{BANKED_BEFORE} gold read back from storage",
                title["bankedGold"])
         self.tap_button(title, "ButtonPlay")
-        start = self.wait_report(lambda r: r["scene"] == "Game" and r["distance"] is not None, 30,
+        start = self.wait_report(lambda r: r["scene"] == "Game" and r["distance"] is not None, 300,
                                  "the game scene after tapping Play")
         # The start of the strip is open ahead: each swipe, sent once the last hop is under way, is
         # one hop.
@@ -180,25 +191,28 @@ class BrowserTest:
         for _ in range(3):
             self.swipe_up()
             distance += 1
-            moved = self.wait_report(lambda r, d=distance: r["distance"] >= d, 10,
+            moved = self.wait_report(lambda r, d=distance: r["distance"] >= d, 60,
                                      f"the distance to grow to {distance} after a swipe up")
-        self.wait_frames(10)
+        self.swipe_up(SHORT_SWIPE_PIXELS)
+        self.wait_frames(20)
         settled = self.report()
-        expect(settled["distance"] == distance, f"distance {distance} after three swipes up",
+        expect(settled["distance"] == distance,
+               f"distance {distance} after three swipes up and one of {SHORT_SWIPE_PIXELS} px",
                settled["distance"])
-        return f"distance {start['distance']} -> {moved['distance']} after three swipes up"
+        return (f"distance {start['distance']} -> {moved['distance']} after three swipes up; "
+                f"one of {SHORT_SWIPE_PIXELS} px did not hop")
 
     def tap_does_not_hop(self):
         before = self.report()
         at = self.tap_button(before, "ButtonPause")
-        paused = self.wait_report(lambda r: r["panels"].get("PanelPause"), 10, "the pause panel")
+        paused = self.wait_report(lambda r: r["panels"].get("PanelPause"), 30, "the pause panel")
         self.wait_frames(10)
         after = self.report()
         expect(after["distance"] == before["distance"], f"distance {before['distance']} kept",
                after["distance"])
         expect(after["timeScale"] == 0, "the game paused (time scale 0)", after["timeScale"])
         self.tap_button(paused, "ButtonResume")
-        resumed = self.wait_report(lambda r: not r["panels"].get("PanelPause"), 10,
+        resumed = self.wait_report(lambda r: not r["panels"].get("PanelPause"), 30,
                                    "the pause panel to close after Resume")
         expect(resumed["distance"] == before["distance"], f"distance {before['distance']} kept",
                resumed["distance"])
@@ -206,7 +220,7 @@ class BrowserTest:
                 f"{after['distance']}; Resume closed the panel")
 
     def fog_kills(self):
-        dead = self.wait_report(lambda r: r["dead"], 120, "the fog to kill the player")
+        dead = self.wait_report(lambda r: r["dead"], 1800, "the fog to kill the player")
         expect(dead["causeOfDeath"] == "fog", "death by the fog", dead["causeOfDeath"])
         stored = self.page.evaluate(f"localStorage.getItem('{GOLD_ITEM}')")
         self.banked = BANKED_BEFORE + dead["gold"]
@@ -256,12 +270,20 @@ class BrowserTest:
         expect(worker == "activated", "an activated service worker", worker)
         self.page.wait_for("navigator.serviceWorker.controller !== null", 10,
                            "the service worker to control the page")
+        errors = self.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        expect(not errors, "a page the browser can install", [e["errorId"] for e in errors])
+        with open(os.path.join(self.options.page_dir, "sw.js")) as file:
+            built = re.search(r'const CACHE = "([^"]+)"', file.read())
+        caches = self.page.evaluate("caches.keys()")
+        expect(built and caches == [built.group(1)], "only the cache named after this build",
+               f"{caches} for the build's {built.group(1) if built else 'unversioned worker'}")
         session.stop_server()
         state = self.load()
         expect(state == "running", "the game running with the server stopped",
                f"{state!r} ({self.page.evaluate('fogstep.error')})")
-        self.wait_report(lambda r: r["frames"] > 10, 30, "frames drawn offline")
-        return "the service worker is active and the page ran again with the server stopped"
+        self.wait_report(lambda r: r["frames"] > 10, 100, "frames drawn offline")
+        return (f"installable, the service worker active with the cache {caches[0]}, and the page "
+                "ran again with the server stopped")
 
 
 def query_string(arguments):
@@ -325,7 +347,7 @@ def main():
             ("d. the fog kills and the gold is banked", test.fog_kills),
             ("e. a reload keeps the gold", test.reload_keeps_gold),
             ("f. seeded autoplay matches the native run", test.autoplay_matches_native),
-            ("g. the game plays offline", lambda: test.plays_offline(session)),
+            ("g. the game installs and plays offline", lambda: test.plays_offline(session)),
         ]
         for name, step in steps:
             if name[0] not in options.steps:

@@ -25,5 +25,5 @@ end_started() {
   rm -f "$pids"
 }
 trap end_started EXIT
-FOGSTEP_BROWSER_TEST_PIDS="$pids" timeout --signal TERM --kill-after 15 600 \
+FOGSTEP_BROWSER_TEST_PIDS="$pids" timeout --signal TERM --kill-after 15 900 \
   python3 scripts/browser-test.py "$native" "$@"
