@@ -41,8 +41,9 @@ def main():
         first, started = page.evaluate("fogstep.frames"), time.monotonic()
         time.sleep(options.seconds)
         frames, elapsed = page.evaluate("fogstep.frames") - first, time.monotonic() - started
-        print(f"browser-bench: the game scene with autoplay at 540x960: {frames / elapsed:.1f} "
-              f"frames a second over {elapsed:.0f} s")
+        quality = page.evaluate("fogstep.report().quality")
+        print(f"browser-bench: the game scene with autoplay at 540x960, {quality}: "
+              f"{frames / elapsed:.1f} frames a second over {elapsed:.0f} s")
     finally:
         session.close()
 

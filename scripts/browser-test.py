@@ -106,6 +106,11 @@ class BrowserTest:
             f"window.fogstep && ['{state}', 'failed'].includes(fogstep.state) && fogstep.state",
             timeout, f"the page to reach the state {state!r}")
 
+    def on_page(self):
+        """The page's storage belongs to its origin: a step run alone opens the page first."""
+        if not self.page.evaluate(f"location.href.startsWith({json.dumps(self.url)})"):
+            self.load()
+
     def report(self):
         return self.page.evaluate("fogstep.report()")
 
@@ -170,10 +175,8 @@ class BrowserTest:
         return f"{colours} colours, first frame at {first:.0f} ms, picture in {self.options.shot}"
 
     def swipes_hop(self):
-        # Gold from an earlier run, so that the kill and the reload have something to keep; the
-        # storage is the page's origin's.
-        if not self.page.evaluate(f"location.href.startsWith({json.dumps(self.url)})"):
-            self.load()
+        # Gold from an earlier run, so that the kill and the reload have something to keep.
+        self.on_page()
         self.page.evaluate(f"localStorage.setItem('{GOLD_ITEM}', 'int:{BANKED_BEFORE}')")
         # The game steps a fixed frame time, so a slow software-drawn frame or a busy machine
         # never lets the fog outrun the test's touches; the Low quality draws them quickest.
@@ -243,6 +246,7 @@ class BrowserTest:
 
     def autoplay_matches_native(self):
         frames = self.options.frames
+        self.on_page()
         self.page.evaluate("localStorage.clear()")
         # At the Low quality each frame draws quickest in SwiftShader; what is played is the same.
         run = ["--seed", "1", "--scene", "Game", "--skip-intro", "--autoplay", "--quality", "Low",

@@ -25,4 +25,4 @@ esac
 emcmake_flags=(-DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake -DCMAKE_BUILD_TYPE=Release
                -DFOGSTEP_DESKTOP=OFF)
 cmake -S . -B build-web "${emcmake_flags[@]}" >/dev/null
-cmake --build build-web -j "${FOGSTEP_JOBS:-$(nproc)}" --target fogstep fogstep-web-page
+cmake --build build-web -j "${FOGSTEP_JOBS:-$(nproc)}" --target fogstep fogstep-web fogstep-web-offline
