@@ -13,8 +13,8 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/lab/LabScene.h"
 #include "scenes/game/StoryRig.h"
+#include "scenes/lab/LabScene.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
-#include "player/PlayerDeath.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"

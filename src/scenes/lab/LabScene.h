@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/lab/LabLayoutReader.h"
 #include "scenes/game/StoryRig.h"
+#include "scenes/lab/LabLayoutReader.h"
 
 class LabLayout;
 class Scene;
