@@ -115,7 +115,8 @@ private:
     Ref<EnemySounds> sounds;
     Ref<DamageNumbers> damageNumbers;
 
-    // Run state.
+    // Run state, under the names the enemy's design gives it.
+    // NOLINTBEGIN(readability-identifier-naming)
     Vec3 jumpBackPos{0.0f};
     bool processCompleted = true;
     bool isAttacking = false;
@@ -125,4 +126,5 @@ private:
     Vec3 nowPos{0.0f};
     bool isFireDamage = false;
     FireContacts fireContacts;
+    // NOLINTEND(readability-identifier-naming)
 };

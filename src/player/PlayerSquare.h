@@ -151,6 +151,8 @@ private:
     void ShowHealth();
     void ShakeCamera();
 
+    // The run state keeps the names the player's design gives it.
+    // NOLINTBEGIN(readability-identifier-naming)
     bool isMoving = false;
     MoveDir currentMove = MoveDir::None;
     // Where the press began and where it was let go, in screen pixels.
@@ -175,4 +177,5 @@ private:
     FireContacts fireContacts;
     // The move kept for the end of the rest (eagerInput).
     MoveDir heldMove = MoveDir::None;
+    // NOLINTEND(readability-identifier-naming)
 };
