@@ -81,8 +81,8 @@ double ShareDiffering(const RgbPicture& a, const RgbPicture& b) {
 
 // The game seen through the shaders' GLSL ES variant matches the desktop's GLSL 3.30 picture: the
 // same shader bodies compile under both preambles, and the shadow map, the off-screen picture
-// stretched to the window, its edge smoothing and the read-back work within what OpenGL ES 3.0 (and so WebGL
-// 2) offers.
+// stretched to the window, its edge smoothing and the read-back work within what OpenGL ES 3.0
+// (and so WebGL 2) offers.
 TEST(RendererDialects, TheGameLooksTheSameThroughOpenGlEsAsThroughDesktopGl) {
     std::string error;
     bool contextMade = false;
