@@ -1,24 +1,51 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 // What each graphics quality level (Low, Medium, High) spends on the picture. Particle
 // density follows the same level inside the effects themselves.
 struct QualityProfile {
+    struct Size {
+        int width = 0;
+        int height = 0;
+        bool operator==(const Size&) const = default;
+    };
+
     // 0: no shadows.
     int shadowMapSize = 0;
     // Filtered over several taps for a soft edge.
     bool softShadows = false;
-    // 0: no anti-aliasing.
-    int msaaSamples = 0;
+    // The 3D picture's longer side is drawn at no more pixels than this and then stretched to
+    // the window; 0 draws it at the window's own size. The UI is always drawn at full size.
+    int sceneLongSideCap = 0;
+    // A pass over the finished 3D picture that softens stair-stepped edges.
+    bool smoothEdges = false;
 
     static QualityProfile ForLevel(int level) {
         switch (level) {
             case 0:
-                return {0, false, 0};
-            // Multisampling costs a software renderer more than the whole shadow pass.
+                return {0, false, 640, false};
+            // Fragment shading is nearly all of a software renderer's frame, so the cap is
+            // where the lower levels save; Medium keeps a phone-sized window at full size.
             case 1:
-                return {1024, false, 0};
+                return {1024, false, 960, false};
             default:
-                return {2048, true, 4};
+                return {2048, true, 1280, true};
         }
+    }
+
+    // The size the 3D picture is drawn at in a window of this size: the window's own, or the
+    // window's shape scaled down until its longer side meets the cap. Never below one pixel.
+    Size SceneSize(int windowWidth, int windowHeight) const {
+        const int width = std::max(windowWidth, 1);
+        const int height = std::max(windowHeight, 1);
+        const int longer = std::max(width, height);
+        if (sceneLongSideCap <= 0 || longer <= sceneLongSideCap) return {width, height};
+        const double scale = static_cast<double>(sceneLongSideCap) / longer;
+        const auto scaled = [scale](int side) {
+            return std::max(1, static_cast<int>(std::lround(side * scale)));
+        };
+        return {scaled(width), scaled(height)};
     }
 };

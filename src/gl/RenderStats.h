@@ -6,6 +6,9 @@ struct RenderStats {
     int meshesDrawn = 0;
     int meshesCulled = 0;
     int particlesDrawn = 0;
+    // The size the 3D picture was drawn at before it was stretched to the window.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
 
     void Reset() { *this = RenderStats{}; }
 };

@@ -2,8 +2,9 @@
 
 #include "gl/GlApi.h"
 
-// A multisampled colour and depth buffer that the 3D picture is drawn into and then resolved
-// onto the window. With no samples the picture goes straight to the window.
+// An off-screen colour and depth buffer the 3D picture is drawn into when it is drawn at
+// another size than the window's or filtered on its way there; otherwise the picture goes
+// straight to the window and this holds nothing.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -11,10 +12,17 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    void Configure(int width, int height, int samples);
-    void Bind() const;
-    // Copies the picture onto the window's own framebuffer.
-    void Resolve() const;
+    // True when an off-screen picture of this size is ready; false when the picture is to be
+    // drawn straight into the window (not wanted, or the driver refused the buffers).
+    bool Configure(int width, int height, bool offscreen);
+    // Binds the off-screen buffers, or the window, with the viewport set to the picture's size.
+    void Bind(int windowWidth, int windowHeight) const;
+    // Stretches the picture onto the window's framebuffer with a linear filter.
+    void CopyToWindow(int windowWidth, int windowHeight) const;
+
+    GLuint ColorTexture() const { return color_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
 private:
     void Release();
@@ -24,5 +32,4 @@ private:
     GLuint depth_ = 0;
     int width_ = 0;
     int height_ = 0;
-    int samples_ = 0;
 };

@@ -145,6 +145,7 @@ bool SceneRenderer::Initialize(std::string& error) {
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
     glGenVertexArrays(1, &emptyVertexArray_);
     if (!particles_.Initialize(error)) return false;
+    if (!edgeSmoothing_.Initialize(error)) return false;
     meshes_ = std::make_unique<MeshLibrary>();
     return true;
 }
@@ -163,25 +164,36 @@ void SceneRenderer::Render(Scene& scene, int width, int height, const QualityPro
                            RenderStats& stats) {
     RenderList& list = scene.renderList();
     const Camera* camera = list.MainCamera();
-    target_.Configure(width, height, quality.msaaSamples);
-    target_.Bind();
-    glViewport(0, 0, width, height);
+    const QualityProfile::Size size = quality.SceneSize(width, height);
+    const bool offscreen = target_.Configure(
+        size.width, size.height, quality.smoothEdges || size != QualityProfile::Size{width, height});
+    stats.sceneWidth = offscreen ? size.width : width;
+    stats.sceneHeight = offscreen ? size.height : height;
+    target_.Bind(width, height);
     const Color background = camera ? camera->background : Color::FromBytes(20, 22, 30);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera) {
-        target_.Resolve();
-        return;
+    if (camera) DrawWorld(list, *camera, width, height, quality, stats);
+    if (!offscreen) return;
+    if (quality.smoothEdges) {
+        edgeSmoothing_.Draw(target_.ColorTexture(), target_.Width(), target_.Height(), width, height);
+    } else {
+        target_.CopyToWindow(width, height);
     }
-    const View view = MakeView(*camera, width, height);
-    const float drawDistance = camera->DrawDistance();
+}
+
+// The view keeps the window's shape whatever size the picture is drawn at.
+void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width, int height,
+                              const QualityProfile& quality, RenderStats& stats) {
+    const View view = MakeView(camera, width, height);
+    const float drawDistance = camera.DrawDistance();
     // Culled out to where the fog hides everything, not to the far plane.
-    const Frustum viewFrustum(camera->Projection(view.aspect, drawDistance) * view.view);
+    const Frustum viewFrustum(camera.Projection(view.aspect, drawDistance) * view.view);
     const Light* light = list.Sun();
     const bool withShadows = quality.shadowMapSize > 0 && light && light->castShadows;
     if (withShadows) {
         shadowMap_.EnsureSize(quality.shadowMapSize);
-        shadowMap_.Fit(view.view, view.fieldOfView, view.aspect, camera->nearClip,
+        shadowMap_.Fit(view.view, view.fieldOfView, view.aspect, camera.nearClip,
                        std::min(drawDistance, kShadowReach), light->transform().Forward());
     }
     const Frustum lightFrustum(shadowMap_.LightViewProjection());
@@ -196,17 +208,15 @@ void SceneRenderer::Render(Scene& scene, int width, int height, const QualityPro
     glDisable(GL_CULL_FACE);
     if (withShadows) {
         DrawShadows(shadowMap_, stats);
-        target_.Bind();
-        glViewport(0, 0, width, height);
+        target_.Bind(width, height);
     }
-    SetLighting(*camera, light, view, withShadows, quality);
+    SetLighting(camera, light, view, withShadows, quality);
     DrawOpaque(stats);
-    DrawBackdrop(*camera, stats);
+    DrawBackdrop(camera, stats);
     DrawTranslucent(stats);
     particles_.Render(list.Emitters(), view.projection * view.view, view.view,
-                      {camera->fogColor, camera->fogStart, camera->fogEnd}, stats);
+                      {camera.fogColor, camera.fogStart, camera.fogEnd}, stats);
     glDisable(GL_DEPTH_TEST);
-    target_.Resolve();
 }
 
 void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {

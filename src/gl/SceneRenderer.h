@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "gl/EdgeSmoothing.h"
 #include "gl/GlProgram.h"
 #include "gl/MeshBatches.h"
 #include "gl/MeshLibrary.h"
@@ -15,10 +16,12 @@
 
 class Camera;
 class Light;
+class RenderList;
 class Scene;
 
 // Draws the 3D world of a scene as its main camera sees it: lit, shadowed, fogged, with the
-// particle effects on top, into the window's framebuffer.
+// particle effects on top, into the window's framebuffer: at the window's size, or at the quality
+// level's smaller size stretched to fill it.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -40,6 +43,8 @@ private:
     };
 
     static View MakeView(const Camera& camera, int width, int height);
+    void DrawWorld(RenderList& list, const Camera& camera, int width, int height,
+                   const QualityProfile& quality, RenderStats& stats);
     void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
     static void CullFarSides(MeshKind kind);
     void DrawOpaque(RenderStats& stats);
@@ -58,5 +63,6 @@ private:
     MeshBatches batches_;
     ShadowMap shadowMap_;
     RenderTarget target_;
+    EdgeSmoothing edgeSmoothing_;
     std::vector<MeshBatches::Instance> run_;
 };

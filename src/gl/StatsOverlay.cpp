@@ -13,6 +13,8 @@ void StatsOverlay::Record(double frameSeconds, const RenderStats& stats, size_t 
     drawCalls_ = stats.drawCalls;
     meshes_ = stats.meshesDrawn;
     particles_ = stats.particlesDrawn;
+    sceneWidth_ = stats.sceneWidth;
+    sceneHeight_ = stats.sceneHeight;
     objects_ = objects;
 }
 
@@ -20,9 +22,10 @@ void StatsOverlay::Draw(UiRenderer& ui, int screenHeight) const {
     char text[256];
     const double fps = frameMilliseconds_ > 0.0 ? 1000.0 / frameMilliseconds_ : 0.0;
     std::snprintf(text, sizeof(text),
-                  "%.1f ms  %.0f fps\n%d draw calls\n%d meshes  %d particles\n%zu objects",
-                  frameMilliseconds_, fps, drawCalls_, meshes_, particles_, objects_);
+                  "%.1f ms  %.0f fps\n%d draw calls  3D %dx%d\n%d meshes  %d particles\n%zu objects",
+                  frameMilliseconds_, fps, drawCalls_, sceneWidth_, sceneHeight_, meshes_, particles_,
+                  objects_);
     const float top = static_cast<float>(screenHeight) - 8.0f;
-    ui.AddScreenBox({8.0f, top - 92.0f}, {208.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f}, 8.0f);
+    ui.AddScreenBox({8.0f, top - 92.0f}, {240.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f}, 8.0f);
     ui.AddScreenText(text, {16.0f, top - 6.0f}, 16, Color{0.85f, 1.0f, 0.85f, 1.0f});
 }

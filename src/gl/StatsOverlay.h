@@ -17,5 +17,7 @@ private:
     int drawCalls_ = 0;
     int meshes_ = 0;
     int particles_ = 0;
+    int sceneWidth_ = 0;
+    int sceneHeight_ = 0;
     size_t objects_ = 0;
 };

@@ -80,8 +80,9 @@ double ShareDiffering(const RgbPicture& a, const RgbPicture& b) {
 }
 
 // The game seen through the shaders' GLSL ES variant matches the desktop's GLSL 3.30 picture: the
-// same shader bodies compile under both preambles, and the shadow map, the multisampled target
-// and the read-back work within what OpenGL ES 3.0 (and so WebGL 2) offers.
+// same shader bodies compile under both preambles, and the shadow map, the off-screen picture
+// stretched to the window, its edge smoothing and the read-back work within what OpenGL ES 3.0
+// (and so WebGL 2) offers.
 TEST(RendererDialects, TheGameLooksTheSameThroughOpenGlEsAsThroughDesktopGl) {
     std::string error;
     bool contextMade = false;
@@ -105,9 +106,14 @@ TEST(RendererDialects, TheGameLooksTheSameThroughOpenGlEsAsThroughDesktopGl) {
     t.runner().SetInputScript([&](Input&, long long, double seconds) { autoplay.Feed(t.app(), seconds); });
     t.StepSeconds(4.0);
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-dialects");
-    for (int level : {0, 1, 2}) {
-        SCOPED_TRACE("quality level " + std::to_string(level));
-        const QualityProfile quality = QualityProfile::ForLevel(level);
+    // The levels as they are, and Medium drawn at half the window's size and stretched to it.
+    QualityProfile stretched = QualityProfile::ForLevel(1);
+    stretched.sceneLongSideCap = kHeight / 2;
+    const QualityProfile profiles[] = {QualityProfile::ForLevel(0), QualityProfile::ForLevel(1),
+                                       QualityProfile::ForLevel(2), stretched};
+    for (const QualityProfile& quality : profiles) {
+        SCOPED_TRACE("drawn at " + std::to_string(quality.sceneLongSideCap) + " pixels, smoothed " +
+                     std::to_string(quality.smoothEdges));
         const RgbPicture throughEs = es->Draw(t.scene(), quality, folder / "es.png");
         const RgbPicture throughDesktop = desktop->Draw(t.scene(), quality, folder / "desktop.png");
         ASSERT_EQ(throughEs.pixels.size(), static_cast<size_t>(kWidth * kHeight * 3));

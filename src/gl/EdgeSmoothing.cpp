@@ -1,0 +1,78 @@
+#include "gl/EdgeSmoothing.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* kVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1);
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 offset) { return texture(uPicture, vUv + offset * uTexel).rgb; }
+
+void main() {
+    vec3 centre = At(vec2(0.0));
+    float northWest = Luma(At(vec2(-1.0, 1.0)));
+    float northEast = Luma(At(vec2(1.0, 1.0)));
+    float southWest = Luma(At(vec2(-1.0, -1.0)));
+    float southEast = Luma(At(vec2(1.0, -1.0)));
+    float middle = Luma(centre);
+    float darkest = min(middle, min(min(northWest, northEast), min(southWest, southEast)));
+    float brightest = max(middle, max(max(northWest, northEast), max(southWest, southEast)));
+    // Flat areas and faint texture stay as drawn, so the picture does not go soft.
+    if (brightest - darkest < max(0.04, brightest * 0.15)) {
+        fragColor = vec4(centre, 1.0);
+        return;
+    }
+    // Along the edge: square to the steepest change in brightness.
+    vec2 along = vec2((northWest + northEast) - (southWest + southEast), (northWest + southWest) - (northEast + southEast));
+    float damping = max((northWest + northEast + southWest + southEast) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), vec2(-6.0), vec2(6.0));
+    vec3 near = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
+    vec3 wide = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    // The wider blend reaches past the edge when it leaves the neighbourhood's range.
+    float wideLuma = Luma(wide);
+    fragColor = vec4(wideLuma < darkest || wideLuma > brightest ? near : wide, 1.0);
+}
+)";
+
+}  // namespace
+
+EdgeSmoothing::~EdgeSmoothing() {
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+bool EdgeSmoothing::Initialize(std::string& error) {
+    if (!program_.Build(kVertex, kFragment, error)) return false;
+    glGenVertexArrays(1, &emptyVertexArray_);
+    return true;
+}
+
+void EdgeSmoothing::Draw(GLuint picture, int pictureWidth, int pictureHeight, int windowWidth,
+                         int windowHeight) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    program_.Use();
+    program_.Set("uTexel", Vec2(1.0f / static_cast<float>(std::max(pictureWidth, 1)),
+                                1.0f / static_cast<float>(std::max(pictureHeight, 1))));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    program_.Set("uPicture", 0);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+}
