@@ -119,7 +119,8 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
 
 void DesktopRunner::PrintFirstFrame() const {
     if (!firstFrameShown_) return;
-    const double ms = std::chrono::duration<double, std::milli>(*firstFrameShown_ - settings_.launched).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(*firstFrameShown_ - settings_.launched).count();
     std::printf("first frame shown %.0f ms after the program started\n", ms);
 }
 
