@@ -100,7 +100,7 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
 
 std::shared_ptr<const SoundBank> SoundBank::Start() {
     std::shared_ptr<SoundBank> bank(new SoundBank());
-    if (kHasThreads) {
+    if constexpr (kHasThreads) {
         for (const Lane lane : {Lane::kMusic, Lane::kEffects}) {
             bank->workers_.emplace_back(
                 [raw = bank.get(), lane] { raw->MakeInBackground(static_cast<int>(lane)); });
