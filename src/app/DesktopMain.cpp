@@ -1,5 +1,9 @@
 // The desktop program: the game in an SDL window, or headless with --headless.
 
+#include <chrono>
+#include <memory>
+#include <utility>
+
 #include "app/GameLauncher.h"
 #include "app/GameSession.h"
 #include "desktop/DesktopRunner.h"
@@ -23,8 +27,9 @@ DesktopSettings DesktopSettingsFor(const RunOptions& options) {
     return settings;
 }
 
-int RunInWindow(std::unique_ptr<GameSession> session) {
-    const DesktopSettings settings = DesktopSettingsFor(session->options());
+int RunInWindow(std::unique_ptr<GameSession> session, std::chrono::steady_clock::time_point launched) {
+    DesktopSettings settings = DesktopSettingsFor(session->options());
+    settings.launched = launched;
     const DesktopRunner::Outcome outcome = DesktopRunner::Run(
         session->app(), settings, [&](Application&, double seconds) { session->FeedInputs(seconds); });
     return session->Finish(outcome.exitStatus, outcome.frames, outcome.seconds);
@@ -33,5 +38,8 @@ int RunInWindow(std::unique_ptr<GameSession> session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return GameLauncher::Main(argc, argv, RunInWindow);
+    const std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+    return GameLauncher::Main(argc, argv, [launched](std::unique_ptr<GameSession> session) {
+        return RunInWindow(std::move(session), launched);
+    });
 }

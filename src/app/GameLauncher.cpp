@@ -18,6 +18,7 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/SoundBank.h"
 #include "scenes/game/StoryRig.h"
 #include "scenes/lab/LabScene.h"
 
@@ -200,12 +201,19 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
 
     auto session =
         std::make_unique<GameSession>(program, options, std::move(inputs), MakeApplication(program, options));
-    SceneRegistry::RegisterAll(session->app(), lab, story);
+    // A window shows the title while the rest of the sounds are made; a headless run makes them
+    // all first, as it has nothing to show meanwhile.
+    const std::shared_ptr<const SoundBank> sounds =
+        options.headless ? SoundBank::Build() : SoundBank::Start();
+    SceneRegistry::RegisterAll(session->app(), sounds, lab, story);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
     }
     if (options.headless) return RunHeadless(*session);
     if (!windowed) return RefuseWindow(*session);
-    return windowed(std::move(session));
+    const int status = windowed(std::move(session));
+    if (options.stats || options.bench)
+        std::printf("sound synthesis: %s\n", sounds->SynthesisSummary().c_str());
+    return status;
 }

@@ -101,6 +101,7 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         window_->Present();
+        if (frames == 0) firstFrameShown_ = Clock::now();
         if (frames > 0) timings_.Add(realFrame, painter_.Stats().drawCalls);
         ++frames;
         WaitForNextFrame(frameStart);
@@ -111,8 +112,16 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         const std::string& quality = Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())];
         std::printf("%s, %dx%d: %s\n", quality.c_str(), window_->PixelWidth(), window_->PixelHeight(),
                     timings_.Summary().c_str());
+        PrintFirstFrame();
     }
     return {failed_ ? kRunFailed : 0, frames, seconds};
+}
+
+void DesktopRunner::PrintFirstFrame() const {
+    if (!firstFrameShown_) return;
+    const double ms =
+        std::chrono::duration<double, std::milli>(*firstFrameShown_ - settings_.launched).count();
+    std::printf("first frame shown %.0f ms after the program started\n", ms);
 }
 
 bool DesktopRunner::LimitReached(long long frames, double seconds) const {

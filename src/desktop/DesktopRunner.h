@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/DesktopSettings.h"
@@ -44,6 +45,7 @@ private:
     void SaveScreenshot(const std::string& path);
     void WaitForNextFrame(Clock::time_point frameStart);
     bool LimitReached(long long frames, double seconds) const;
+    void PrintFirstFrame() const;
 
     // Shuts SDL down after every member that holds GL or SDL objects is gone.
     struct SdlLifetime {
@@ -65,4 +67,5 @@ private:
     bool screenshotTaken_ = false;
     bool screenshotRequested_ = false;
     bool failed_ = false;
+    std::optional<Clock::time_point> firstFrameShown_;
 };

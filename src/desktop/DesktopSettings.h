@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ struct DesktopSettings {
     // Frames as fast as they come, without vsync, with a timing summary at the end.
     bool bench = false;
     bool stats = false;
+    // When the program started: the statistics tell how long after it the first frame showed.
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 
     std::string screenshotFile;
     std::optional<double> screenshotAt;

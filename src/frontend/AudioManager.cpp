@@ -7,6 +7,10 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
+    PlayMusic();
+}
+
+void AudioManager::PlayMusic() {
     if (!musicSrc) return;
     musicSrc->clip = RandomClip(music);
     musicSrc->Play();

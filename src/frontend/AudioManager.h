@@ -37,6 +37,9 @@ public:
     void Awake() override;
     void Start() override;
 
+    // Starts one of the music tracks on musicSrc.
+    void PlayMusic();
+
     // Plays p_ac once over whatever already plays; nothing for an empty clip.
     void PlaySound(const Clip& p_ac);
     void PlayCoinSound();

@@ -1,5 +1,12 @@
 #include "scenes/SoundBank.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <utility>
 
 #include "synth/SynthEffects.h"
@@ -8,50 +15,175 @@
 
 namespace {
 
-void Keep(std::vector<SoundBank::Clip>& clips, AudioClip clip) {
-    clips.push_back(std::make_shared<const AudioClip>(std::move(clip)));
+// A browser build without threads makes each clip when it is first asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+
+constexpr const char* kClicks = "clicks";
+constexpr const char* kMenuMusic = "menu music";
+constexpr const char* kEffects = "effects";
+constexpr const char* kHazards = "hazards";
+constexpr const char* kGameMusic = "game music";
+
+// Which thread makes a group in the background: the clicks are made at once, the music tracks
+// (the longest to make) on one worker, the rest on another.
+enum class Lane { kNow, kMusic, kEffects };
+
+Lane LaneOf(const char* group) {
+    if (group == kClicks) return Lane::kNow;
+    if (group == kMenuMusic || group == kGameMusic) return Lane::kMusic;
+    return Lane::kEffects;
 }
 
 }  // namespace
 
-SoundBank::SoundBank(std::vector<Clip> clips) : clips_(std::move(clips)) {}
+struct SoundBank::Entry {
+    std::string name;
+    const char* group;
+    std::function<AudioClip()> make;
+    std::once_flag once;
+    Clip clip;
+    std::atomic<bool> ready{false};
+    double milliseconds = 0.0;
+    bool byWorker = false;
+};
 
-std::shared_ptr<const SoundBank> SoundBank::Build() {
-    std::vector<Clip> clips;
-    for (int i = 0; i < SynthEffects::kWalkVariants; ++i) Keep(clips, SynthEffects::Walk(i));
-    for (int i = 0; i < SynthEffects::kAttackVariants; ++i) Keep(clips, SynthEffects::Attack(i));
-    for (int i = 0; i < SynthEffects::kHurtVariants; ++i) Keep(clips, SynthEffects::Hurt(i));
-    for (int i = 0; i < SynthEffects::kCoinVariants; ++i) Keep(clips, SynthEffects::Coin(i));
-    Keep(clips, SynthEffects::Eat());
-    Keep(clips, SynthEffects::LevelUp());
-    Keep(clips, SynthEffects::HitBush());
-    Keep(clips, SynthEffects::Death());
-    Keep(clips, SynthEffects::Ketupat());
-    Keep(clips, SynthEffects::Button());
-    Keep(clips, SynthEffects::Full());
-    Keep(clips, SynthEffects::CardFlip());
-    Keep(clips, SynthEffects::CardShuffle());
-    Keep(clips, SynthEffects::FogRumble());
-    for (AudioClip (*hazard)() :
-         {&SynthHazards::EnemyStrike, &SynthHazards::EnemyShot, &SynthHazards::EnemyDeath,
-          &SynthHazards::Spike, &SynthHazards::Arrow, &SynthHazards::Flame})
-        Keep(clips, hazard());
-    Keep(clips, SynthMusic::Menu());
-    Keep(clips, SynthMusic::Game());
-    return std::shared_ptr<const SoundBank>(new SoundBank(std::move(clips)));
+SoundBank::SoundBank() {
+    auto add = [this](std::string name, const char* group, std::function<AudioClip()> make) {
+        entries_.push_back(std::make_unique<Entry>());
+        Entry& entry = *entries_.back();
+        entry.name = std::move(name);
+        entry.group = group;
+        entry.make = std::move(make);
+    };
+    auto addVariants = [&](const char* stem, int count, AudioClip (*make)(int)) {
+        for (int i = 0; i < count; ++i)
+            add(stem + std::to_string(i + 1), kEffects, [make, i] { return make(i); });
+    };
+    addVariants("walk", SynthEffects::kWalkVariants, &SynthEffects::Walk);
+    addVariants("attack", SynthEffects::kAttackVariants, &SynthEffects::Attack);
+    addVariants("hurt", SynthEffects::kHurtVariants, &SynthEffects::Hurt);
+    addVariants("coin", SynthEffects::kCoinVariants, &SynthEffects::Coin);
+    add("eat", kEffects, &SynthEffects::Eat);
+    add("levelup", kEffects, &SynthEffects::LevelUp);
+    add("hitBush", kEffects, &SynthEffects::HitBush);
+    add("death", kEffects, &SynthEffects::Death);
+    add("ketupat", kEffects, &SynthEffects::Ketupat);
+    add("button", kClicks, &SynthEffects::Button);
+    add("full", kEffects, &SynthEffects::Full);
+    add("cardFlip", kEffects, &SynthEffects::CardFlip);
+    add("cardShuffle", kEffects, &SynthEffects::CardShuffle);
+    add("fogRumble", kEffects, &SynthEffects::FogRumble);
+    add("enemyStrike", kHazards, &SynthHazards::EnemyStrike);
+    add("enemyShot", kHazards, &SynthHazards::EnemyShot);
+    add("enemyDeath", kHazards, &SynthHazards::EnemyDeath);
+    add("spike", kHazards, &SynthHazards::Spike);
+    add("arrow", kHazards, &SynthHazards::Arrow);
+    add("flame", kHazards, &SynthHazards::Flame);
+    add("musicMenu", kMenuMusic, &SynthMusic::Menu);
+    add("musicGame", kGameMusic, &SynthMusic::Game);
 }
 
-SoundBank::Clip SoundBank::Find(std::string_view name) const {
-    for (const Clip& clip : clips_) {
-        if (clip->name == name) return clip;
+SoundBank::~SoundBank() {
+    stopping_ = true;
+    for (std::thread& worker : workers_) worker.join();
+}
+
+std::shared_ptr<const SoundBank> SoundBank::Build() {
+    std::shared_ptr<SoundBank> bank(new SoundBank());
+    for (const std::unique_ptr<Entry>& entry : bank->entries_) bank->Made(*entry);
+    return bank;
+}
+
+std::shared_ptr<const SoundBank> SoundBank::Start() {
+    std::shared_ptr<SoundBank> bank(new SoundBank());
+    if constexpr (kHasThreads) {
+        for (const Lane lane : {Lane::kMusic, Lane::kEffects}) {
+            bank->workers_.emplace_back(
+                [raw = bank.get(), lane] { raw->MakeInBackground(static_cast<int>(lane)); });
+        }
+    }
+    for (const std::unique_ptr<Entry>& entry : bank->entries_) {
+        if (LaneOf(entry->group) == Lane::kNow) bank->Made(*entry);
+    }
+    return bank;
+}
+
+void SoundBank::MakeInBackground(int lane) {
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (stopping_) return;
+        if (static_cast<int>(LaneOf(entry->group)) == lane) Made(*entry, true);
+    }
+}
+
+const SoundBank::Clip& SoundBank::Made(Entry& entry, bool byWorker) const {
+    std::call_once(entry.once, [&entry, byWorker] {
+        entry.byWorker = byWorker;
+        const auto start = std::chrono::steady_clock::now();
+        entry.clip = std::make_shared<const AudioClip>(entry.make());
+        entry.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        entry.ready = true;
+    });
+    return entry.clip;
+}
+
+SoundBank::Entry* SoundBank::Named(std::string_view name) const {
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (entry->name == name) return entry.get();
     }
     return nullptr;
 }
 
+SoundBank::Clip SoundBank::Find(std::string_view name) const {
+    Entry* entry = Named(name);
+    return entry ? Made(*entry) : nullptr;
+}
+
+SoundBank::Clip SoundBank::FindIfReady(std::string_view name) const {
+    Entry* entry = Named(name);
+    if (!entry) return nullptr;
+    if (kHasThreads && !entry->ready) return nullptr;
+    return Made(*entry);
+}
+
+std::vector<SoundBank::Clip> SoundBank::Clips() const {
+    std::vector<Clip> clips;
+    for (const std::unique_ptr<Entry>& entry : entries_) clips.push_back(Made(*entry));
+    return clips;
+}
+
 std::vector<SoundBank::Clip> SoundBank::StartingWith(std::string_view stem) const {
     std::vector<Clip> variants;
-    for (const Clip& clip : clips_) {
-        if (clip->name.starts_with(stem)) variants.push_back(clip);
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (entry->name.starts_with(stem)) variants.push_back(Made(*entry));
     }
     return variants;
+}
+
+std::string SoundBank::SynthesisSummary() const {
+    std::vector<std::pair<const char*, double>> groups;
+    double total = 0.0;
+    int byWorker = 0;
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        Made(*entry);
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& known) { return known.first == entry->group; });
+        if (group == groups.end()) group = groups.insert(group, {entry->group, 0.0});
+        group->second += entry->milliseconds;
+        total += entry->milliseconds;
+        byWorker += entry->byWorker ? 1 : 0;
+    }
+    std::string summary;
+    char part[96];
+    for (const auto& [group, milliseconds] : groups) {
+        std::snprintf(part, sizeof part, "%s%s %.0f ms", summary.empty() ? "" : ", ", group, milliseconds);
+        summary += part;
+    }
+    std::snprintf(part, sizeof part, "; %.0f ms in all, %d of %zu clips made in the background", total,
+                  byWorker, entries_.size());
+    return summary + part;
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 
-// Every sound and music track of the game, synthesized once at start-up; nothing is read from
-// files. Clips are shared and immutable, handed out as the audio sources take them.
+// Every sound and music track of the game, synthesized by the game itself; nothing is read from
+// files. Clips are shared and immutable, handed out as the audio sources take them. A clip is
+// made at most once, by whichever asks for it first: the bank's worker or a caller, who then
+// waits for it, so every clip asked for is there and the same whoever made it.
 //
 // Clip names: "walk1".."walk3", "attack1", "attack2", "hurt1".."hurt3", "coin1".."coin3", "eat",
 // "levelup", "hitBush", "death", "ketupat", "button", "full", "cardFlip", "cardShuffle", "fogRumble", the
@@ -17,11 +22,23 @@ class SoundBank {
 public:
     using Clip = std::shared_ptr<const AudioClip>;
 
+    // Every clip made before it returns.
     static std::shared_ptr<const SoundBank> Build();
+    // The clicks made before it returns, the rest on worker threads in the background, the menu
+    // music first; where there are no threads, each clip at its first use.
+    static std::shared_ptr<const SoundBank> Start();
 
-    // Empty for a name the bank does not hold.
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // Empty for a name the bank does not hold; waits while the clip is being made.
     Clip Find(std::string_view name) const;
-    const std::vector<Clip>& Clips() const { return clips_; }
+    // Empty too while a worker has yet to make the clip: for a caller that would rather not wait.
+    Clip FindIfReady(std::string_view name) const;
+    bool Holds(std::string_view name) const { return Named(name) != nullptr; }
+    // Every clip, in the bank's order.
+    std::vector<Clip> Clips() const;
 
     // The variants of the sounds that come in several.
     std::vector<Clip> Walk() const { return StartingWith("walk"); }
@@ -44,10 +61,22 @@ public:
     Clip MusicMenu() const { return Find("musicMenu"); }
     Clip MusicGame() const { return Find("musicGame"); }
 
-private:
-    explicit SoundBank(std::vector<Clip> clips);
+    // What making the clips cost, in milliseconds per group of them, such as
+    // "clicks 1 ms, effects 30 ms, ...", and how many the workers made; it waits for them all.
+    std::string SynthesisSummary() const;
 
+private:
+    struct Entry;
+
+    SoundBank();
+
+    Entry* Named(std::string_view name) const;
+    // Makes the entry's clip unless it is made, or waits while another thread makes it.
+    const Clip& Made(Entry& entry, bool byWorker = false) const;
+    void MakeInBackground(int lane);
     std::vector<Clip> StartingWith(std::string_view stem) const;
 
-    std::vector<Clip> clips_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> workers_;
 };

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "frontend/AudioManager.h"
+#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/object/Scene.h"
 #include "player/FogWarning.h"
 #include "scenes/game/AudioRig.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -218,6 +222,50 @@ TEST_F(SoundBankTest, BuildingAgainGivesTheSameSamplesWhateverTheSharedRandomDid
         EXPECT_EQ(again->Clips()[i]->name, bank_->Clips()[i]->name);
         EXPECT_EQ(again->Clips()[i]->samples, bank_->Clips()[i]->samples) << bank_->Clips()[i]->name;
     }
+}
+
+TEST_F(SoundBankTest, MakingClipsInTheBackgroundGivesTheSameSamplesAsMakingThemAllAtOnce) {
+    const std::shared_ptr<const SoundBank> started = SoundBank::Start();
+    // Asked for at once: the last track the workers would reach, and an effect they race for.
+    for (const std::string name : {"musicGame", "flame", "walk1"}) {
+        const SoundBank::Clip early = started->Find(name);
+        ASSERT_TRUE(early) << name;
+        EXPECT_EQ(early->samples, Clip(name).samples) << name;
+    }
+    const std::vector<SoundBank::Clip> all = started->Clips();
+    ASSERT_EQ(all.size(), bank_->Clips().size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i]->name, bank_->Clips()[i]->name);
+        EXPECT_EQ(all[i]->samples, bank_->Clips()[i]->samples) << all[i]->name;
+        EXPECT_EQ(started->FindIfReady(all[i]->name), all[i]) << all[i]->name;
+    }
+    EXPECT_EQ(started->Find("nothing"), nullptr);
+    EXPECT_EQ(started->FindIfReady("nothing"), nullptr);
+}
+
+TEST(SoundBankStartTest, ASceneBuiltBeforeItsMusicIsMadePlaysTheMusicOnceItIsThere) {
+    TestApp t;
+    const std::shared_ptr<const SoundBank> started = SoundBank::Start();
+    AudioManager* manager = nullptr;
+    t.Load([&](Scene& scene) { manager = &AudioRig::Build(scene, started, "musicGame"); });
+    auto musicPlays = [&] {
+        const auto& played = dynamic_cast<HeadlessAudioDevice&>(t.app().audio()).Played();
+        return std::count_if(played.begin(), played.end(), [](const HeadlessAudioDevice::PlayedSound& sound) {
+            return sound.clip == "musicGame";
+        });
+    };
+    // Every effect is in its place from the start; only the music may still be on its way.
+    EXPECT_TRUE(manager->uiButton && manager->playerAttack1 && manager->playerWalk.size() == 3);
+    if (!started->FindIfReady("musicGame")) {
+        EXPECT_EQ(musicPlays(), 0);
+    }
+
+    started->Find("musicGame");
+    t.Step(2);
+    EXPECT_EQ(musicPlays(), 1);
+    ASSERT_TRUE(manager->musicSrc->clip);
+    EXPECT_EQ(manager->musicSrc->clip->name, "musicGame");
+    EXPECT_TRUE(manager->musicSrc->loop);
 }
 
 TEST_F(SoundBankTest, EverySoundDiffersClearlyFromTheOthersOfItsKind) {

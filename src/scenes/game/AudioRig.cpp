@@ -1,5 +1,6 @@
 #include "scenes/game/AudioRig.h"
 
+#include <string>
 #include <vector>
 
 #include "frontend/AudioManager.h"
@@ -7,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "scenes/SoundBank.h"
+#include "scenes/game/MusicWhenReady.h"
 
 AudioManager& AudioRig::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                               std::string_view musicTrack) {
@@ -23,7 +25,15 @@ AudioManager& AudioRig::Build(Scene& scene, const std::shared_ptr<const SoundBan
     manager.musicSrc = &music;
     if (!sounds) return manager;
     const SoundBank& bank = *sounds;
-    if (AudioManager::Clip track = bank.Find(musicTrack)) manager.music = {track};
+    if (AudioManager::Clip track = bank.FindIfReady(musicTrack)) {
+        manager.music = {track};
+    } else if (bank.Holds(musicTrack)) {
+        // Still being made: the scene shows meanwhile and the music starts once it is there.
+        MusicWhenReady& later = object.AddComponent<MusicWhenReady>();
+        later.manager = &manager;
+        later.sounds = sounds;
+        later.track = std::string(musicTrack);
+    }
     const std::vector<AudioManager::Clip> attacks = bank.Attack();
     if (attacks.size() >= 2) {
         manager.playerAttack1 = attacks[0];
