@@ -114,6 +114,8 @@ const std::vector<KnownOption>& KnownOptions() {
          [](std::string_view v, RunOptions& o) { return NotEmpty("--layout", v, o.layoutFile); }},
         {"--events", true,
          [](std::string_view v, RunOptions& o) { return NotEmpty("--events", v, o.storyCatalogueFile); }},
+        {"--tuning", true,
+         [](std::string_view v, RunOptions& o) { return NotEmpty("--tuning", v, o.tuningFile); }},
         {"--data-dir", true,
          [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
         {"--dev", false,
@@ -245,6 +247,8 @@ Runs Fogstep in a window, or headless for scripted and automated runs.
   --events FILE         play the story events of this catalogue instead of
                         assets/story/events.json (the format is told in
                         src/story/StoryCatalogueReader.h)
+  --tuning FILE         play with the numbers of this file instead of
+                        assets/tuning.json (each told in assets/tuning.md)
   --data-dir DIR        keep the saved settings and gold in DIR
   --dev                 development run with the log and the engine's diagnostics on
                         stderr, and the sandbox scenes on the title screen (W, A, S,

@@ -21,6 +21,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/StoryPanelBuilder.h"
 #include "scenes/StoryRig.h"
+#include "scenes/TuningReader.h"
 #include "story/StoryCatalogueReader.h"
 
 #ifdef FOGSTEP_HAS_DESKTOP
@@ -156,9 +157,16 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
 
     if (options.autoplay) inputs.SetAutoplay(std::make_unique<Autoplay>());
 
+    const TuningReader::Result tuning =
+        TuningReader::Read(options.tuningFile.empty() ? TuningReader::DefaultFile() : options.tuningFile);
+    if (!tuning.ok()) {
+        PrintError(program, tuning.error);
+        return kRunFailed;
+    }
+
     std::shared_ptr<const LabLayout> lab;
     if (LabScene::IsNamedBy(options.scene)) {
-        LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile);
+        LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile, tuning.tuning);
         if (!layout.ok()) {
             PrintError(program, layout.error);
             return kRunFailed;
@@ -210,7 +218,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     }
     app.skipIntro = options.skipIntro;
     app.developerTools = options.developmentRun;
-    SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile);
+    SceneRegistry::RegisterAll(app, lab, options.storyCatalogueFile, tuning.tuning);
     if (!LoadFirstScene(app, options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;

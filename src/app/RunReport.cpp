@@ -79,6 +79,7 @@ nlohmann::ordered_json RunReport::Build(Application& app, long long frames, doub
          {{"eagerInput", app.store().GetInt(SettingMenu::kEagerInputKey, 0) != 0},
           {"openingOncePerLaunch", app.store().GetInt(SettingMenu::kOpeningOnceKey, 0) != 0}}},
         {"feedback", nullptr},
+        {"tuning", app.tuningFile},
     };
     if (Scene* scene = app.activeScene()) AddSceneState(*scene, report);
     return report;

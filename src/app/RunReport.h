@@ -24,6 +24,7 @@ class TileEventUIHandler;
 // damage numbers shown in the run, the numbers on screen and the enemies showing their strike's
 // wind-up now, and whether the fog's kill was shown. "store" tells whether progress is being
 // saved, why not, and the gold kept after a failed bank that the settings file does not hold yet.
+// "tuning" names the file the game's numbers were read from.
 class RunReport {
 public:
     static nlohmann::ordered_json Build(Application& app, long long frames, double seconds);

@@ -10,6 +10,7 @@ class SoundBank;
 class StoryEventPooler;
 class TemplateRegistry;
 class Transform;
+struct Tuning;
 
 // The game: the strip under a sun, the player on the starting area, and everything that plays
 // around it, with the tutorial prompts and, unless the application skips it, the opening
@@ -21,11 +22,12 @@ public:
 
     // The story events come from storyCatalogue: the shipped catalogue unless another is given.
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                      const std::string& storyCatalogue);
+                      const std::string& storyCatalogue, const std::shared_ptr<const Tuning>& tuning);
 
     // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
     // the story events, the player with its hunger and experience, and the camera rig with the fog.
-    // The player and the rig start at the origin. An empty storyCatalogue reads the shipped one.
+    // The player and the rig start at the origin. An empty storyCatalogue reads the shipped one. The
+    // player's health and survival take their numbers from the templates' tuning.
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;

@@ -9,8 +9,8 @@
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 
-void HexScene::Build(Scene& scene) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+void HexScene::Build(Scene& scene, const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
     HexFieldRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);

@@ -19,6 +19,7 @@
 #include "player/PlayerSquare.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/Tuning.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
                                           kIdentityRotation, &body);
     PlayerSquare& square = player.AddComponent<PlayerSquare>();
     square.playerModel = &model;
-    square.health = kStartingHealth;
+    square.health = templates.Numbers().survival.startingHealth;
     square.hitFX = templates.Require(PlayerTemplates::kHitFX);
     square.textGold = hud.gold;
     square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);

@@ -9,8 +9,8 @@
 #include "scenes/SunRig.h"
 #include "scenes/TemplateRegistry.h"
 
-void PrototypesScene::Build(Scene& scene) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+void PrototypesScene::Build(Scene& scene, const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, {GameScene::kSunPitch, GameScene::kSunYaw, 0.0f});
     HexStripRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);

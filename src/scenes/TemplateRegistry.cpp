@@ -11,6 +11,7 @@
 #include "scenes/StoryTemplates.h"
 #include "scenes/SurvivalTemplates.h"
 #include "scenes/TrapTemplates.h"
+#include "scenes/Tuning.h"
 #include "scenes/WorldTemplates.h"
 
 namespace {
@@ -22,16 +23,17 @@ namespace {
 
 }  // namespace
 
-TemplateRegistry TemplateRegistry::Game() {
+TemplateRegistry TemplateRegistry::Game(std::shared_ptr<const Tuning> tuning) {
     TemplateRegistry registry;
+    registry.tuning_ = std::move(tuning);
     WorldTemplates::Register(registry);
     PlayerTemplates::Register(registry);
     ModuleTemplates::Register(registry);
     HexTemplates::Register(registry);
     StoryTemplates::Register(registry);
     SurvivalTemplates::Register(registry);
-    EnemyTemplates::Register(registry);
-    TrapTemplates::Register(registry);
+    EnemyTemplates::Register(registry, registry.tuning_->enemies);
+    TrapTemplates::Register(registry, registry.tuning_->traps);
     return registry;
 }
 

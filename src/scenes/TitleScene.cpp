@@ -8,8 +8,9 @@
 #include "scenes/TemplateRegistry.h"
 #include "scenes/TitleViewRig.h"
 
-void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex,
+                       const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     AudioRig::Build(scene, sounds, "musicMenu");
     SunRig::Build(scene, {kSunPitch, kSunYaw, 0.0f});
     TitleViewRig::Build(scene, templates);

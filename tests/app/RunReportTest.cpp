@@ -75,7 +75,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
                                            "quality",      "targetFrameRate",
                                            "prompt",       "narrativeEnded",
                                            "story",        "options",
-                                           "feedback"};
+                                           "feedback",     "tuning"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

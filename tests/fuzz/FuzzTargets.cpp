@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "scenes/LabLayoutReader.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/TuningReader.h"
 #include "story/StoryCatalogueReader.h"
 
 namespace {
@@ -70,7 +71,7 @@ std::string CheckCommandLine(std::string_view bytes) {
 }
 
 std::string CheckLabLayout(std::string_view bytes) {
-    static const TemplateRegistry templates = TemplateRegistry::Game();
+    static const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     constexpr const char* kLayoutName = "fuzz.json";
     const LabLayoutReader::Result result = LabLayoutReader::Parse(bytes, kLayoutName, templates);
     if (!result.ok()) {

@@ -10,6 +10,7 @@
 #include "scenes/StartAreaRig.h"
 #include "scenes/StoryRig.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/TuningReader.h"
 #include "scenes/WorldTemplates.h"
 
 PlayerWorld::PlayerWorld(const Extra& extra, const Extra& first) {
@@ -21,8 +22,9 @@ PlayerWorld::PlayerWorld(const Extra& extra, const Extra& first) {
                 for (int x = -2; x <= 2; ++x)
                     Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
             }
-            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game(),
-                                                              StoryRig::DefaultCatalogueFile());
+            const GameScene::Cast cast =
+                GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game(TuningReader::Shipped()),
+                                     StoryRig::DefaultCatalogueFile());
             StartAreaRig::Build(scene, cast.player, cast.cameraRig);
             player = &cast.player;
             if (extra) extra(scene);

@@ -14,6 +14,7 @@
 #include "scenes/HexGrid.h"
 #include "scenes/HexScene.h"
 #include "scenes/HexTemplates.h"
+#include "scenes/TuningReader.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -22,7 +23,9 @@ using Move = PC2::MoveDir;
 
 struct HexRun {
     TestApp t;
-    explicit HexRun(const SceneBuilder& builder = HexScene::Build) {
+    explicit HexRun(const SceneBuilder& builder = [](Scene& scene) {
+        HexScene::Build(scene, TuningReader::Shipped());
+    }) {
         t.Load(builder, "Hex");
         t.Step();
     }

@@ -12,6 +12,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 
 LayoutFolder::~LayoutFolder() {
     std::filesystem::remove_all(folder_);
@@ -23,10 +24,11 @@ std::string LayoutFolder::Write(const std::string& text, const std::string& name
     return path.string();
 }
 
-Lab::Lab(const std::string& layoutFile) {
-    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile);
+Lab::Lab(const std::string& layoutFile, std::shared_ptr<const Tuning> tuning) {
+    if (!tuning) tuning = TuningReader::Shipped();
+    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile, tuning);
     EXPECT_TRUE(read.ok()) << read.error;
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, {}, tuning);
     EXPECT_TRUE(t.app().LoadScene(LabScene::kName));
     t.Step();
 }

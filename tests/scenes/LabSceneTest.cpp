@@ -24,6 +24,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/StoreNoticeBuilder.h"
 #include "scenes/TemplateRegistry.h"
+#include "scenes/TuningReader.h"
 #include "support/TestApp.h"
 #include "world/Tile.h"
 
@@ -122,7 +123,7 @@ TEST(LabScene, AChasingFogCatchesAnIdlePlayerAndPlayingAgainBuildsTheSameLab) {
 }
 
 TEST(LabScene, TheDefaultLayoutHasEveryKindOfCellAndSomeDecoration) {
-    const LabLayoutReader::Result read = LabScene::ReadLayout("");
+    const LabLayoutReader::Result read = LabScene::ReadLayout("", TuningReader::Shipped());
     ASSERT_TRUE(read.ok()) << read.error;
     const LabLayout& layout = *read.layout;
     int kinds[3] = {0, 0, 0};
@@ -146,7 +147,7 @@ class LabLayoutRejects : public testing::TestWithParam<BadLayout> {};
 TEST_P(LabLayoutRejects, NamingTheFileTheEntryAndWhatWasExpected) {
     LayoutFolder files;
     const std::string path = files.Write(GetParam().text);
-    const LabLayoutReader::Result read = LabScene::ReadLayout(path);
+    const LabLayoutReader::Result read = LabScene::ReadLayout(path, TuningReader::Shipped());
     EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.layout, nullptr);
     EXPECT_EQ(read.error.rfind(path + ": ", 0), 0u) << read.error;
@@ -224,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LabScene, SaysWhenProgressIsNotBeingSaved) {
     TestApp t(TestApp::OpenUnusableStore);
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(),
+                               LabScene::ReadLayout("", TuningReader::Shipped()).layout);
     t.app().LoadScene(LabScene::kName);
     t.Step();
     const GameObject* notice = t.scene().Find(StoreNoticeBuilder::kTextName);
@@ -236,14 +238,15 @@ TEST(LabScene, SaysWhenProgressIsNotBeingSaved) {
 // --help and a refused --scene list these, so they must be every scene a run can start in.
 TEST(SceneRegistry, NamesEverySceneItRegistersTheLabToo) {
     TestApp t;
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(),
+                               LabScene::ReadLayout("", TuningReader::Shipped()).layout);
     EXPECT_EQ(t.app().SceneNames(), SceneRegistry::Names());
 }
 
 TEST(LabLayoutReader, AFileThatCannotBeReadIsNamed) {
     LayoutFolder files;
     const std::string missing = (files.folder() / "none.json").string();
-    const LabLayoutReader::Result read = LabScene::ReadLayout(missing);
+    const LabLayoutReader::Result read = LabScene::ReadLayout(missing, TuningReader::Shipped());
     EXPECT_FALSE(read.ok());
     EXPECT_NE(read.error.find("'" + missing + "' cannot be opened"), std::string::npos) << read.error;
     EXPECT_NE(read.error.find("expected a Lab layout file"), std::string::npos) << read.error;

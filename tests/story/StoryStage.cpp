@@ -14,6 +14,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/LabScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string Layout(bool withEventTile) {
 StoryStage::StoryStage(bool withEventTile, const std::string& catalogueFile) {
     layoutFile_ = (TestApp::MakeTempDirectory("fogstep-story") / "stage.json").string();
     std::ofstream(layoutFile_) << Layout(withEventTile);
-    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile_);
+    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile_, TuningReader::Shipped());
     EXPECT_TRUE(read.ok()) << read.error;
     SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, catalogueFile);
     EXPECT_TRUE(t.app().LoadScene(LabScene::kName));

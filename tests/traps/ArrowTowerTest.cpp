@@ -10,6 +10,7 @@
 #include "scenes/SurvivalTemplates.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/TrapTemplates.h"
+#include "scenes/TuningReader.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
 #include "traps/TrapWorld.h"
@@ -64,7 +65,7 @@ TEST(ArrowTower, ArrowHitsTheFirstActorOnly) {
 // The game's own tower shoots along the x axis of a row; whatever stands in the way ends the flight
 // while the arrow on the open side flies on.
 TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     for (const char* obstacle : {SurvivalTemplates::kBerryBush, SurvivalTemplates::kRestPoint,
                                  TrapTemplates::kArrowTower, TrapTemplates::kFlameThrower}) {
         SCOPED_TRACE(obstacle);

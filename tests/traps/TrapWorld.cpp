@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "scenes/TemplateRegistry.h"
 #include "scenes/TrapTemplates.h"
+#include "scenes/TuningReader.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
 #include "traps/FlameThrower.h"
@@ -39,7 +40,7 @@ ArrowTower& TrapWorld::Tower(Scene& scene, const Vec3& cell, float yaw) {
 }
 
 ArrowTower& TrapWorld::GameTower(Scene& scene, const Vec3& cell) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     return *scene
                 .Instantiate(templates.Require(TrapTemplates::kArrowTower), cell,
                              Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))
