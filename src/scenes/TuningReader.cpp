@@ -226,15 +226,21 @@ std::string ReadEnemies(const Json& object, Tuning::Enemies& out) {
     return enemies.Error();
 }
 
-std::string ReadTrap(const Json& object, const std::string& where, Tuning::Trap& out,
-                     float* volleySeconds = nullptr) {
-    Fields fields(object, where,
-                  volleySeconds ? std::initializer_list<std::string_view>{"firstRow", "chance", "damage",
-                                                                          "volleySeconds"}
-                                : std::initializer_list<std::string_view>{"firstRow", "chance", "damage"});
+void ReadTrapFields(Fields& fields, Tuning::Trap& out) {
     ReadPlacing(fields, out.placing);
     fields.Int("damage", 0, kMostAmount, out.damage);
-    if (volleySeconds) fields.Number("volleySeconds", 0.0, kMostSeconds, *volleySeconds, true);
+}
+
+std::string ReadTrap(const Json& object, const std::string& where, Tuning::Trap& out) {
+    Fields fields(object, where, {"firstRow", "chance", "damage"});
+    ReadTrapFields(fields, out);
+    return fields.Error();
+}
+
+std::string ReadArrowTowers(const Json& object, const std::string& where, Tuning::Traps& out) {
+    Fields fields(object, where, {"firstRow", "chance", "damage", "volleySeconds"});
+    ReadTrapFields(fields, out.arrowTowers);
+    fields.Number("volleySeconds", 0.0, kMostSeconds, out.volleySeconds, true);
     return fields.Error();
 }
 
@@ -243,7 +249,7 @@ std::string ReadTraps(const Json& object, Tuning::Traps& out) {
     if (const Json* spikes = traps.Object("spikes"))
         traps.Keep(ReadTrap(*spikes, traps.Place("spikes"), out.spikes));
     if (const Json* towers = traps.Object("arrowTowers"))
-        traps.Keep(ReadTrap(*towers, traps.Place("arrowTowers"), out.arrowTowers, &out.volleySeconds));
+        traps.Keep(ReadArrowTowers(*towers, traps.Place("arrowTowers"), out));
     if (const Json* throwers = traps.Object("flameThrowers"))
         traps.Keep(ReadTrap(*throwers, traps.Place("flameThrowers"), out.flameThrowers));
     return traps.Error();
