@@ -18,6 +18,7 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 #include "scenes/game/StoryRig.h"
 #include "scenes/lab/LabScene.h"
 
@@ -94,10 +95,24 @@ bool ReadStory(const std::string& program, const RunOptions& options, const LabL
     return true;
 }
 
+// The game's numbers for every scene of the run: the shipped file unless --tuning names another.
+bool ReadTuning(const std::string& program, const RunOptions& options,
+                std::shared_ptr<const Tuning>& tuning) {
+    const TuningReader::Result read =
+        TuningReader::Read(options.tuningFile.empty() ? TuningReader::DefaultFile() : options.tuningFile);
+    if (!read.ok()) {
+        PrintError(program, read.error);
+        return false;
+    }
+    tuning = read.tuning;
+    return true;
+}
+
 // The Lab's layout when the run plays the Lab; false when the layout cannot be used.
-bool ReadLab(const std::string& program, const RunOptions& options, std::shared_ptr<const LabLayout>& lab) {
+bool ReadLab(const std::string& program, const RunOptions& options,
+             const std::shared_ptr<const Tuning>& tuning, std::shared_ptr<const LabLayout>& lab) {
     if (!LabScene::IsNamedBy(options.scene)) return true;
-    LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile);
+    LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile, tuning);
     if (!layout.ok()) {
         PrintError(program, layout.error);
         return false;
@@ -192,15 +207,16 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     RunOptions options;
     if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
     RunInputs inputs;
+    std::shared_ptr<const Tuning> tuning;
     std::shared_ptr<const LabLayout> lab;
     StoryCatalogue story;
-    if (!LoadInputs(program, options, inputs) || !ReadLab(program, options, lab) ||
-        !ReadStory(program, options, lab.get(), story))
+    if (!LoadInputs(program, options, inputs) || !ReadTuning(program, options, tuning) ||
+        !ReadLab(program, options, tuning, lab) || !ReadStory(program, options, lab.get(), story))
         return kRunFailed;
 
     auto session =
         std::make_unique<GameSession>(program, options, std::move(inputs), MakeApplication(program, options));
-    SceneRegistry::RegisterAll(session->app(), lab, story);
+    SceneRegistry::RegisterAll(session->app(), lab, story, tuning);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
