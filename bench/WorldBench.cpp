@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
+#include "scenes/TuningReader.h"
 #include "scenes/game/WorldRig.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "world/TilesGenerator.h"
@@ -28,7 +29,7 @@ TilesGenerator& LoadIdleStrip(Application& app) {
 
 void RegisterStrip(Application& app, bool startIdle) {
     app.RegisterScene(0, "Strip", [startIdle](Scene& scene) {
-        TilesGenerator& generator = WorldRig::Build(scene, TemplateRegistry::Game());
+        TilesGenerator& generator = WorldRig::Build(scene, TemplateRegistry::Game(TuningReader::Shipped()));
         if (startIdle) generator.SetEnabled(false);
     });
 }

@@ -138,6 +138,10 @@ constexpr KnownOption kOptions[] = {
      "assets/story/events.json (the format is told in\n"
      "src/story/StoryCatalogueReader.h)",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--events", v, o.storyCatalogueFile); }},
+    {"--tuning", "FILE",
+     "play with the numbers of this file instead of\n"
+     "assets/tuning.json (each told in assets/tuning.md)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--tuning", v, o.tuningFile); }},
     {"--data-dir", "DIR", "keep the saved settings and gold in DIR",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
     {"--dev", "",

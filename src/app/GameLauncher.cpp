@@ -19,6 +19,7 @@
 #include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SoundBank.h"
+#include "scenes/TuningReader.h"
 #include "scenes/game/StoryRig.h"
 #include "scenes/lab/LabScene.h"
 
@@ -95,10 +96,24 @@ bool ReadStory(const std::string& program, const RunOptions& options, const LabL
     return true;
 }
 
+// The game's numbers for every scene of the run: the shipped file unless --tuning names another.
+bool ReadTuning(const std::string& program, const RunOptions& options,
+                std::shared_ptr<const Tuning>& tuning) {
+    const TuningReader::Result read =
+        TuningReader::Read(options.tuningFile.empty() ? TuningReader::DefaultFile() : options.tuningFile);
+    if (!read.ok()) {
+        PrintError(program, read.error);
+        return false;
+    }
+    tuning = read.tuning;
+    return true;
+}
+
 // The Lab's layout when the run plays the Lab; false when the layout cannot be used.
-bool ReadLab(const std::string& program, const RunOptions& options, std::shared_ptr<const LabLayout>& lab) {
+bool ReadLab(const std::string& program, const RunOptions& options,
+             const std::shared_ptr<const Tuning>& tuning, std::shared_ptr<const LabLayout>& lab) {
     if (!LabScene::IsNamedBy(options.scene)) return true;
-    LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile);
+    LabLayoutReader::Result layout = LabScene::ReadLayout(options.layoutFile, tuning);
     if (!layout.ok()) {
         PrintError(program, layout.error);
         return false;
@@ -193,10 +208,11 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     RunOptions options;
     if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
     RunInputs inputs;
+    std::shared_ptr<const Tuning> tuning;
     std::shared_ptr<const LabLayout> lab;
     StoryCatalogue story;
-    if (!LoadInputs(program, options, inputs) || !ReadLab(program, options, lab) ||
-        !ReadStory(program, options, lab.get(), story))
+    if (!LoadInputs(program, options, inputs) || !ReadTuning(program, options, tuning) ||
+        !ReadLab(program, options, tuning, lab) || !ReadStory(program, options, lab.get(), story))
         return kRunFailed;
 
     auto session =
@@ -205,7 +221,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     // all first, as it has nothing to show meanwhile.
     const std::shared_ptr<const SoundBank> sounds =
         options.headless ? SoundBank::Build() : SoundBank::Start();
-    SceneRegistry::RegisterAll(session->app(), sounds, lab, story);
+    SceneRegistry::RegisterAll(session->app(), sounds, lab, story, tuning);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;

@@ -21,6 +21,8 @@ struct RunOptions {
     std::string layoutFile;
     // Another story catalogue than the shipped one; empty plays the shipped one.
     std::string storyCatalogueFile;
+    // Another file of the game's numbers than the shipped one; empty plays the shipped one.
+    std::string tuningFile;
     std::string dataDirectory;
     bool developmentRun = false;
     bool mobile = false;

@@ -29,15 +29,6 @@ void Play(const std::shared_ptr<const AudioClip>& clip) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip);
 }
 
-// Strength by how far the run had come when the enemy was placed: the first row that applies.
-struct DifficultyStep {
-    float beyondZ;
-    int healthFactor;
-    int attackBonus;
-};
-constexpr std::array<DifficultyStep, 4> kDifficulty = {
-    {{800.0f, 8, 10}, {500.0f, 6, 5}, {250.0f, 4, 0}, {100.0f, 2, 0}}};
-
 }  // namespace
 
 float Enemy::HorizontalDistance(const Vec3& a, const Vec3& b) {
@@ -67,7 +58,7 @@ void Enemy::Start() {
 
 void Enemy::SetDifficulty() {
     const float z = PlayerSquare::targetPosition.z;
-    for (const DifficultyStep& step : kDifficulty) {
+    for (const EnemyStrengthStep& step : strengthByDistance) {
         if (z > step.beyondZ) {
             health *= step.healthFactor;
             attackPower += step.attackBonus;
@@ -266,5 +257,5 @@ void Enemy::OnTriggerExit(Collider& other) {
 }
 
 void Enemy::FireDamage() {
-    if (isFireDamage) TakeDamage(FireContacts::kTickDamage);
+    if (isFireDamage) TakeDamage(FireContacts::tickDamage);
 }

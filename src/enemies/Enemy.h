@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Types.h"
+#include "enemies/EnemyStrengthStep.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Template.h"
@@ -48,6 +51,10 @@ public:
     // Given when the enemy dies nearer than distanceForXPGain to the player's target cell.
     int experiencePoints = 10;
     float distanceForXPGain = 3.7f;
+    // Strength by how far the run had come when the enemy was placed: the first step whose row
+    // the player's target has passed applies. None leaves the enemy as it is.
+    std::vector<EnemyStrengthStep> strengthByDistance = {
+        {800.0f, 8, 10}, {500.0f, 6, 5}, {250.0f, 4, 0}, {100.0f, 2, 0}};
     // Run state: the destination of the current or last hop; also left on cells that were only looked at,
     // which the registry must not free for it.
     Vec3 targetPos{0.0f};
@@ -108,15 +115,15 @@ private:
     void FireDamage();
     void ShowDamage(int p_damage);
 
-    // Found at setup.
+    // Found at setup, and the run state, under the names the enemy's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     Ref<EnemyManager> enemyManager;
     Ref<PlayerSquare> player;
     Ref<PlayerExperience> playerExperience;
     Ref<EnemySounds> sounds;
     Ref<DamageNumbers> damageNumbers;
 
-    // Run state, under the names the enemy's design gives it.
-    // NOLINTBEGIN(readability-identifier-naming)
+    // Run state.
     Vec3 jumpBackPos{0.0f};
     bool processCompleted = true;
     bool isAttacking = false;

@@ -13,8 +13,9 @@ class Collider;
 class FireContacts {
 public:
     static constexpr float kTickSeconds = 0.5f;
-    // The health one tick takes, the same for every fire volume and every actor.
-    static constexpr int kTickDamage = 10;
+    // The health one tick takes, the same for every fire volume and every actor: set once per
+    // launch from the game's tuning, before any scene is built.
+    static inline int tickDamage = 10;  // NOLINT(readability-identifier-naming)
 
     // The owner's contact handlers: a collider tagged "Fire" that starts touching sets `burning`
     // and starts its tick, at once and then on its own rhythm; the end of that contact stops its

@@ -333,7 +333,7 @@ void PlayerSquare::OnTriggerExit(Collider& other) {
 }
 
 void PlayerSquare::FireDamage() {
-    if (isFireDamage) TakeDamageFrom(FireContacts::kTickDamage, DamageTally::Source::Fire);
+    if (isFireDamage) TakeDamageFrom(FireContacts::tickDamage, DamageTally::Source::Fire);
 }
 
 void PlayerSquare::ShowHealth() {

@@ -43,8 +43,8 @@ bool WantsOpening(Application& app) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                      const StoryCatalogue& storyCatalogue) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+                      const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, SunRig::kPlayAngles);
     TilesGenerator& generator = WorldRig::Build(scene, templates);
     HazardKindsRig::Build(generator, templates);
@@ -70,7 +70,7 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
     PausePanelBuilder::Build(scene, hud);
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
     PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
-    SurvivalRig::Build(scene, player, hud, survivalHud);
+    SurvivalRig::Build(scene, player, hud, survivalHud, templates.Numbers().survival);
     CamFollow& cameraRig = CameraRig::Build(scene);
     FogWarningBuilder::Build(scene, *hud.canvas, cameraRig, sounds);
     HitFeedbackBuilder::Build(scene, *hud.canvas, player, cameraRig, templates);

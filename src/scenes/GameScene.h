@@ -11,6 +11,7 @@ class SoundBank;
 class StoryEventPooler;
 class TemplateRegistry;
 class Transform;
+struct Tuning;
 
 // The game: the strip under a sun, the player on the starting area, and everything that plays
 // around it, with the tutorial prompts and, unless the application skips it, the opening
@@ -22,11 +23,12 @@ public:
 
     // The story events come from storyCatalogue; null plays the shipped catalogue.
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
-                      const StoryCatalogue& storyCatalogue);
+                      const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning);
 
     // What a run needs around the player, wherever it stands: the audio, the HUD with its panels,
     // the story events, the player with its hunger and experience, and the camera rig with the fog.
-    // The player and the rig start at the origin. A null storyCatalogue reads the shipped one.
+    // The player and the rig start at the origin. A null storyCatalogue reads the shipped one. The
+    // player's health and survival take their numbers from the templates' tuning.
     struct Cast {
         PlayerSquare& player;
         CamFollow& cameraRig;

@@ -16,7 +16,7 @@ public:
     Ref<GameObject> rotater;
     // One value for the whole program, never changed: the player and the enemies deal it to
     // themselves through their fire contacts.
-    static constexpr int fireDamage = FireContacts::kTickDamage;  // NOLINT(readability-identifier-naming)
+    static inline int& fireDamage = FireContacts::tickDamage;  // NOLINT(readability-identifier-naming)
 
     static constexpr float kLegDegrees = 180.0f;
 

@@ -65,7 +65,8 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         "damageTaken",    "sounds",       "texts",           "panels",
         "buttons",        "stitcher",     "controlled",      "storedVolume",
         "storedQuality",  "quality",      "targetFrameRate", "prompt",
-        "narrativeEnded", "story",        "options",         "feedback"};
+        "narrativeEnded", "story",        "options",         "feedback",
+        "tuning"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";

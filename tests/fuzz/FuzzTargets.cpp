@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "scenes/TuningReader.h"
 #include "scenes/lab/LabLayoutReader.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "story/StoryCatalogueReader.h"
@@ -70,7 +71,7 @@ std::string CheckCommandLine(std::string_view bytes) {
 }
 
 std::string CheckLabLayout(std::string_view bytes) {
-    static const TemplateRegistry templates = TemplateRegistry::Game();
+    static const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     constexpr const char* kLayoutName = "fuzz.json";
     const LabLayoutReader::Result result = LabLayoutReader::Parse(bytes, kLayoutName, templates);
     if (!result.ok()) {

@@ -7,6 +7,7 @@
 #include "player/CamFollow.h"
 #include "player/PlayerSquare.h"
 #include "scenes/GameScene.h"
+#include "scenes/TuningReader.h"
 #include "scenes/game/StartAreaRig.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/templates/WorldTemplates.h"
@@ -20,7 +21,8 @@ PlayerWorld::PlayerWorld(const Extra& extra, const Extra& first) {
                 for (int x = -2; x <= 2; ++x)
                     Ground(scene, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
             }
-            const GameScene::Cast cast = GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game());
+            const GameScene::Cast cast =
+                GameScene::BuildCast(scene, Sounds(), TemplateRegistry::Game(TuningReader::Shipped()));
             StartAreaRig::Build(scene, cast.player, cast.cameraRig);
             player = &cast.player;
             if (extra) extra(scene);

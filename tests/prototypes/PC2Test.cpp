@@ -11,6 +11,7 @@
 #include "platform/object/Scene.h"
 #include "platform/system/DebugLog.h"
 #include "platform/ui/Text.h"
+#include "scenes/TuningReader.h"
 #include "scenes/prototypes/HexGrid.h"
 #include "scenes/prototypes/HexScene.h"
 #include "scenes/templates/HexTemplates.h"
@@ -23,7 +24,9 @@ using Move = PC2::MoveDir;
 
 struct HexRun {
     TestApp t;
-    explicit HexRun(const SceneBuilder& builder = HexScene::Build) {
+    explicit HexRun(const SceneBuilder& builder = [](Scene& scene) {
+        HexScene::Build(scene, TuningReader::Shipped());
+    }) {
         t.Load(builder, "Hex");
         t.Step();
     }

@@ -8,6 +8,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 #include "scenes/game/WorldRig.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "support/TestApp.h"
@@ -70,7 +71,7 @@ TEST(GameScene, SceneOneNamedGameHoldsTheWholeStripItsPoolTrapsAndEnemies) {
     for (const char* kind : {"Hole", "BerryBush", "Ketupat", "CoinHolder", "RestPoint"})
         EXPECT_GT(features[kind], 0) << kind;
     // One rest point every 45 rows at most.
-    EXPECT_LE(features["RestPoint"], 1000 / WorldRig::kRestInterval);
+    EXPECT_LE(features["RestPoint"], 1000 / TuningReader::Shipped()->world.restInterval);
     // Pickups and rest points remove themselves once used, so they are not pooled.
     const std::map<std::string, int> expected{
         {"TILE", 10000}, {"HOLE", 1000}, {"GRASS", 3010}, {"LEAVES", 1000}, {"SPIRE", 2000}};
@@ -83,7 +84,7 @@ protected:
     void SetUp() override {
         Random::Seed(8);
         t.Load([this](Scene& scene) {
-            generator = &WorldRig::Build(scene, TemplateRegistry::Game());
+            generator = &WorldRig::Build(scene, TemplateRegistry::Game(TuningReader::Shipped()));
             generator->_amountZ = 120;
             generator->_minWidth = 8;
             generator->_maxWidth = 12;
@@ -152,7 +153,7 @@ TEST(GameScene, StreamingKeepsTheNumberOfTileAndPooledObjects) {
     TestApp t;
     TilesGenerator* generator = nullptr;
     t.Load([&](Scene& scene) {
-        generator = &WorldRig::Build(scene, TemplateRegistry::Game());
+        generator = &WorldRig::Build(scene, TemplateRegistry::Game(TuningReader::Shipped()));
         generator->_amountZ = 120;
     });
     const auto liveTiles = [&] { return t.scene().FindObjectsOfType<Tile>().size(); };

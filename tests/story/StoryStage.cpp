@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 #include "scenes/game/StoryRig.h"
 #include "scenes/lab/LabScene.h"
 
@@ -29,7 +30,7 @@ std::string Layout(bool withEventTile) {
 StoryStage::StoryStage(bool withEventTile, const std::string& catalogueFile) {
     layoutFile_ = (TestApp::MakeTempDirectory("fogstep-story") / "stage.json").string();
     std::ofstream(layoutFile_) << Layout(withEventTile);
-    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile_);
+    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile_, TuningReader::Shipped());
     EXPECT_TRUE(read.ok()) << read.error;
     SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, StoryRig::Read(catalogueFile));
     EXPECT_TRUE(t.app().LoadScene(LabScene::kName));

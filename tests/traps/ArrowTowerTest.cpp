@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "player/PlayerSquare.h"
+#include "scenes/TuningReader.h"
 #include "scenes/templates/SurvivalTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/templates/TrapTemplates.h"
@@ -64,7 +65,7 @@ TEST(ArrowTower, ArrowHitsTheFirstActorOnly) {
 // The game's own tower shoots along the x axis of a row; whatever stands in the way ends the flight
 // while the arrow on the open side flies on.
 TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     for (const char* obstacle : {SurvivalTemplates::kBerryBush, SurvivalTemplates::kRestPoint,
                                  TrapTemplates::kArrowTower, TrapTemplates::kFlameThrower}) {
         SCOPED_TRACE(obstacle);

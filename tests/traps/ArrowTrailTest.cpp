@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/TuningReader.h"
 #include "scenes/templates/SurvivalTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "traps/Arrow.h"
@@ -20,7 +21,7 @@ bool Streaks(const Arrow& arrow) {
 // The game's tower with a bush two cells to one side: that side's arrow is stopped at once and
 // rests, while the other side's flies on, so at one moment one streak shows and the other does not.
 TEST(ArrowTrail, AnArrowStreaksOnlyWhileItFlies) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     ArrowTower* tower = nullptr;
     EnemyWorld e([&](Scene& scene) {
         tower = &TrapWorld::GameTower(scene, {0.0f, 0.0f, 12.0f});

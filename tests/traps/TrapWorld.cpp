@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/TuningReader.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/templates/TrapTemplates.h"
 #include "traps/Arrow.h"
@@ -39,7 +40,7 @@ ArrowTower& TrapWorld::Tower(Scene& scene, const Vec3& cell, float yaw) {
 }
 
 ArrowTower& TrapWorld::GameTower(Scene& scene, const Vec3& cell) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     return *scene
                 .Instantiate(templates.Require(TrapTemplates::kArrowTower), cell,
                              Transform::EulerToQuat({0.0f, 90.0f, 0.0f}))

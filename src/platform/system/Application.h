@@ -87,6 +87,8 @@ public:
     bool openingPlayed = false;
     // A --dev run: the title screen offers the sandbox scenes beside the game.
     bool developerTools = false;
+    // The file the game's numbers were read from this launch, as the run report names it.
+    std::string tuningFile;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "scenes/Tuning.h"
 #include "scenes/templates/EnemyTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/templates/TrapTemplates.h"
@@ -14,41 +15,37 @@ namespace {
 
 // Each kind is keyed by the name of its template, as the pickups are.
 // Traps are made with their row and go with it, so none waits in the pool spending the frame.
-TileFeatureData TrapKind(const char* name, const TemplateRegistry& templates, int minimumZ,
-                         const Vec2& chance) {
+TileFeatureData TrapKind(const char* name, const TemplateRegistry& templates, const Tuning::Hazard& placing) {
     TileFeatureData trap;
     trap.Key = name;
     trap.Prefab = templates.Require(name);
     trap.RequiresPooling = false;
-    trap.MinimumZ = minimumZ;
+    trap.MinimumZ = placing.firstRow;
     trap.IsDangerous = true;
-    trap.SpawnChanceRange = chance;
+    trap.SpawnChanceRange = placing.chance;
     return trap;
 }
 
-TileEnemyData EnemyKind(const char* name, const TemplateRegistry& templates, int minimumZ,
-                        const Vec2& chance) {
+TileEnemyData EnemyKind(const char* name, const TemplateRegistry& templates, const Tuning::Hazard& placing) {
     TileEnemyData enemy;
     enemy.Key = name;
     enemy.Prefab = templates.Require(name);
-    enemy.MinimumZ = minimumZ;
-    enemy.SpawnChanceRange = chance;
+    enemy.MinimumZ = placing.firstRow;
+    enemy.SpawnChanceRange = placing.chance;
     return enemy;
 }
 
 }  // namespace
 
 void HazardKindsRig::Build(TilesGenerator& generator, const TemplateRegistry& templates) {
+    const Tuning::Traps& traps = templates.Numbers().traps;
+    const Tuning::Enemies& enemies = templates.Numbers().enemies;
+    generator._featureDatas.push_back(TrapKind(TrapTemplates::kSpikeTrap, templates, traps.spikes.placing));
     generator._featureDatas.push_back(
-        TrapKind(TrapTemplates::kSpikeTrap, templates, kSpikesFrom, {0.08f, 0.3f}));
+        TrapKind(TrapTemplates::kArrowTower, templates, traps.arrowTowers.placing));
     generator._featureDatas.push_back(
-        TrapKind(TrapTemplates::kArrowTower, templates, kArrowTowersFrom, {0.05f, 0.2f}));
-    generator._featureDatas.push_back(
-        TrapKind(TrapTemplates::kFlameThrower, templates, kFlameThrowersFrom, {0.03f, 0.12f}));
-    generator._enemyDatas.push_back(
-        EnemyKind(EnemyTemplates::kBeetle, templates, kBeetlesFrom, {0.06f, 0.2f}));
-    generator._enemyDatas.push_back(
-        EnemyKind(EnemyTemplates::kSpitter, templates, kSpittersFrom, {0.03f, 0.12f}));
-    generator._enemyDatas.push_back(
-        EnemyKind(EnemyTemplates::kBrute, templates, kBrutesFrom, {0.015f, 0.08f}));
+        TrapKind(TrapTemplates::kFlameThrower, templates, traps.flameThrowers.placing));
+    generator._enemyDatas.push_back(EnemyKind(EnemyTemplates::kBeetle, templates, enemies.beetle.placing));
+    generator._enemyDatas.push_back(EnemyKind(EnemyTemplates::kSpitter, templates, enemies.spitter.placing));
+    generator._enemyDatas.push_back(EnemyKind(EnemyTemplates::kBrute, templates, enemies.brute.placing));
 }

@@ -17,6 +17,7 @@
 #include "player/HopMarks.h"
 #include "player/PlayerDeath.h"
 #include "player/PlayerSquare.h"
+#include "scenes/Tuning.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/title/TitleScene.h"
@@ -74,7 +75,7 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
                                           kIdentityRotation, &body);
     PlayerSquare& square = player.AddComponent<PlayerSquare>();
     square.playerModel = &model;
-    square.health = kStartingHealth;
+    square.health = templates.Numbers().survival.startingHealth;
     square.hitFX = templates.Require(PlayerTemplates::kHitFX);
     square.textHealth = hud.health;
     square.textDistance = hud.distance;

@@ -15,7 +15,6 @@ public:
     static PlayerSquare& Build(Scene& scene, const TemplateRegistry& templates, const HudBuilder::Hud& hud,
                                const GameOverPanelBuilder::Panel& gameOver);
 
-    static constexpr int kStartingHealth = 100;
     // Enough to lift the death figure off its feet and tip it over.
     static constexpr float kDeathBlast = 160.0f;
 };

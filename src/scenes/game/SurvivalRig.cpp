@@ -18,18 +18,19 @@
 
 namespace {
 
-Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const SurvivalHudBuilder::Hud& shown) {
+Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const SurvivalHudBuilder::Hud& shown,
+                    const Tuning::Survival& tuning) {
     Hunger& hunger = player.gameObject().AddComponent<Hunger>();
     hunger.useTimerBased = true;
-    hunger.currentTHunger = SurvivalRig::kHungerSeconds;
-    hunger.timeAddedOnEat = SurvivalRig::kMealSeconds;
+    hunger.currentTHunger = tuning.hungerSeconds;
+    hunger.timeAddedOnEat = tuning.mealSeconds;
     hunger.textFood = hud.food;
     hunger.imageHungerBar = shown.hungerBar;
     hunger.textHunger = shown.starving;
-    shown.eat->Bind(hunger, &Hunger::RemoveTHunger, SurvivalRig::kMealFood);
+    shown.eat->Bind(hunger, &Hunger::RemoveTHunger, tuning.mealFood);
     EatButtonFX& prompt = shown.eat->gameObject().AddComponent<EatButtonFX>();
     prompt.hunger = &hunger;
-    prompt.mealFood = SurvivalRig::kMealFood;
+    prompt.mealFood = tuning.mealFood;
     prompt.glow = shown.eatGlow;
     prompt.fullLabel = shown.eatFull;
     HungerNotification& warning = shown.warningHolder->AddComponent<HungerNotification>();
@@ -41,16 +42,20 @@ Hunger& BuildHunger(PlayerSquare& player, const HudBuilder::Hud& hud, const Surv
 }  // namespace
 
 SurvivalRig::Survival SurvivalRig::Build(Scene& scene, PlayerSquare& player, const HudBuilder::Hud& hud,
-                                         const SurvivalHudBuilder::Hud& survivalHud) {
-    Hunger& hunger = BuildHunger(player, hud, survivalHud);
+                                         const SurvivalHudBuilder::Hud& survivalHud,
+                                         const Tuning::Survival& tuning) {
+    Hunger& hunger = BuildHunger(player, hud, survivalHud, tuning);
 
     GameObject& progress = scene.CreateObject("PlayerProgress");
     PlayerExperience& experience = progress.AddComponent<PlayerExperience>();
     experience.experienceBarUI = survivalHud.experienceBar;
     experience.experienceBarBG = survivalHud.experienceBackground;
     experience.textLevel = survivalHud.level;
+    experience.nextExp = tuning.firstLevelExperience;
     LevelUp& levelUp = progress.AddComponent<LevelUp>();
-    levelUp.hungerGain = kEnduranceSeconds;
+    levelUp.healthGain = tuning.vitalityGain;
+    levelUp.hungerGain = tuning.enduranceSeconds;
+    levelUp.strengthGain = tuning.strengthGain;
     levelUp.panelUpgrade = &LevelUpPanelBuilder::Build(scene, hud, levelUp, hunger.useTimerBased);
     RestRecord& rests = progress.AddComponent<RestRecord>();
 

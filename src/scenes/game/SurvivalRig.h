@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/Tuning.h"
 #include "scenes/ui/HudBuilder.h"
 #include "scenes/ui/SurvivalHudBuilder.h"
 
@@ -20,13 +21,8 @@ public:
         LevelUp& levelUp;
     };
 
+    // The meter's seconds, a meal, the first level's experience and the upgrades' gains come from
+    // the tuning.
     static Survival Build(Scene& scene, PlayerSquare& player, const HudBuilder::Hud& hud,
-                          const SurvivalHudBuilder::Hud& survivalHud);
-
-    // Seconds of food a full meter holds, and that one meal adds.
-    static constexpr float kHungerSeconds = 30.0f;
-    static constexpr float kMealSeconds = 30.0f;
-    static constexpr int kMealFood = 1;
-    // The endurance upgrade's seconds of food.
-    static constexpr int kEnduranceSeconds = 10;
+                          const SurvivalHudBuilder::Hud& survivalHud, const Tuning::Survival& tuning);
 };

@@ -3,6 +3,7 @@
 #include "platform/math/Curve.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "scenes/Tuning.h"
 #include "scenes/templates/SurvivalTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/templates/WorldTemplates.h"
@@ -14,13 +15,13 @@
 namespace {
 
 // Holes turn up after the first stretch of the strip and grow more common with the danger.
-TileFeatureData HoleKind(const TemplateRegistry& templates) {
+TileFeatureData HoleKind(const TemplateRegistry& templates, const Tuning::Hazard& holes) {
     TileFeatureData hole;
     hole.Key = TileFeatureData::kHoleKey;
     hole.Prefab = templates.Require(WorldTemplates::kHole);
-    hole.MinimumZ = 30;
+    hole.MinimumZ = holes.firstRow;
     hole.IsDangerous = true;
-    hole.SpawnChanceRange = {0.05f, 0.25f};
+    hole.SpawnChanceRange = holes.chance;
     return hole;
 }
 
@@ -35,16 +36,16 @@ TileFeatureData UnpooledKind(const char* key, const TemplateRegistry& templates,
     return kind;
 }
 
-TileFeatureData PickupKind(const char* key, const TemplateRegistry& templates, int minimumZ, float chance) {
-    TileFeatureData kind = UnpooledKind(key, templates, minimumZ);
-    kind.SpawnChance = chance;
+TileFeatureData PickupKind(const char* key, const TemplateRegistry& templates, const Tuning::Pickup& pickup) {
+    TileFeatureData kind = UnpooledKind(key, templates, pickup.firstRow);
+    kind.SpawnChance = pickup.chance;
     return kind;
 }
 
-TileFeatureData RestPointKind(const TemplateRegistry& templates) {
-    TileFeatureData kind = UnpooledKind(SurvivalTemplates::kRestPoint, templates, WorldRig::kRestInterval);
+TileFeatureData RestPointKind(const TemplateRegistry& templates, int interval) {
+    TileFeatureData kind = UnpooledKind(SurvivalTemplates::kRestPoint, templates, interval);
     kind.SpawnsByInterval = true;
-    kind.SpawnInterval = WorldRig::kRestInterval;
+    kind.SpawnInterval = interval;
     // Its row is the only one it may have: a feature in the row behind does not stop it.
     kind.RequiresClearance = false;
     return kind;
@@ -53,6 +54,7 @@ TileFeatureData RestPointKind(const TemplateRegistry& templates) {
 }  // namespace
 
 TilesGenerator& WorldRig::Build(Scene& scene, const TemplateRegistry& templates) {
+    const Tuning::World& world = templates.Numbers().world;
     ObjectPooling& pool = scene.CreateObject("ObjectPooling").AddComponent<ObjectPooling>();
 
     GameObject& tiles = scene.CreateObject("TilesGenerator");
@@ -63,15 +65,16 @@ TilesGenerator& WorldRig::Build(Scene& scene, const TemplateRegistry& templates)
     generator._grassPrefab = templates.Require(WorldTemplates::kGrass);
     generator._leavesPrefab = templates.Require(WorldTemplates::kLeaves);
     generator._spirePrefab = templates.Require(WorldTemplates::kSpire);
-    generator._minWidth = kMinWidth;
-    generator._maxWidth = kMaxWidth;
-    generator._objectsIntensity = kObjectsIntensity;
+    generator._minWidth = world.minWidth;
+    generator._maxWidth = world.maxWidth;
+    generator._objectsIntensity = world.objectsIntensity;
     // Tried in this order on each new row.
-    generator._featureDatas.push_back(HoleKind(templates));
-    generator._featureDatas.push_back(RestPointKind(templates));
-    generator._featureDatas.push_back(PickupKind(SurvivalTemplates::kBerryBush, templates, 8, kBushChance));
-    generator._featureDatas.push_back(PickupKind(SurvivalTemplates::kKetupat, templates, 12, kKetupatChance));
-    generator._featureDatas.push_back(PickupKind(SurvivalTemplates::kCoinHolder, templates, 4, kCoinChance));
+    generator._featureDatas.push_back(HoleKind(templates, world.holes));
+    generator._featureDatas.push_back(RestPointKind(templates, world.restInterval));
+    generator._featureDatas.push_back(
+        PickupKind(SurvivalTemplates::kBerryBush, templates, world.berryBushes));
+    generator._featureDatas.push_back(PickupKind(SurvivalTemplates::kKetupat, templates, world.ketupats));
+    generator._featureDatas.push_back(PickupKind(SurvivalTemplates::kCoinHolder, templates, world.coins));
     generator._dangersPerDistance = Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     return generator;
 }

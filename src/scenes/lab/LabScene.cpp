@@ -15,8 +15,8 @@
 #include "story/StoryOpener.h"
 
 void LabScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
-                     const StoryCatalogue& storyCatalogue) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+                     const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, SunRig::kPlayAngles);
     LabGroundRig::Build(scene, layout, templates);
     LabPropsRig::Build(scene, layout, templates);
@@ -33,8 +33,9 @@ bool LabScene::IsNamedBy(std::string_view scene) {
     return scene == kName || scene == std::to_string(kBuildIndex);
 }
 
-LabLayoutReader::Result LabScene::ReadLayout(const std::string& file) {
-    return LabLayoutReader::Read(file.empty() ? DefaultLayoutFile() : file, TemplateRegistry::Game());
+LabLayoutReader::Result LabScene::ReadLayout(const std::string& file, std::shared_ptr<const Tuning> tuning) {
+    return LabLayoutReader::Read(file.empty() ? DefaultLayoutFile() : file,
+                                 TemplateRegistry::Game(std::move(tuning)));
 }
 
 std::string LabScene::DefaultLayoutFile() {

@@ -10,6 +10,7 @@
 class LabLayout;
 class Scene;
 class SoundBank;
+struct Tuning;
 
 // The test bench: the real player, HUD, audio and camera rig with its fog on a small hand-made
 // grid read from a layout file, with no generator, so a behaviour can be tried on exactly the
@@ -20,11 +21,12 @@ public:
     static constexpr const char* kName = "Lab";
 
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, const LabLayout& layout,
-                      const StoryCatalogue& storyCatalogue);
+                      const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning);
 
     // Whether a scene asked for by name or build index is the Lab.
     static bool IsNamedBy(std::string_view scene);
-    // The given layout file, or the default one when none is given.
-    static LabLayoutReader::Result ReadLayout(const std::string& file);
+    // The given layout file, or the default one when none is given; its objects must name
+    // templates the game has.
+    static LabLayoutReader::Result ReadLayout(const std::string& file, std::shared_ptr<const Tuning> tuning);
     static std::string DefaultLayoutFile();
 };

@@ -8,8 +8,8 @@
 #include "scenes/prototypes/PointerLabelBuilder.h"
 #include "scenes/templates/TemplateRegistry.h"
 
-void HexScene::Build(Scene& scene) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+void HexScene::Build(Scene& scene, const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, SunRig::kPlayAngles);
     HexFieldRig::Build(scene, templates);
     const ControlsHintBuilder::Hint hint = ControlsHintBuilder::Build(scene, kHowToPlay);

@@ -9,8 +9,9 @@
 #include "scenes/prototypes/ModulesRig.h"
 #include "scenes/templates/TemplateRegistry.h"
 
-void ModulesScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+void ModulesScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
+                         const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, SunRig::kPlayAngles);
     ModulesRig::Build(scene, templates);
     GameScene::BuildCast(scene, sounds, templates);

@@ -4,6 +4,7 @@
 
 class Scene;
 class SoundBank;
+struct Tuning;
 
 // The game on premade modules instead of the generated strip: the real player, HUD, audio and
 // camera rig with its fog, a module stitcher laying the way ahead, and a Back button (and Esc) to
@@ -18,5 +19,6 @@ public:
     // The Back button sits under the pause button.
     static constexpr float kBackButtonDrop = 140.0f;
 
-    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds);
+    static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
+                      const std::shared_ptr<const Tuning>& tuning);
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 class Scene;
+struct Tuning;
 
 // The other prototype controllers on a rising strip of hexagonal cells: PlayerController moves
 // the character, PSq shows the pointer, PMovement logs swipes; a Back button (and Esc) leads to
@@ -13,5 +16,5 @@ public:
         "A forward left, W forward, D forward right\nSwipes are written to the log\n(run with --dev to see "
         "them)";
 
-    static void Build(Scene& scene);
+    static void Build(Scene& scene, const std::shared_ptr<const Tuning>& tuning);
 };

@@ -37,3 +37,11 @@ ReportSection ApplicationReportSections::Sounds() {
                 fields["sounds"] = context.app.audio().Counts().ByClip();
             }};
 }
+
+ReportSection ApplicationReportSections::Tuning() {
+    return {"tuning",
+            {{"tuning", nullptr}},
+            [](const ReportSection::Context& context, nlohmann::ordered_json& fields) {
+                fields["tuning"] = context.app.tuningFile;
+            }};
+}

@@ -13,4 +13,6 @@ public:
     static ReportSection Objects();
     // Every clip the audio device played in the run, by name.
     static ReportSection Sounds();
+    // The file the game's numbers were read from at launch.
+    static ReportSection Tuning();
 };

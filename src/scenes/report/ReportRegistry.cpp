@@ -52,6 +52,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(StoryReportSections::Story());
     registry.Add(SettingsReportSections::Options());
     registry.Add(FeedbackReportSections::Feedback());
+    registry.Add(ApplicationReportSections::Tuning());
     return registry;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/Tuning.h"
 #include "scenes/templates/TemplateRegistry.h"
 
 namespace {
@@ -80,13 +81,45 @@ void Glowing(MeshRenderer& part) {
     part.castShadows = false;
 }
 
+// The kind's numbers from the tuning, on the enemy its template built; a ranged kind shoots the
+// tuned glob.
+Template Tuned(GameObject& (*build)(Scene&), const Tuning::EnemyKind& kind, const Tuning::Enemies& tuning,
+               const Template& spit) {
+    return [build, kind, strength = tuning.strengthByRow, shot = tuning.spit,
+            spit](Scene& scene) -> GameObject& {
+        GameObject& root = build(scene);
+        Enemy& e = *root.GetComponent<Enemy>();
+        e.health = kind.health;
+        e.attackPower = kind.attackPower;
+        e.waitTime = kind.waitTime;
+        e.chasePlayerDistance = kind.chaseDistance;
+        e.experiencePoints = kind.experience;
+        e.strengthByDistance = strength;
+        if (e.hasRangeAttack) {
+            e.projectile = spit;
+            e.rangeAttackDistance = shot.reach;
+            e.rangeAttackWaitTime = shot.waitTime;
+        }
+        return root;
+    };
+}
+
+Template Tuned(GameObject& (*build)(Scene&), const Tuning::Shot& shot) {
+    return [build, damage = shot.damage](Scene& scene) -> GameObject& {
+        GameObject& glob = build(scene);
+        glob.GetComponent<RangeProjectile>()->damage = damage;
+        return glob;
+    };
+}
+
 }  // namespace
 
-void EnemyTemplates::Register(TemplateRegistry& registry) {
-    registry.Add(kBeetle, &EnemyTemplates::Beetle);
-    registry.Add(kSpitter, &EnemyTemplates::Spitter);
-    registry.Add(kBrute, &EnemyTemplates::Brute);
-    registry.Add(kSpit, &EnemyTemplates::Spit);
+void EnemyTemplates::Register(TemplateRegistry& registry, const Tuning::Enemies& tuning) {
+    const Template spit = Tuned(&EnemyTemplates::Spit, tuning.spit);
+    registry.Add(kBeetle, Tuned(&EnemyTemplates::Beetle, tuning.beetle, tuning, spit));
+    registry.Add(kSpitter, Tuned(&EnemyTemplates::Spitter, tuning.spitter, tuning, spit));
+    registry.Add(kBrute, Tuned(&EnemyTemplates::Brute, tuning.brute, tuning, spit));
+    registry.Add(kSpit, spit);
     registry.Add(kSpitSplash, &EnemyTemplates::SpitSplash);
     registry.Add(kDeathPuff, &EnemyTemplates::DeathPuff);
 }
@@ -105,14 +138,8 @@ GameObject& EnemyTemplates::Beetle(Scene& scene) {
             MeshRenderer::Add(m, MeshKind::Cube, kLeg, {side * 0.42f, 0.1f, z}, {0.14f, 0.2f, 0.06f});
     }
     Enemy& e = beetle.enemy;
-    e.chasePlayerDistance = 2.5f;
-    e.health = 2;
-    e.attackPower = 3;
-    // A cell every 1.3 s: a player who keeps going outruns it.
-    e.waitTime = 0.9f;
     e.jumpPower = 0.6f;
     e.jumpDuration = 0.4f;
-    e.experiencePoints = 10;
     return beetle.root;
 }
 
@@ -130,17 +157,8 @@ GameObject& EnemyTemplates::Spitter(Scene& scene) {
     }
     MeshRenderer::Add(m, MeshKind::Cone, kPetal, {0.0f, 1.38f, -0.05f}, {0.14f, 0.2f, 0.14f});
     Enemy& e = spitter.enemy;
-    // It shoots from up to 4 cells when lined up, and closes in only from nearer than 4.5.
-    e.chasePlayerDistance = 4.5f;
-    e.rangeAttackDistance = 4.0f;
     e.hasRangeAttack = true;
-    e.projectile = &EnemyTemplates::Spit;
-    e.rangeAttackWaitTime = 2.0f;
-    e.health = 2;
-    e.attackPower = 3;
-    e.waitTime = 1.0f;
     e.jumpPower = 0.8f;
-    e.experiencePoints = 15;
     return spitter.root;
 }
 
@@ -158,14 +176,9 @@ GameObject& EnemyTemplates::Brute(Scene& scene) {
                                   {0.08f, 0.05f, 0.01f}));
     }
     Enemy& e = brute.enemy;
-    e.chasePlayerDistance = 3.0f;
-    e.health = 4;
-    e.attackPower = 8;
-    e.waitTime = 1.2f;
     e.jumpPower = 0.5f;
     e.jumpDuration = 0.6f;
     e.jumpEase = Ease::InOutQuad;
-    e.experiencePoints = 30;
     return brute.root;
 }
 
@@ -186,7 +199,6 @@ GameObject& EnemyTemplates::Spit(Scene& scene) {
     trail.endSize = 0.04f;
     RangeProjectile& flight = glob.AddComponent<RangeProjectile>();
     flight.moveSpeed = 6.0f;
-    flight.damage = 5;
     flight.destroyFX = &EnemyTemplates::SpitSplash;
     return glob;
 }

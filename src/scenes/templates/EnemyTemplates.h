@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Template.h"
+#include "scenes/Tuning.h"
 
 class GameObject;
 class Scene;
@@ -20,7 +21,9 @@ public:
     static constexpr const char* kSpitSplash = "SpitSplash";
     static constexpr const char* kDeathPuff = "EnemyPuff";
 
-    static void Register(TemplateRegistry& registry);
+    // The registered copies carry the kinds' numbers from the tuning: strength, pace, reach and
+    // experience. The functions below build the look and the way each kind moves.
+    static void Register(TemplateRegistry& registry, const Tuning::Enemies& tuning);
 
     // The early melee kind: a low, wide beetle with a dark shell, mandibles and six legs.
     static GameObject& Beetle(Scene& scene);

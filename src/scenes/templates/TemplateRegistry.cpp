@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/system/InputFile.h"
+#include "scenes/Tuning.h"
 #include "scenes/templates/EnemyTemplates.h"
 #include "scenes/templates/HexTemplates.h"
 #include "scenes/templates/ModuleTemplates.h"
@@ -22,16 +23,17 @@ namespace {
 
 }  // namespace
 
-TemplateRegistry TemplateRegistry::Game() {
+TemplateRegistry TemplateRegistry::Game(std::shared_ptr<const Tuning> tuning) {
     TemplateRegistry registry;
+    registry.tuning_ = std::move(tuning);
     WorldTemplates::Register(registry);
     PlayerTemplates::Register(registry);
     ModuleTemplates::Register(registry);
     HexTemplates::Register(registry);
     StoryTemplates::Register(registry);
     SurvivalTemplates::Register(registry);
-    EnemyTemplates::Register(registry);
-    TrapTemplates::Register(registry);
+    EnemyTemplates::Register(registry, registry.tuning_->enemies);
+    TrapTemplates::Register(registry, registry.tuning_->traps);
     return registry;
 }
 

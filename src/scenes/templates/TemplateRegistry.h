@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/object/Template.h"
+
+struct Tuning;
 
 // Every template the scenes make, by a stable name, so a scene or a layout file can ask for one
 // by name. Each domain fills it with its own Register function. A registry is made per scene
@@ -13,8 +16,12 @@
 class TemplateRegistry {
 public:
     // Every template of the game: the strip's, the starting area's, the player's, the modules', the
-    // hexagonal prototypes', the story's, survival's, the enemies' and the traps'.
-    static TemplateRegistry Game();
+    // hexagonal prototypes', the story's, survival's, the enemies' and the traps', with the enemies'
+    // and traps' numbers from the tuning.
+    static TemplateRegistry Game(std::shared_ptr<const Tuning> tuning);
+
+    // The numbers the templates were made with, for the rigs that place them.
+    const Tuning& Numbers() const { return *tuning_; }
 
     // A name is registered once; registering it again is a mistake in the game's code.
     void Add(const std::string& name, Template source);
@@ -30,4 +37,5 @@ public:
 
 private:
     std::map<std::string, Template, std::less<>> templates_;
+    std::shared_ptr<const Tuning> tuning_;
 };

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/Tuning.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "traps/Arrow.h"
 #include "traps/ArrowTower.h"
@@ -107,9 +108,20 @@ void AddFlameStream(GameObject& flame) {
 
 }  // namespace
 
-void TrapTemplates::Register(TemplateRegistry& registry) {
-    registry.Add(kSpikeTrap, &TrapTemplates::SpikeTrap);
-    registry.Add(kArrowTower, &TrapTemplates::ArrowTower);
+void TrapTemplates::Register(TemplateRegistry& registry, const Tuning::Traps& tuning) {
+    registry.Add(kSpikeTrap, [damage = tuning.spikes.damage](Scene& scene) -> GameObject& {
+        GameObject& trap = SpikeTrap(scene);
+        trap.GetComponent<::SpikeTrap>()->damage = damage;
+        return trap;
+    });
+    registry.Add(kArrowTower, [tuning](Scene& scene) -> GameObject& {
+        GameObject& tower = ArrowTower(scene);
+        ::ArrowTower& volleys = *tower.GetComponent<::ArrowTower>();
+        volleys.waitBeforeFireAgain = tuning.volleySeconds;
+        for (Arrow* arrow : {volleys.arrow1.Get(), volleys.arrow2.Get()})
+            arrow->damage = tuning.arrowTowers.damage;
+        return tower;
+    });
     registry.Add(kArrowPuff, &TrapTemplates::ArrowPuff);
     registry.Add(kFlameThrower, &TrapTemplates::FlameThrower);
 }
@@ -134,7 +146,6 @@ GameObject& TrapTemplates::SpikeTrap(Scene& scene) {
     ::SpikeTrap& spikes = trap.AddComponent<::SpikeTrap>();
     spikes.spike = &spike;
     spikes.spikeYIncrease = kSpikeRise;
-    spikes.damage = 8;
     return trap;
 }
 
@@ -161,12 +172,6 @@ GameObject& TrapTemplates::ArrowTower(Scene& scene) {
     ::ArrowTower& volleys = tower.AddComponent<::ArrowTower>();
     volleys.arrow1 = &AddArrow(scene, tower, 0.0f);
     volleys.arrow2 = &AddArrow(scene, tower, 180.0f);
-    // Each volley overruns the last: an arrow, slowing towards its end, has flown about 4.6 of its 5
-    // units (1.67 s at 3 a second) when the next one sends it to its end. At the designed 1 s, a
-    // player hopping across the lane near the tower would have about 0.13 s of each second to start
-    // the hop in unhurt, as the hop on, the rest and the hop off outlast the gap between two arrows;
-    // at 1.2 s it has about 0.36 s.
-    volleys.waitBeforeFireAgain = 1.2f;
     return tower;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Template.h"
+#include "scenes/Tuning.h"
 
 class GameObject;
 class Scene;
@@ -15,7 +16,9 @@ public:
     static constexpr const char* kArrowPuff = "ArrowPuff";
     static constexpr const char* kFlameThrower = "FlameThrower";
 
-    static void Register(TemplateRegistry& registry);
+    // The registered spikes and towers strike as hard, and the towers shoot as often, as the tuning
+    // says; the functions below build their look and motion.
+    static void Register(TemplateRegistry& registry, const Tuning::Traps& tuning);
 
     // A dark iron plate flush with the tile; its spikes hide under it and snap up through it. It
     // has no solid part, so the cell stays walkable.

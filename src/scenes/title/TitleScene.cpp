@@ -8,8 +8,9 @@
 #include "scenes/title/TitleViewRig.h"
 #include "scenes/ui/StoreNoticeBuilder.h"
 
-void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex,
+                       const std::shared_ptr<const Tuning>& tuning) {
+    const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     AudioRig::Build(scene, sounds, "musicMenu");
     SunRig::Build(scene, SunRig::kTitleAngles);
     TitleViewRig::Build(scene, templates);

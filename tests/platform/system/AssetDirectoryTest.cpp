@@ -50,12 +50,13 @@ TEST(AssetDirectory, ARunFromTheBuildTreeReadsTheSourceTreesFiles) {
 }
 
 // An installed copy of the program plays with the content installed beside it: its own (here
-// broken) story catalogue is the one it reads.
+// broken) story catalogue is the one it reads, beside the shipped numbers every launch needs.
 TEST(AssetDirectory, AnInstalledProgramReadsTheInstalledContent) {
     const fs::path root = TestApp::MakeTempDirectory("fogstep-installed");
     fs::create_directories(root / "bin");
     fs::create_directories(root / "share/fogstep/assets/story");
     std::ofstream(root / "share/fogstep/assets/story/events.json") << "{\"events\": [";
+    fs::copy_file(kSourceAssets / "tuning.json", root / "share/fogstep/assets/tuning.json");
     std::error_code linkError;
     fs::create_hard_link(FOGSTEP_BINARY, root / "bin/fogstep", linkError);
     if (linkError) fs::copy_file(FOGSTEP_BINARY, root / "bin/fogstep");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/Autoplay.h"
@@ -11,6 +12,8 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "player/PlayerSquare.h"
+#include "scenes/Tuning.h"
+#include "scenes/TuningReader.h"
 #include "scenes/lab/LabBench.h"
 #include "survival/PlayerExperience.h"
 
@@ -64,6 +67,24 @@ TEST(HazardLab, ABeetleBesideThePlayerStrikesForItsAttackAndFallsToTwoStrikes) {
     EXPECT_EQ(Played(lab, "enemyDeath"), 1);
     // Its 10 experience make the first level.
     EXPECT_EQ(lab.t.scene().FindObjectOfType<PlayerExperience>()->currentLevel, 2);
+}
+
+TEST(HazardLab, ABeetleStrikesAndFallsAsTheTuningSays) {
+    auto tuning = std::make_shared<Tuning>(*TuningReader::Shipped());
+    tuning->enemies.beetle.attackPower = 17;
+    tuning->enemies.beetle.health = 1;
+    tuning->survival.startingHealth = 60;
+    LayoutFolder files;
+    Lab lab(files.Write(Lane(3, 3, At("Beetle", 1, 1))), tuning);
+    lab.t.StepSeconds(0.3);
+    EXPECT_EQ(lab.player().health, 60 - 17);
+
+    lab.WaitUntilReady();
+    lab.Swipe({0.0f, 150.0f});
+    lab.WaitUntilReady();
+    lab.t.Step(2);
+    EXPECT_EQ(lab.player().gameObject().GetComponent<EnemyManager>()->enemiesKilled, 1)
+        << "one strike fells a beetle of 1 health";
 }
 
 TEST(HazardLab, ASpikeTrapOnThePlayersCellHurtsOnceEachCycle) {

@@ -11,6 +11,7 @@
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 #include "scenes/lab/LabScene.h"
 
 LayoutFolder::~LayoutFolder() {
@@ -23,10 +24,11 @@ std::string LayoutFolder::Write(const std::string& text, const std::string& name
     return path.string();
 }
 
-Lab::Lab(const std::string& layoutFile) {
-    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile);
+Lab::Lab(const std::string& layoutFile, std::shared_ptr<const Tuning> tuning) {
+    if (!tuning) tuning = TuningReader::Shipped();
+    const LabLayoutReader::Result read = LabScene::ReadLayout(layoutFile, tuning);
     EXPECT_TRUE(read.ok()) << read.error;
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), read.layout, {}, tuning);
     EXPECT_TRUE(t.app().LoadScene(LabScene::kName));
     t.Step();
 }

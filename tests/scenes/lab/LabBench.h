@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/Types.h"
@@ -8,6 +9,7 @@
 #include "support/TestApp.h"
 
 class PlayerSquare;
+struct Tuning;
 
 // Layout files in a throw-away folder.
 class LayoutFolder {
@@ -21,10 +23,10 @@ private:
 };
 
 // The Lab as the game starts it: the layout read from its file, the scene registered and loaded,
-// and its first frame run.
+// and its first frame run, with the shipped numbers unless others are given.
 struct Lab {
     TestApp t;
-    explicit Lab(const std::string& layoutFile);
+    explicit Lab(const std::string& layoutFile, std::shared_ptr<const Tuning> tuning = nullptr);
     PlayerSquare& player();
     Vec3 at();
     HeadlessAudioDevice& audio();

@@ -19,6 +19,7 @@
 #include "player/PlayerSquare.h"
 #include "player/PlayerWorld.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/TuningReader.h"
 #include "scenes/lab/LabBench.h"
 #include "scenes/lab/LabLayout.h"
 #include "scenes/lab/LabScene.h"
@@ -124,7 +125,7 @@ TEST(LabScene, AChasingFogCatchesAnIdlePlayerAndPlayingAgainBuildsTheSameLab) {
 }
 
 TEST(LabScene, TheDefaultLayoutHasEveryKindOfCellAndSomeDecoration) {
-    const LabLayoutReader::Result read = LabScene::ReadLayout("");
+    const LabLayoutReader::Result read = LabScene::ReadLayout("", TuningReader::Shipped());
     ASSERT_TRUE(read.ok()) << read.error;
     const LabLayout& layout = *read.layout;
     int kinds[3] = {0, 0, 0};
@@ -152,7 +153,7 @@ class LabLayoutRejects : public testing::TestWithParam<BadLayout> {};
 TEST_P(LabLayoutRejects, NamingTheFileTheEntryAndWhatWasExpected) {
     LayoutFolder files;
     const std::string path = files.Write(GetParam().text);
-    const LabLayoutReader::Result read = LabScene::ReadLayout(path);
+    const LabLayoutReader::Result read = LabScene::ReadLayout(path, TuningReader::Shipped());
     EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.layout, nullptr);
     EXPECT_EQ(read.error.rfind(path + ": ", 0), 0u) << read.error;
@@ -230,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LabScene, SaysWhenProgressIsNotBeingSaved) {
     TestApp t(TestApp::OpenUnusableStore);
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(),
+                               LabScene::ReadLayout("", TuningReader::Shipped()).layout);
     t.app().LoadScene(LabScene::kName);
     t.Step();
     const GameObject* notice = t.scene().Find(StoreNoticeBuilder::kTextName);
@@ -242,14 +244,15 @@ TEST(LabScene, SaysWhenProgressIsNotBeingSaved) {
 // --help and a refused --scene list these, so they must be every scene a run can start in.
 TEST(SceneRegistry, NamesEverySceneItRegistersTheLabToo) {
     TestApp t;
-    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(), LabScene::ReadLayout("").layout);
+    SceneRegistry::RegisterAll(t.app(), PlayerWorld::Sounds(),
+                               LabScene::ReadLayout("", TuningReader::Shipped()).layout);
     EXPECT_EQ(t.app().SceneNames(), SceneRegistry::Names());
 }
 
 TEST(LabLayoutReader, AFileThatCannotBeReadIsNamed) {
     LayoutFolder files;
     const std::string missing = (files.folder() / "none.json").string();
-    const LabLayoutReader::Result read = LabScene::ReadLayout(missing);
+    const LabLayoutReader::Result read = LabScene::ReadLayout(missing, TuningReader::Shipped());
     EXPECT_FALSE(read.ok());
     EXPECT_NE(read.error.find("'" + missing + "' cannot be opened"), std::string::npos) << read.error;
     EXPECT_NE(read.error.find("expected a Lab layout file"), std::string::npos) << read.error;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "scenes/TuningReader.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "support/TestApp.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // Layout files name these; renaming one breaks every file that uses it.
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     const std::vector<std::string> expected{
         "ArrowPuff",  "ArrowTower",     "Beetle",       "BerryBush", "Brute",          "CoinHolder",
         "EnemyPuff",  "EventTile",      "FlameThrower", "FogEngulf", "Grass",          "HitFX",
@@ -31,7 +32,7 @@ TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered
 }
 
 TEST(TemplateRegistry, AMissingNameIsNamedAlongWithEveryNameThereIs) {
-    const TemplateRegistry templates = TemplateRegistry::Game();
+    const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     EXPECT_EQ(templates.Find("Bush"), nullptr);
     EXPECT_EQ(templates.Find("tile"), nullptr) << "names are matched exactly";
     const std::string error = templates.MissingNameError("Bush");
@@ -41,7 +42,7 @@ TEST(TemplateRegistry, AMissingNameIsNamedAlongWithEveryNameThereIs) {
 }
 
 TEST(TemplateRegistry, ANameRegisteredTwiceStopsTheProgram) {
-    TemplateRegistry templates = TemplateRegistry::Game();
+    TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     EXPECT_DEATH(templates.Add("Tile", {}), "'Tile' is registered twice");
 }
 
