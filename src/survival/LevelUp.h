@@ -15,7 +15,7 @@ public:
     int healthGain = 5;
     int hungerGain = 3;
     int strengthGain = 1;
-    // Found by its name "PanelUpgrade" when the scene sets none.
+    // The upgrade panel, handed over by the rig that builds it.
     Ref<GameObject> panelUpgrade;
 
     void Start() override;

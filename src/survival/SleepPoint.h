@@ -15,8 +15,8 @@ class Tween;
 // away and the game runs again at 6 s, all on real time; then the rest point puffs and goes.
 class SleepPoint : public Component {
 public:
-    // Found at start: the image of "PanelSleep" under the object "Canvas", and the text of that
-    // panel's first child.
+    // Taken at start from the run's RestRecord, where the rig that builds the sleep panel leaves
+    // its dark image and its line of text; without them a rest point is spent for nothing.
     Ref<Image> sleepPanel;
     Ref<Text> textSleep;
     Template puff;
