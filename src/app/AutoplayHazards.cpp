@@ -60,8 +60,8 @@ bool AutoplayHazards::InArrowPath(PhysicsWorld& physics, const Vec3& cell) {
         const bool volleySoon = tower->SecondsUntilVolley() < kExposureSeconds;
         for (const Arrow* arrow : {tower->arrow1.Get(), tower->arrow2.Get()}) {
             if (!arrow) continue;
-            if (!arrow->isLaunched && !volleySoon) continue;
-            const Vec3 from = arrow->isLaunched ? arrow->transform().Position() : arrow->RestPoint();
+            if (!arrow->IsLaunched() && !volleySoon) continue;
+            const Vec3 from = arrow->IsLaunched() ? arrow->transform().Position() : arrow->RestPoint();
             if (HorizontalDistanceToSegment(cell, from, arrow->EndPoint()) < kArrowHalfWidth) return true;
         }
     }

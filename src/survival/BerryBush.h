@@ -16,10 +16,16 @@ class MeshRenderer;
 // again it is full.
 class BerryBush : public StrikeTarget {
 public:
+    // Settings, from the template.
+    // The food the bush holds when full; each harvest takes from it.
     int availableFood = 9;
+    // The food one strike harvests.
     int foodPerHit = 3;
+    // Picked up whole at a touch instead of struck.
     bool isInstantPickup = false;
+    // A ketupat's food refreshes only the food text, not the meter's bar.
     bool isKetupat = false;
+    // Copied where a used-up bush stood.
     Template puff;
     // Shown at full opacity by each harvest and hidden again at the end of its rise.
     Ref<MeshRenderer> foodIcon;
@@ -45,8 +51,12 @@ private:
     void HideIcon();
     void PuffAndLeave();
 
+    // Found at setup, and the run state, under the names the bush's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
+    // availableFood as set, restored when the bush is switched on again.
     int oriFood = 0;
     Ref<Hunger> hunger;
     Vec3 foodIconOriPos{0.0f};
     Ref<Camera> cam;
+    // NOLINTEND(readability-identifier-naming)
 };

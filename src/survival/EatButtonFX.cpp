@@ -17,8 +17,8 @@ void EatButtonFX::Update() {
     pulsing_ = due;
     clock_ += time().DeltaTime();
     ShowPulse();
-    if (hunger && hunger->mealsRefused != refusalsSeen_) {
-        refusalsSeen_ = hunger->mealsRefused;
+    if (hunger && hunger->MealsRefused() != refusalsSeen_) {
+        refusalsSeen_ = hunger->MealsRefused();
         ShowFull();
     }
 }

@@ -12,12 +12,15 @@ class Text;
 // a full meter pops a short "Full" over the button. Runs on game time, so a pause holds it.
 class EatButtonFX : public Component {
 public:
+    // Settings, from the scene.
+    // The meter watched, and emptied of food by the button.
     Ref<Hunger> hunger;
     // The food units one press of the button eats.
     int mealFood = 1;
     // The meter at or below this fraction of its capacity calls for a meal.
     float lowFraction = 0.34f;
     float pulsesPerSecond = 1.4f;
+    // The glow behind the button, and the "Full" popped over it.
     Ref<Image> glow;
     Ref<Text> fullLabel;
 
@@ -38,5 +41,6 @@ private:
 
     bool pulsing_ = false;
     float clock_ = 0.0f;
+    // The meter's refused meals already answered with a "Full".
     int refusalsSeen_ = 0;
 };

@@ -19,5 +19,6 @@ public:
     static constexpr float kSpinDegreesPerFrame = 1.0f;
 
 private:
-    Ref<PlayerSquare> player;
+    // Found at setup, under the name the coin's design gives it.
+    Ref<PlayerSquare> player;  // NOLINT(readability-identifier-naming)
 };

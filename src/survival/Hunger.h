@@ -17,18 +17,29 @@ class Text;
 // hungerDamage at once and then every hungerDamageTimer seconds until a meal.
 class Hunger : public Component {
 public:
+    // Settings, from the scene. The current values are where a run starts (the meters' starting
+    // values are also their capacities); the run then changes them, and the rest of the game
+    // reads and sets them.
+    // The food carried, and the most that can be.
     int currentFood = 5;
     int maxFood = 10;
     Ref<Text> textFood;
+    // What a count-mode meal puts back in the meter.
     int foodRestoresHunger = 5;
     // Its parent is the bar's frame, punched on each starvation tick.
     Ref<Image> imageHungerBar;
-    Ref<Image> imageThirstBar;
+    // The count-mode meter.
     int currentHunger = 20;
+    // A thirst meter and its bar, which nothing drains or shows yet.
+    Ref<Image> imageThirstBar;
     int currentThirst = 20;
+    // The timer mode in place of the count mode.
     bool useTimerBased = false;
+    // The timer-mode meter, in seconds of game time.
     float currentTHunger = 20.0f;
+    // Seconds a timer-mode meal puts back.
     float timeAddedOnEat = 30.0f;
+    // Seconds between starvation ticks, and the health each takes.
     float hungerDamageTimer = 1.0f;
     int hungerDamage = 1;
     // The starvation indicator of the timer mode: shown by each tick, hidden while time remains.
@@ -36,8 +47,6 @@ public:
     // A meter filled this far counts as full and refuses a meal, which would cost a unit for
     // (nearly) nothing.
     float fullFraction = 0.95f;
-    // Meals refused at a full meter in this run.
-    int mealsRefused = 0;
 
     void Awake() override;
     void Start() override;
@@ -52,6 +61,8 @@ public:
     bool IsFull() const { return MeterFraction() >= fullFraction; }
     // Enough food is carried for a meal of p_amount units.
     bool CanEat(int p_amount) const { return currentFood >= std::max(1, p_amount); }
+    // Meals refused at a full meter in this run.
+    int MealsRefused() const { return mealsRefused; }
 
     // Despite the names, AddHunger drains and RemoveHunger eats: each adds to or removes from the
     // hunger felt, not the meter. Drains the count-mode meter; on an empty meter it hurts by 1
@@ -84,9 +95,15 @@ private:
     void SetIndicator(bool shown);
     Transform* BarFrame() const;
 
+    // Found at setup, and the run state, under the names the meter's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
+    // The capacities: the meters' values at start.
     int maxHunger = 0;
     int maxThirst = 0;
     Ref<PlayerSquare> player;
     float maxTHunger = 0.0f;
+    // The bar frame's scale at rest, which each punch returns to.
     Vec3 hungerbrOriScale{1.0f};
+    int mealsRefused = 0;
+    // NOLINTEND(readability-identifier-naming)
 };

@@ -12,6 +12,8 @@ class PanelGroup;
 // on game time.
 class HungerNotification : public Component {
 public:
+    // Settings, from the scene.
+    // The warning, shown only while the player starves.
     Ref<GameObject> hungerNotifcationCanvas;
     // The group whose alpha throbs between kThrobFaint and 1 while the warning shows.
     Ref<PanelGroup> throbbing;
@@ -25,6 +27,7 @@ public:
 private:
     void Throb();
 
-    Ref<Hunger> myHunger;
+    // Found at setup, under the name the warning's design gives it.
+    Ref<Hunger> myHunger;  // NOLINT(readability-identifier-naming)
     float clock_ = 0.0f;
 };

@@ -12,6 +12,8 @@ class PlayerSquare;
 // the panel is open are each chosen in turn before the game runs again.
 class LevelUp : public Component {
 public:
+    // Settings, from the scene.
+    // What each upgrade adds: health and its maximum, the hunger capacity, the attack power.
     int healthGain = 5;
     int hungerGain = 3;
     int strengthGain = 1;
@@ -27,15 +29,22 @@ public:
 
     bool IsShown() const { return choicesOpen > 0; }
     // How often each upgrade was chosen in this run.
-    int vitalityChosen = 0;
-    int enduranceChosen = 0;
-    int strengthChosen = 0;
+    int VitalityChosen() const { return vitalityChosen; }
+    int EnduranceChosen() const { return enduranceChosen; }
+    int StrengthChosen() const { return strengthChosen; }
 
 private:
     void HidePanel();
     void SetPanelShown(bool shown);
 
+    // Found at setup, and the run state, under the names the panel's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     Ref<PlayerSquare> player;
     Ref<Hunger> hunger;
+    // Level-ups still waiting for their choice.
     int choicesOpen = 0;
+    int vitalityChosen = 0;
+    int enduranceChosen = 0;
+    int strengthChosen = 0;
+    // NOLINTEND(readability-identifier-naming)
 };

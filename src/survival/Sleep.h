@@ -10,7 +10,10 @@ class PlayerSquare;
 // bind and does nothing.
 class Sleep : public Component {
 public:
+    // Settings, from the scene.
+    // Hidden at start.
     Ref<Image> fadeBlack;
+    // Handed over for a scene's own use; nothing here reads it.
     Ref<PlayerSquare> player;
 
     void Start() override;

@@ -15,11 +15,14 @@ class Tween;
 // away and the game runs again at 6 s, all on real time; then the rest point puffs and goes.
 class SleepPoint : public Component {
 public:
+    // Settings, from the template.
     // Taken at start from the run's RestRecord, where the rig that builds the sleep panel leaves
     // its dark image and its line of text; without them a rest point is spent for nothing.
     Ref<Image> sleepPanel;
     Ref<Text> textSleep;
+    // Copied where the rest point stood when it goes.
     Template puff;
+    // The health the rest gives back.
     int healAmount = 25;
 
     void Start() override;
@@ -42,7 +45,10 @@ private:
     Tween& FadeText(float alpha, float seconds);
     void Then(Tween& fade, void (SleepPoint::*next)());
 
+    // Found at setup, and the run state, under the names the rest point's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     Ref<PlayerSquare> player;
     Ref<RestRecord> record;
     bool isUsed = false;
+    // NOLINTEND(readability-identifier-naming)
 };

@@ -11,8 +11,11 @@ class TrapSounds;
 // volley meets arrows still in flight and sends them on from their resting place.
 class ArrowTower : public Component {
 public:
+    // Settings, from the template.
+    // The two arrows of each volley.
     Ref<Arrow> arrow1;
     Ref<Arrow> arrow2;
+    // Seconds between volleys.
     float waitBeforeFireAgain = 1.0f;
 
     void Awake() override;
@@ -25,6 +28,10 @@ private:
     void ReadyArrow();
     void Launch();
 
+    // Found at setup, and the run state, under the names the tower's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     Ref<TrapSounds> sounds;
+    // The scaled game time of the next volley.
     double nextVolleyAt = 0.0;
+    // NOLINTEND(readability-identifier-naming)
 };

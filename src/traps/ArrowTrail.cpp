@@ -5,7 +5,7 @@
 
 void ArrowTrail::LateUpdate() {
     if (!arrow || !streak) return;
-    const bool flying = arrow->isLaunched;
+    const bool flying = arrow->IsLaunched();
     if (flying == shown_) return;
     shown_ = flying;
     streak->SetEnabled(flying);

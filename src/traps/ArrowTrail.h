@@ -10,6 +10,8 @@ class MeshRenderer;
 // resting one (inside its tower) shows nothing; the streak starts hidden. It only reads the arrow.
 class ArrowTrail : public Component {
 public:
+    // Settings, from the template.
+    // The arrow watched, and the streak shown behind it in flight.
     Ref<Arrow> arrow;
     Ref<MeshRenderer> streak;
 

@@ -11,8 +11,10 @@ class TrapSounds;
 // with its "Fire" trigger. Every fire hit, on the player or on an enemy, deals fireDamage.
 class FlameThrower : public Component {
 public:
+    // Settings, from the template.
     // Seconds for each half turn.
     float timeToRotate = 3.0f;
+    // The part that turns, carrying the flame.
     Ref<GameObject> rotater;
     // One value for the whole program, never changed: the player and the enemies deal it to
     // themselves through their fire contacts.
@@ -26,5 +28,6 @@ public:
 private:
     void Roar();
 
-    Ref<TrapSounds> sounds;
+    // Found at setup, under the name the trap's design gives it.
+    Ref<TrapSounds> sounds;  // NOLINT(readability-identifier-naming)
 };

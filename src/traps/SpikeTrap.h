@@ -13,11 +13,15 @@ class TrapSounds;
 // itself can be placed anywhere without disturbing the cycle.
 class SpikeTrap : public Component {
 public:
+    // Settings, from the template.
     // The part that moves; its position is the centre of the strike.
     Ref<GameObject> spike;
+    // Health taken from whoever the strike meets.
     int damage = 1;
+    // How far the spike rises, and the seconds it stays hidden between strikes.
     float spikeYIncrease = 1.0f;
     float waitWhenHidden = 1.0f;
+    // The seconds and the curve of each rise and each sink.
     float animTime = 0.2f;
     Ease animEase = Ease::InOutBounce;
 
@@ -39,7 +43,10 @@ private:
     void Strike();
     void PutSpikeAtRest();
 
+    // Found at setup, and the run state, under the names the trap's design gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     // The spike's local resting place, recorded before the first frame.
     Vec3 startPos{0.0f};
     Ref<TrapSounds> sounds;
+    // NOLINTEND(readability-identifier-naming)
 };

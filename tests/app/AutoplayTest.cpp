@@ -92,13 +92,13 @@ TEST(Autoplay, PicksAnUpgradeWhenThePanelOpens) {
     b.lab.t.StepSeconds(1.0);
     const LevelUp& levelUp = b.Find<LevelUp>();
     EXPECT_FALSE(levelUp.IsShown());
-    EXPECT_EQ(levelUp.enduranceChosen, 1) << "healthy, so it takes endurance";
+    EXPECT_EQ(levelUp.EnduranceChosen(), 1) << "healthy, so it takes endurance";
     EXPECT_EQ(b.lab.t.app().time().TimeScale(), 1.0f);
 
     b.lab.player().health = 20;
     b.Find<PlayerExperience>().AddExperience(20);
     b.lab.t.StepSeconds(1.0);
-    EXPECT_EQ(levelUp.vitalityChosen, 1) << "hurt, so it takes vitality";
+    EXPECT_EQ(levelUp.VitalityChosen(), 1) << "hurt, so it takes vitality";
 }
 
 TEST(Autoplay, TurnsAsideOntoAnEventTileInTheNextRowAndPlaysItsStory) {

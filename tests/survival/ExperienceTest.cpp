@@ -42,7 +42,7 @@ TEST(Experience, TheRequirementDoublesAndTheRemainderCarriesOverOneLevelPerCall)
         ExperienceWorld e;
         e.xp.currentExp = c.start;
         e.xp.AddExperience(c.added);
-        EXPECT_EQ(e.xp.currentLevel, c.level);
+        EXPECT_EQ(e.xp.CurrentLevel(), c.level);
         EXPECT_EQ(e.xp.currentExp, c.exp);
         EXPECT_EQ(e.xp.nextExp, c.next);
     }
@@ -53,7 +53,7 @@ TEST(Experience, TheRequirementDoublesAndTheRemainderCarriesOverOneLevelPerCall)
     e.WaitForTheBar();
     e.panel.GainStrength();
     e.xp.AddExperience(1);
-    EXPECT_EQ(e.xp.currentLevel, 3);
+    EXPECT_EQ(e.xp.CurrentLevel(), 3);
     EXPECT_EQ(e.xp.currentExp, 5);
     EXPECT_EQ(e.xp.nextExp, 40);
 }
@@ -123,15 +123,15 @@ TEST(Experience, TwoLevelsGainedAtOnceAreChosenOneAfterTheOther) {
     e.xp.AddExperience(10);
     e.xp.AddExperience(20);
     e.WaitForTheBar();
-    ASSERT_EQ(e.xp.currentLevel, 3);
+    ASSERT_EQ(e.xp.CurrentLevel(), 3);
     e.panel.GainVitality();
     EXPECT_TRUE(e.PanelShown());
     EXPECT_EQ(e.s.TimeScale(), 0.0f);
     e.panel.GainStrength();
     EXPECT_FALSE(e.PanelShown());
     EXPECT_EQ(e.s.TimeScale(), 1.0f);
-    EXPECT_EQ(e.panel.vitalityChosen, 1);
-    EXPECT_EQ(e.panel.strengthChosen, 1);
+    EXPECT_EQ(e.panel.VitalityChosen(), 1);
+    EXPECT_EQ(e.panel.StrengthChosen(), 1);
 }
 
 // A level gained while the panel is open waits, frozen, and opens the panel again after the choice.

@@ -73,7 +73,7 @@ TEST(Hunger, CountModeMealsNeedTheFoodTheyEatAndRoomInTheMeter) {
         EXPECT_EQ(s.foodText->text, FoodText(c.foodAfter));
         const bool refused = c.food >= c.meal && c.eatSounds == 0;
         EXPECT_EQ(s.Sounds("full"), refused ? 1 : 0);
-        EXPECT_EQ(s.hunger->mealsRefused, refused ? 1 : 0);
+        EXPECT_EQ(s.hunger->MealsRefused(), refused ? 1 : 0);
         if (c.eatSounds == 0) continue;
         s.w.t.StepSeconds(Hunger::kBarSeconds + 0.05);
         EXPECT_FLOAT_EQ(s.hungerBar->FillAmount(), static_cast<float>(c.meterAfter) / 20.0f);

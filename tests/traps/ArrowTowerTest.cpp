@@ -23,12 +23,12 @@ TEST(ArrowTower, ArrowHitsOncePerFlightAndRests) {
     ArrowTower* tower = nullptr;
     EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::Tower(scene, {0.0f, 0.0f, 3.0f}); });
     e.w.t.Step();
-    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_TRUE(tower->arrow1->IsLaunched());
     EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 1);  // the launch
     e.w.t.StepSeconds(0.95);
     EXPECT_EQ(e.w.player->health, 100 - 7);
     EXPECT_EQ(e.w.player->damageTaken.Of(DamageTally::Source::Arrow), 7);
-    EXPECT_FALSE(tower->arrow1->isLaunched);
+    EXPECT_FALSE(tower->arrow1->IsLaunched());
     EXPECT_EQ(tower->arrow1->transform().LocalPosition(), Vec3(0.0f, 0.5f, 0.0f));
     EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 2);  // and the hit
     e.w.t.StepSeconds(1.0);
@@ -42,11 +42,11 @@ TEST(ArrowTower, VolleyOverrunsAFlightStillUnderWay) {
     EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::Tower(scene, {-2.0f, 0.0f, 12.0f}, 90.0f); });
     e.w.t.Step();
     e.w.t.StepSeconds(0.9);
-    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_TRUE(tower->arrow1->IsLaunched());
     EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 1);
     e.w.t.StepSeconds(0.12);
     EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 3);
-    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_TRUE(tower->arrow1->IsLaunched());
     EXPECT_GT(tower->arrow1->transform().LocalPosition().z, -0.5f);
 }
 
@@ -75,13 +75,13 @@ TEST(ArrowTower, TheGamesArrowIsStoppedByWhateverStandsInItsWay) {
             scene.Instantiate(templates.Require(obstacle), {2.0f, 0.0f, 12.0f});
         });
         e.w.t.Step();
-        ASSERT_TRUE(tower->arrow1->isLaunched && tower->arrow2->isLaunched);
+        ASSERT_TRUE(tower->arrow1->IsLaunched() && tower->arrow2->IsLaunched());
         Arrow& blocked = tower->arrow1->EndPoint().x > 0.0f ? *tower->arrow1 : *tower->arrow2;
         Arrow& open = &blocked == tower->arrow1.Get() ? *tower->arrow2 : *tower->arrow1;
         e.w.t.StepSeconds(0.7);
-        EXPECT_FALSE(blocked.isLaunched);
+        EXPECT_FALSE(blocked.IsLaunched());
         EXPECT_EQ(blocked.transform().Position(), blocked.RestPoint());
-        EXPECT_TRUE(open.isLaunched) << "its own tower's walls do not stop it";
+        EXPECT_TRUE(open.IsLaunched()) << "its own tower's walls do not stop it";
         EXPECT_LT(open.transform().Position().x, -1.5f);
     }
 }
@@ -94,10 +94,10 @@ TEST(ArrowTower, TheGamesVolleysOverrunTheirFlights) {
     e.w.t.Step();
     const Arrow& arrow = *tower->arrow1;
     e.w.t.StepSeconds(tower->waitBeforeFireAgain - 0.05);
-    EXPECT_TRUE(arrow.isLaunched);
+    EXPECT_TRUE(arrow.IsLaunched());
     EXPECT_GT(glm::distance(arrow.transform().Position(), arrow.EndPoint()), 0.3f) << "short of its end";
     e.w.t.StepSeconds(0.1);
-    EXPECT_TRUE(arrow.isLaunched);
+    EXPECT_TRUE(arrow.IsLaunched());
     EXPECT_LT(glm::distance(arrow.transform().Position(), arrow.RestPoint()), 0.5f) << "flying again";
 }
 
@@ -108,10 +108,10 @@ TEST(ArrowTower, TowerOutOfViewHoldsItsVolleysUntilThePlayerNears) {
     EnemyWorld e([&](Scene& scene) { tower = &TrapWorld::Tower(scene, {0.0f, 0.0f, 60.0f}); });
     e.w.t.StepSeconds(2.5);
     EXPECT_EQ(TrapWorld::Puffs(e.w.t.scene()), 0);
-    EXPECT_FALSE(tower->arrow1->isLaunched);
+    EXPECT_FALSE(tower->arrow1->IsLaunched());
     PlayerSquare::targetPosition = {0.0f, 0.0f, 50.0f};
     e.w.t.StepSeconds(1.0);
-    EXPECT_TRUE(tower->arrow1->isLaunched);
+    EXPECT_TRUE(tower->arrow1->IsLaunched());
     EXPECT_GE(TrapWorld::Puffs(e.w.t.scene()), 1);
 }
 

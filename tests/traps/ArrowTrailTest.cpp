@@ -32,8 +32,8 @@ TEST(ArrowTrail, AnArrowStreaksOnlyWhileItFlies) {
     const Arrow& open = &blocked == tower->arrow1.Get() ? *tower->arrow2 : *tower->arrow1;
     EXPECT_TRUE(Streaks(blocked) && Streaks(open)) << "both fly from the volley";
     e.w.t.StepSeconds(0.7);
-    ASSERT_FALSE(blocked.isLaunched);
-    ASSERT_TRUE(open.isLaunched);
+    ASSERT_FALSE(blocked.IsLaunched());
+    ASSERT_TRUE(open.IsLaunched());
     EXPECT_FALSE(Streaks(blocked)) << "at rest in its tower";
     EXPECT_TRUE(Streaks(open));
 }

@@ -81,7 +81,7 @@ TEST(MisassembledHazards, TagsWithoutTheirComponentsAreSkipped) {
     });
     e.w.t.StepSeconds(3.0);
     EXPECT_EQ(e.w.player->health, 100);
-    EXPECT_FALSE(e.w.t.scene().FindObjectOfType<ArrowTower>()->arrow1->isLaunched) << "stopped by a decoy";
+    EXPECT_FALSE(e.w.t.scene().FindObjectOfType<ArrowTower>()->arrow1->IsLaunched()) << "stopped by a decoy";
 }
 
 }  // namespace

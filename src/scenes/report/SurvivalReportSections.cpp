@@ -25,7 +25,7 @@ ReportSection SurvivalReportSections::Food() {
                 fields["hunger"] = hunger->useTimerBased ? nlohmann::ordered_json(secondsLeft)
                                                          : nlohmann::ordered_json(hunger->currentHunger);
                 fields["starving"] = hunger->IsStarving();
-                fields["mealsRefused"] = hunger->mealsRefused;
+                fields["mealsRefused"] = hunger->MealsRefused();
             }};
 }
 
@@ -36,7 +36,7 @@ ReportSection SurvivalReportSections::Experience() {
                 if (!context.scene) return;
                 const auto* experience = ReportSection::FindEvenSwitchedOff<PlayerExperience>(*context.scene);
                 if (!experience) return;
-                fields["level"] = experience->currentLevel;
+                fields["level"] = experience->CurrentLevel();
                 fields["xp"] = experience->currentExp;
                 fields["nextXp"] = experience->nextExp;
             }};
@@ -48,9 +48,9 @@ ReportSection SurvivalReportSections::Growth() {
             [](const ReportSection::Context& context, nlohmann::ordered_json& fields) {
                 if (!context.scene) return;
                 if (const auto* levelUp = ReportSection::FindEvenSwitchedOff<LevelUp>(*context.scene)) {
-                    fields["upgrades"] = {{"vitality", levelUp->vitalityChosen},
-                                          {"endurance", levelUp->enduranceChosen},
-                                          {"strength", levelUp->strengthChosen}};
+                    fields["upgrades"] = {{"vitality", levelUp->VitalityChosen()},
+                                          {"endurance", levelUp->EnduranceChosen()},
+                                          {"strength", levelUp->StrengthChosen()}};
                 }
                 if (const auto* rests = ReportSection::FindEvenSwitchedOff<RestRecord>(*context.scene))
                     fields["restPointsUsed"] = rests->restPointsUsed;

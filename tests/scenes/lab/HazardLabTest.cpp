@@ -66,7 +66,7 @@ TEST(HazardLab, ABeetleBesideThePlayerStrikesForItsAttackAndFallsToTwoStrikes) {
     EXPECT_NE(lab.t.scene().Find("EnemyPuff"), nullptr);
     EXPECT_EQ(Played(lab, "enemyDeath"), 1);
     // Its 10 experience make the first level.
-    EXPECT_EQ(lab.t.scene().FindObjectOfType<PlayerExperience>()->currentLevel, 2);
+    EXPECT_EQ(lab.t.scene().FindObjectOfType<PlayerExperience>()->CurrentLevel(), 2);
 }
 
 TEST(HazardLab, ABeetleStrikesAndFallsAsTheTuningSays) {
