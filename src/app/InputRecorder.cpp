@@ -1,5 +1,6 @@
 #include "app/InputRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include "core/StdCompat.h"
 
@@ -72,7 +73,7 @@ void InputRecorder::Close(Application& app) {
 }
 
 void InputRecorder::TakeLastFrameTime(Application& app) {
-    const float step = start_.frameSeconds.value_or(app.time().UnscaledDeltaTime());
+    const float step = app.time().UnscaledDeltaTime();
     steps_.push_back(step);
     clock_ += step;
 }
@@ -90,8 +91,12 @@ std::string InputRecorder::Text() const {
     text += std::string("intro ") + (start_.intro ? "play" : "skip") + "\n";
     text += "clock " + Seconds(fixedPhase_) + " " + Number(timeScale_) + "\n";
     text += "length " + std::to_string(frames_) + "\n";
-    if (start_.frameSeconds) {
+    const bool even =
+        std::all_of(steps_.begin(), steps_.end(), [&](float step) { return step == steps_.front(); });
+    if (steps_.empty() && start_.frameSeconds) {
         text += "dt " + Number(*start_.frameSeconds) + "\n";
+    } else if (!steps_.empty() && even) {
+        text += "dt " + Number(steps_.front()) + "\n";
     } else {
         for (size_t i = 0; i < steps_.size(); i += kStepsPerLine) {
             text += "steps";

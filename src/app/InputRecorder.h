@@ -21,7 +21,8 @@ public:
         uint64_t seed = 0;
         std::string scene;
         bool intro = false;
-        // The fixed frame time of the run; empty for one on the real clock.
+        // The fixed frame time of the run, named until its first frame has run; empty for one on the
+        // real clock. The recording names the frame times its frames did run at.
         std::optional<float> frameSeconds;
     };
 
