@@ -31,7 +31,7 @@ GameSession::GameSession(std::string program, RunOptions options, RunInputs inpu
       options_(std::move(options)),
       inputs_(std::move(inputs)),
       app_(std::move(app)),
-      lastRun_(LastRunFile::BesideStore(app_->store().Path())) {
+      lastRun_(LastRunFile::BesideStore(app_->store().IsPersistent() ? app_->store().Path() : "")) {
     director_ = std::make_unique<ReplayDirector>(*app_, options_.frameSeconds, lastRun_.Path());
     app_->replays = director_.get();
     app_->sceneBuilding = [this](const std::string& sceneName) { PrepareScene(sceneName); };

@@ -4,17 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/StdCompat.h"
 #include "platform/system/RegularFile.h"
-
-namespace {
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kHasThreads = false;
-#else
-constexpr bool kHasThreads = true;
-#endif
-
-}  // namespace
 
 LastRunFile::~LastRunFile() {
     Wait();
@@ -28,7 +19,7 @@ std::string LastRunFile::BesideStore(const std::string& storePath) {
 void LastRunFile::Save(std::string text) {
     if (path_.empty()) return;
     Wait();
-    if constexpr (kHasThreads) {
+    if constexpr (compat::kHasThreads) {
         writer_ = std::thread([path = path_, text = std::move(text)] { Write(path, text); });
     } else {
         Write(path_, text);
