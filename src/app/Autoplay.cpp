@@ -7,7 +7,6 @@
 
 #include "app/AutoplayHazards.h"
 #include "app/UiLocator.h"
-#include "core/Random.h"
 #include "core/Tags.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -112,7 +111,7 @@ bool Autoplay::PlayStory(Application& app, double seconds) {
         const StoryEventPooler* pooler = story->myStoryEventPooler.Get();
         const StoryEvent* event = pooler ? pooler->EventAt(story->currentStoryEventIndex) : nullptr;
         if (!event || event->availableChoices.empty()) return true;
-        const int pick = Random::Range(0, static_cast<int>(event->availableChoices.size()));
+        const int pick = static_cast<int>(picks_() % event->availableChoices.size());
         button =
             event->isCard ? StoryPanelBuilder::CardName(pick) : StoryPanelBuilder::ChoiceButtonName(pick);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include "core/MoveDir.h"
@@ -89,6 +90,10 @@ private:
     bool Tap(Application& app, std::string_view button, double seconds);
 
     Cast cast_;
+    // Its picks of cards and choices come from a generator of its own: a person's choice draws
+    // nothing from the game's, so a recording of its run replays without it to the same run.
+    static constexpr uint64_t kPicksSeed = 0x5eed;
+    std::mt19937_64 picks_{kPicksSeed};
     bool holding_ = false;
     std::optional<Vec2> tapAt_;
     double lastSwipe_ = -1.0;

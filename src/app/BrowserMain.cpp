@@ -31,7 +31,7 @@ int PlayInPage(std::unique_ptr<GameSession> owned) {
     GameSession* session = owned.release();
     auto runner = std::make_unique<WebRunner>(
         session->app(), WebSettingsFor(session->options()),
-        [session](Application&, double seconds) { session->FeedInputs(seconds); },
+        [session](Application&, double seconds) { return session->FeedInputs(seconds); },
         [session](long long frames, double seconds) {
             return RunReport::Build(session->app(), frames, seconds).dump();
         },

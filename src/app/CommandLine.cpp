@@ -172,6 +172,11 @@ constexpr KnownOption kOptions[] = {
      "\"dt S\" names the frame time the script was made with,\n"
      "and a run at another frame time says so on stderr",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--input", v, o.inputFile); }},
+    {"--record", "FILE",
+     "write what the player did in the game's run, with its\n"
+     "frame times, seed and version, as a script --input replays;\n"
+     "the last run is always kept as last-run.txt in the data folder",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--record", v, o.recordFile); }},
     {"--autoplay", "", "a built-in player hops along the strip", SetFlag<&RunOptions::autoplay>},
     {"--report", "FILE|-", "write a JSON summary of the run at exit",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--report", v, o.reportFile); }},

@@ -31,7 +31,7 @@ int RunInWindow(std::unique_ptr<GameSession> session, std::chrono::steady_clock:
     DesktopSettings settings = DesktopSettingsFor(session->options());
     settings.launched = launched;
     const DesktopRunner::Outcome outcome = DesktopRunner::Run(
-        session->app(), settings, [&](Application&, double seconds) { session->FeedInputs(seconds); });
+        session->app(), settings, [&](Application&, double seconds) { return session->FeedInputs(seconds); });
     return session->Finish(outcome.exitStatus, outcome.frames, outcome.seconds);
 }
 

@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/ReplayDirector.h"
 #include "app/RunInputs.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
@@ -53,22 +54,42 @@ std::optional<int> ReadOptions(const std::string& program, const std::vector<std
     return std::nullopt;
 }
 
-bool LoadInputs(const std::string& program, const RunOptions& options, RunInputs& inputs) {
+// A recording sets up its run as it was made, where the command line does not say otherwise.
+void TakeRecordedRun(const InputScript::Header& header, RunOptions& options) {
+    if (!options.seed) options.seed = header.seed;
+    if (options.scene.empty()) options.scene = header.scene;
+    if (header.intro == false) options.skipIntro = true;
+}
+
+// The exit status for a script that cannot be played, or nothing when it can.
+std::optional<int> LoadInputs(const std::string& program, RunOptions& options, RunInputs& inputs) {
     if (!options.inputFile.empty()) {
         InputScript::Result script = InputScript::Load(options.inputFile);
         if (!script.ok()) {
             PrintError(program, script.error);
-            return false;
+            return kRunFailed;
+        }
+        if (script.script.IsRecording()) {
+            // A recording that would drift is refused like any option that cannot be followed.
+            if (std::string refusal = ReplayDirector::Refusal(script.script, options.frameSeconds);
+                !refusal.empty()) {
+                PrintError(program,
+                           options.inputFile + ": " + refusal + "; this is " + CommandLine::VersionText() +
+                               ", and it plays recordings of its own version at their own frame times");
+                return CommandLine::kUsageStatus;
+            }
+            TakeRecordedRun(script.script.RunHeader(), options);
         }
         // A windowed run without --dt follows the real clock.
         const std::optional<float> runFrameSeconds =
             options.headless ? std::optional<float>(options.FixedFrameSeconds()) : options.frameSeconds;
-        if (std::string notice = script.script.FrameTimeNotice(runFrameSeconds); !notice.empty())
+        if (std::string notice = script.script.FrameTimeNotice(runFrameSeconds);
+            !notice.empty() && !script.script.IsRecording())
             PrintError(program, notice);
         inputs.SetScript(std::make_unique<InputScriptPlayer>(std::move(script.script), UiLocator::CentreOf));
     }
     if (options.autoplay) inputs.SetAutoplay(std::make_unique<Autoplay>());
-    return true;
+    return std::nullopt;
 }
 
 // The run's story catalogue, read once for every scene that plays it. One brought by the player,
@@ -174,7 +195,10 @@ int RunHeadless(GameSession& session) {
     Application& app = session.app();
     const RunOptions& options = session.options();
     HeadlessRunner runner(app, options.FixedFrameSeconds());
-    runner.SetInputScript([&](Input&, long long, double seconds) { session.FeedInputs(seconds); });
+    std::optional<float> frameTime;
+    runner.SetInputScript(
+        [&](Input&, long long, double seconds) { frameTime = session.FeedInputs(seconds); });
+    runner.SetFrameClock([&] { return frameTime; });
     const auto started = std::chrono::steady_clock::now();
     runner.Step(HeadlessFrameBudget(options));
     if (options.stats) {
@@ -211,8 +235,9 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     std::shared_ptr<const Tuning> tuning;
     std::shared_ptr<const LabLayout> lab;
     StoryCatalogue story;
-    if (!LoadInputs(program, options, inputs) || !ReadTuning(program, options, tuning) ||
-        !ReadLab(program, options, tuning, lab) || !ReadStory(program, options, lab.get(), story))
+    if (std::optional<int> refused = LoadInputs(program, options, inputs)) return *refused;
+    if (!ReadTuning(program, options, tuning) || !ReadLab(program, options, tuning, lab) ||
+        !ReadStory(program, options, lab.get(), story))
         return kRunFailed;
 
     auto session =

@@ -1,13 +1,27 @@
 #include "app/GameSession.h"
 
+#include <climits>
 #include <cstdio>
 
+#include "Version.h"
 #include "app/RunReport.h"
+#include "core/PlayerRun.h"
+#include "core/Random.h"
 #include "platform/system/Application.h"
+#include "platform/system/RegularFile.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
 constexpr int kRunFailed = 1;
+
+// A seed for a run that was given none, drawn from the game's own generator so that a seeded
+// launch stays reproducible run after run.
+uint64_t DrawSeed() {
+    const auto high = static_cast<uint64_t>(Random::Range(0, INT_MAX));
+    const auto low = static_cast<uint64_t>(Random::Range(0, INT_MAX));
+    return (high << 31) | low;
+}
 
 }  // namespace
 
@@ -16,15 +30,77 @@ GameSession::GameSession(std::string program, RunOptions options, RunInputs inpu
     : program_(std::move(program)),
       options_(std::move(options)),
       inputs_(std::move(inputs)),
-      app_(std::move(app)) {}
+      app_(std::move(app)),
+      lastRun_(LastRunFile::BesideStore(app_->store().IsPersistent() ? app_->store().Path() : "")) {
+    director_ = std::make_unique<ReplayDirector>(*app_, options_.frameSeconds, lastRun_.Path());
+    app_->replays = director_.get();
+    app_->sceneBuilding = [this](const std::string& sceneName) { PrepareScene(sceneName); };
+}
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    app_->sceneBuilding = nullptr;
+    app_->replays = nullptr;
+}
 
-void GameSession::FeedInputs(double seconds) {
+void GameSession::PrepareScene(const std::string& sceneName) {
+    ++scenesBuilt_;
+    if (director_->PrepareScene(sceneName) || sceneName != kRunScene) return;
+    // The launch's seed plays its first run, whether it starts at once or from the menu.
+    const uint64_t seed = !seedPlayed_ && options_.seed ? *options_.seed : DrawSeed();
+    seedPlayed_ = true;
+    Random::Seed(seed);
+    const std::optional<float> frameSeconds =
+        options_.headless ? std::optional<float>(options_.FixedFrameSeconds()) : options_.frameSeconds;
+    nextRun_ =
+        InputRecorder::Start{FOGSTEP_VERSION, seed, sceneName, GameScene::WantsOpening(*app_), frameSeconds};
+}
+
+std::optional<float> GameSession::FeedInputs(double seconds) {
+    if (director_->Watching()) return director_->Feed();
     inputs_.Feed(*app_, seconds);
+    FollowRun();
+    recorder_.Observe(*app_);
+    return inputs_.FrameTime();
+}
+
+void GameSession::FollowRun() {
+    if (followedScene_ != scenesBuilt_) {
+        followedScene_ = scenesBuilt_;
+        if (recorder_.Recording() && !runKept_) KeepLastRun();
+        if (nextRun_) {
+            recorder_.Begin(*app_, *nextRun_);
+            nextRun_.reset();
+            runKept_ = false;
+        } else if (recorder_.Recording()) {
+            recorder_ = InputRecorder();
+        }
+        return;
+    }
+    if (recorder_.Recording() && !runKept_ && PlayerRun::isDead) KeepLastRun();
+}
+
+void GameSession::KeepLastRun() {
+    runKept_ = true;
+    std::string text = recorder_.Text();
+    director_->Keep(text);
+    lastRun_.Save(std::move(text));
+}
+
+void GameSession::WriteRecording() {
+    if (options_.recordFile.empty()) return;
+    std::string error;
+    if (!recorder_.Recording()) {
+        PrintError("nothing to write to " + options_.recordFile + ": the run never reached the game");
+        return;
+    }
+    if (!RegularFile::Write(options_.recordFile, recorder_.Text(), error)) PrintError(error);
 }
 
 int GameSession::Finish(int status, long long frames, double seconds) {
+    recorder_.Close(*app_);
+    if (recorder_.Recording() && !runKept_) KeepLastRun();
+    WriteRecording();
+    lastRun_.Wait();
     if (options_.reportFile.empty()) return status;
     std::string error;
     if (!RunReport::Write(RunReport::Build(*app_, frames, seconds), options_.reportFile, error)) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/InputRecorder.h"
+#include "app/LastRunFile.h"
+#include "app/ReplayDirector.h"
 #include "app/RunInputs.h"
 #include "app/RunOptions.h"
 
@@ -22,17 +26,36 @@ public:
     const RunOptions& options() const { return options_; }
     const std::string& program() const { return program_; }
 
-    // What plays in place of a person, before the frame that starts `seconds` into the run.
-    void FeedInputs(double seconds);
+    // What plays in place of a person, before the frame that starts `seconds` into the run, and
+    // what the game's run records of it. The frame time that frame must step when a replay names
+    // one.
+    std::optional<float> FeedInputs(double seconds);
     // Writes the report the command line asked for; the run's exit status, which a report that
     // could not be written turns into a failure.
     int Finish(int status, long long frames, double seconds);
     // "program: message" on stderr.
     void PrintError(const std::string& message) const;
 
+    static constexpr const char* kRunScene = "Game";
+
 private:
+    // Seeds and notes down a run of the game before its scene is built.
+    void PrepareScene(const std::string& sceneName);
+    // Starts recording a run when its scene comes up, keeps it when it ends.
+    void FollowRun();
+    void KeepLastRun();
+    void WriteRecording();
+
     std::string program_;
     RunOptions options_;
     RunInputs inputs_;
     std::unique_ptr<Application> app_;
+    InputRecorder recorder_;
+    std::optional<InputRecorder::Start> nextRun_;
+    LastRunFile lastRun_;
+    std::unique_ptr<ReplayDirector> director_;
+    long long scenesBuilt_ = 0;
+    long long followedScene_ = 0;
+    bool runKept_ = false;
+    bool seedPlayed_ = false;
 };

@@ -10,7 +10,8 @@ HeadlessRunner::HeadlessRunner(Application& app, float frameSeconds)
 void HeadlessRunner::Step(long long frames) {
     for (long long i = 0; i < frames && !app_.QuitRequested(); ++i) {
         if (script_) script_(app_.input(), frames_, Seconds());
-        app_.Frame(frameSeconds_);
+        const std::optional<float> frameTime = clock_ ? clock_() : std::nullopt;
+        app_.Frame(frameTime.value_or(frameSeconds_));
         ++frames_;
     }
 }

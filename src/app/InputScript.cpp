@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -63,18 +64,65 @@ std::string FormatSeconds(float seconds) {
     return error == std::errc() ? std::string(text, end) : std::to_string(seconds);
 }
 
+// A point on the screen: no window is larger, and a point beyond a float would not survive the cast.
+std::string ParsePoint(std::string_view& rest, const std::string& after, const std::string& what,
+                       Vec2& point) {
+    std::string_view xWord = TakeWord(rest);
+    std::string_view yWord = TakeWord(rest);
+    std::optional<double> x = ParseFinite(xWord);
+    std::optional<double> y = ParseFinite(yWord);
+    if (!x) return "expected the pixel X after '" + after + "', got " + Got(xWord);
+    if (!y) return "expected the pixel Y after '" + after + " X', got " + Got(yWord);
+    constexpr double kFarthest = CommandLine::kLargestWindowSide;
+    if (*x < 0.0 || *x > kFarthest || *y < 0.0 || *y > kFarthest) {
+        return "expected " + what + " inside the window, X and Y from 0 to " +
+               std::to_string(CommandLine::kLargestWindowSide) + " pixels, got " +
+               Got(std::string(xWord) + " " + std::string(yWord));
+    }
+    point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
+    return {};
+}
+
+// What may follow a press: where it lands ("from X Y", swipes only) and when it is let go.
+std::string ParsePressEnd(std::string_view rest, ScriptedEvent& event, bool takesFrom) {
+    std::string_view word = TakeWord(rest);
+    if (takesFrom && word == "from") {
+        Vec2 point{0.0f};
+        if (std::string expected = ParsePoint(rest, "from", "a press", point); !expected.empty())
+            return expected;
+        event.from = point;
+        word = TakeWord(rest);
+    }
+    if (word == "until") {
+        std::string_view timeWord = TakeWord(rest);
+        std::optional<double> until = ParseFinite(timeWord);
+        if (!until || *until < event.time)
+            return "expected the time the press is let go, not before its own, got " + Got(timeWord);
+        event.until = *until;
+        word = TakeWord(rest);
+    }
+    if (!word.empty()) {
+        const std::string unread = std::string(word) + (rest.empty() ? "" : " ") + std::string(rest);
+        return std::string("expected ") + (takesFrom ? "'from X Y', " : "") +
+               "'until T' or the end of the line, got " + Got(unread);
+    }
+    return {};
+}
+
 std::string ParseSwipeLength(std::string_view rest, MoveDir direction, ScriptedEvent& event) {
     float pixels = InputScript::kDefaultSwipePixels;
-    if (!rest.empty()) {
-        std::string_view length = TakeWord(rest);
-        std::optional<double> parsed = ParseFinite(length);
-        if (!parsed || *parsed <= 0.0) return "expected a swipe length in pixels above 0, got " + Got(length);
-        if (!FitsAFloat(*parsed)) return "the swipe length " + Got(length) + " is too large";
+    std::string_view length = Trim(rest);
+    std::string_view afterLength = length;
+    std::string_view first = TakeWord(afterLength);
+    if (!first.empty() && first != "from" && first != "until") {
+        std::optional<double> parsed = ParseFinite(first);
+        if (!parsed || *parsed <= 0.0) return "expected a swipe length in pixels above 0, got " + Got(first);
+        if (!FitsAFloat(*parsed)) return "the swipe length " + Got(first) + " is too large";
         pixels = static_cast<float>(*parsed);
-        if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+        rest = afterLength;
     }
     event.drag = SwipeDirection(direction) * pixels;
-    return {};
+    return ParsePressEnd(rest, event, true);
 }
 
 std::string ParseSwipeVector(std::string_view xWord, std::string_view rest, ScriptedEvent& event) {
@@ -84,9 +132,8 @@ std::string ParseSwipeVector(std::string_view xWord, std::string_view rest, Scri
     if (!dy) return "expected the pixel DY after 'swipe DX', got " + Got(yWord);
     if (!FitsAFloat(*dx) || !FitsAFloat(*dy))
         return "the swipe " + Got(std::string(xWord) + " " + std::string(yWord)) + " is too large";
-    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
     event.drag = Vec2(static_cast<float>(*dx), static_cast<float>(*dy));
-    return {};
+    return ParsePressEnd(rest, event, true);
 }
 
 std::string ParseSwipe(std::string_view rest, ScriptedEvent& event) {
@@ -109,23 +156,10 @@ std::string ParseKey(std::string_view rest, ScriptedEvent& event) {
 }
 
 std::string ParseTap(std::string_view rest, ScriptedEvent& event) {
-    std::string_view xWord = TakeWord(rest);
-    std::string_view yWord = TakeWord(rest);
-    std::optional<double> x = ParseFinite(xWord);
-    std::optional<double> y = ParseFinite(yWord);
-    if (!x) return "expected the pixel X after 'tap', got " + Got(xWord);
-    if (!y) return "expected the pixel Y after 'tap X', got " + Got(yWord);
-    // No window is larger, and a point beyond a float would not survive the cast.
-    constexpr double kFarthest = CommandLine::kLargestWindowSide;
-    if (*x < 0.0 || *x > kFarthest || *y < 0.0 || *y > kFarthest) {
-        return "expected a tap inside the window, X and Y from 0 to " +
-               std::to_string(CommandLine::kLargestWindowSide) + " pixels, got " +
-               Got(std::string(xWord) + " " + std::string(yWord));
-    }
-    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    if (std::string expected = ParsePoint(rest, "tap", "a tap", event.point); !expected.empty())
+        return expected;
     event.kind = ScriptedEvent::Kind::Tap;
-    event.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
-    return {};
+    return ParsePressEnd(rest, event, false);
 }
 
 // Reads the part of a line after its time; returns what was expected when it does not fit.
@@ -160,6 +194,89 @@ std::string ParseFrameTime(std::string_view rest, std::optional<float>& frameSec
     return {};
 }
 
+std::string ParseSteps(std::string_view rest, std::vector<float>& steps) {
+    if (rest.empty()) return "expected frame times in seconds from 0.000001 to 1 after 'steps', got nothing";
+    while (!rest.empty()) {
+        std::string_view word = TakeWord(rest);
+        std::optional<double> seconds = ParseFinite(word);
+        if (!seconds || *seconds < 0.0 || *seconds > CommandLine::kLongestFrameSeconds)
+            return "expected frame times in seconds from 0.000001 to 1 after 'steps', got " + Got(word);
+        steps.push_back(static_cast<float>(*seconds));
+    }
+    return {};
+}
+
+std::string ParseSeed(std::string_view rest, std::optional<uint64_t>& seed) {
+    std::string_view word = TakeWord(rest);
+    uint64_t value = 0;
+    auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || stop != word.data() + word.size())
+        return "expected a whole number 0 or more after 'seed', got " + Got(word);
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    seed = value;
+    return {};
+}
+
+std::string ParseLength(std::string_view rest, std::optional<long long>& length) {
+    std::string_view word = TakeWord(rest);
+    long long value = 0;
+    auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || stop != word.data() + word.size() || value < 0)
+        return "expected a number of frames, 0 or more, after 'length', got " + Got(word);
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    length = value;
+    return {};
+}
+
+std::string ParseIntro(std::string_view rest, std::optional<bool>& intro) {
+    std::string_view word = TakeWord(rest);
+    if ((word != "play" && word != "skip") || !rest.empty())
+        return "expected play or skip after 'intro', got " + Got(word);
+    intro = word == "play";
+    return {};
+}
+
+std::string ParseWords(std::string_view rest, const char* name, std::string& value) {
+    if (rest.empty()) return std::string("expected a name after '") + name + "'";
+    value = std::string(rest);
+    return {};
+}
+
+std::string ParseClock(std::string_view rest, InputScript::Header& header) {
+    std::string_view phaseWord = TakeWord(rest);
+    std::string_view scaleWord = TakeWord(rest);
+    std::optional<double> phase = ParseFinite(phaseWord);
+    std::optional<double> scale = ParseFinite(scaleWord);
+    if (!phase || *phase < 0.0 || *phase > 1.0)
+        return "expected the fixed steps' phase in seconds after 'clock', got " + Got(phaseWord);
+    if (!scale || *scale < 0.0 || !FitsAFloat(*scale))
+        return "expected the time scale after 'clock PHASE', got " + Got(scaleWord);
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    header.fixedPhase = *phase;
+    header.timeScale = static_cast<float>(*scale);
+    return {};
+}
+
+bool IsHeaderWord(std::string_view word) {
+    return word == "steps" || word == "version" || word == "seed" || word == "scene" || word == "intro" ||
+           word == "length" || word == "clock";
+}
+
+// Reads one header line other than "dt"; what was expected when it does not fit.
+std::string ParseHeaderLine(std::string_view word, std::string_view rest, InputScript::Header& header,
+                            bool frameTimeNamed) {
+    if (word == "steps") {
+        if (frameTimeNamed) return "a script names its frame time with 'dt' or with 'steps', not both";
+        return ParseSteps(rest, header.steps);
+    }
+    if (word == "version") return ParseWords(rest, "version", header.version);
+    if (word == "scene") return ParseWords(rest, "scene", header.scene);
+    if (word == "seed") return ParseSeed(rest, header.seed);
+    if (word == "intro") return ParseIntro(rest, header.intro);
+    if (word == "clock") return ParseClock(rest, header);
+    return ParseLength(rest, header.length);
+}
+
 }  // namespace
 
 InputScript::Result InputScript::Parse(std::string_view text, const std::string& fileName) {
@@ -177,10 +294,22 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
             return result;
         };
         std::string_view first = TakeWord(line);
+        Header& header = result.script.header_;
         if (first == "dt") {
             if (!result.script.events_.empty() || result.script.frameSeconds_)
                 return fail("the frame time line 'dt S' comes once, before the first event");
+            if (!header.steps.empty())
+                return fail("a script names its frame time with 'dt' or with 'steps', not both");
             if (std::string expected = ParseFrameTime(line, result.script.frameSeconds_); !expected.empty())
+                return fail(expected);
+            continue;
+        }
+        if (IsHeaderWord(first)) {
+            if (!result.script.events_.empty())
+                return fail("the header line '" + std::string(first) + "' comes before the first event");
+            const bool frameTimeNamed = result.script.frameSeconds_.has_value();
+            if (std::string expected = ParseHeaderLine(first, line, header, frameTimeNamed);
+                !expected.empty())
                 return fail(expected);
             continue;
         }

@@ -16,7 +16,13 @@ InputScriptPlayer::InputScriptPlayer(InputScript script, Locator locator)
     : script_(std::move(script)), locator_(std::move(locator)) {}
 
 void InputScriptPlayer::Feed(Application& app, double seconds) {
-    FinishPendingPresses(app);
+    if (script_.IsRecording() && frames_ == 0) StartClocks(app);
+    ++frames_;
+    if (script_.IsRecording()) {
+        seconds = clock_;
+        clock_ += FrameTime().value_or(0.0f);
+    }
+    FinishPendingPresses(app, seconds);
     const std::vector<ScriptedEvent>& events = script_.Events();
     while (next_ < events.size() && events[next_].time <= seconds + kSameInstant) {
         if (!Start(app, events[next_], seconds)) break;
@@ -24,13 +30,30 @@ void InputScriptPlayer::Feed(Application& app, double seconds) {
     }
 }
 
-void InputScriptPlayer::FinishPendingPresses(Application& app) {
+std::optional<float> InputScriptPlayer::FrameTime() const {
+    if (!script_.IsRecording()) return std::nullopt;
+    const std::vector<float>& steps = script_.RunHeader().steps;
+    const long long frame = frames_ > 0 ? frames_ - 1 : 0;
+    if (!steps.empty()) {
+        if (frame < static_cast<long long>(steps.size())) return steps[static_cast<size_t>(frame)];
+        return std::nullopt;
+    }
+    return script_.FrameSeconds();
+}
+
+void InputScriptPlayer::StartClocks(Application& app) {
+    const InputScript::Header& header = script_.RunHeader();
+    if (header.fixedPhase) app.time().SetFixedPhase(*header.fixedPhase);
+    if (header.timeScale) app.time().SetTimeScale(*header.timeScale);
+}
+
+void InputScriptPlayer::FinishPendingPresses(Application& app, double seconds) {
     Input& input = app.input();
     for (KeyCode key : pendingKeyReleases_) input.ReleaseKey(key);
     pendingKeyReleases_.clear();
     pointerBusy_ = pendingRelease_.has_value();
-    if (pendingRelease_) {
-        input.SetPointerPosition(*pendingRelease_);
+    if (pendingRelease_ && (!pendingRelease_->until || *pendingRelease_->until <= seconds + kSameInstant)) {
+        input.SetPointerPosition(pendingRelease_->at);
         input.ReleaseMouseButton(0);
         pendingRelease_.reset();
     }
@@ -49,21 +72,28 @@ bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, doub
     // The pointer does one press at a time: a release due this frame holds the next press back.
     if (pointerBusy_) return false;
     if (event.kind == ScriptedEvent::Kind::Swipe) {
-        const Vec2 centre = app.screenSize * 0.5f;
-        PressPointer(app, centre, centre + event.drag);
+        const Vec2 from = event.from.value_or(app.screenSize * 0.5f);
+        PressPointer(app, from, from + event.drag, event.until, seconds);
     } else if (event.kind == ScriptedEvent::Kind::Tap) {
-        PressPointer(app, event.point, event.point);
+        PressPointer(app, event.point, event.point, event.until, seconds);
     } else {
         Click(app, event);
     }
     return true;
 }
 
-void InputScriptPlayer::PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt) {
+void InputScriptPlayer::PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt,
+                                     std::optional<double> until, double pressedAt) {
     app.input().SetPointerPosition(at);
     app.input().PressMouseButton(0);
-    pendingRelease_ = releaseAt;
     pointerBusy_ = true;
+    // A press let go within its own frame, as a quick click between two frames is.
+    if (until && *until <= pressedAt + kSameInstant) {
+        app.input().SetPointerPosition(releaseAt);
+        app.input().ReleaseMouseButton(0);
+        return;
+    }
+    pendingRelease_ = PendingRelease{releaseAt, until};
 }
 
 void InputScriptPlayer::Click(Application& app, const ScriptedEvent& event) {

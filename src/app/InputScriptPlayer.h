@@ -12,7 +12,9 @@
 class Application;
 
 // Plays an input script into the application's input state, one frame at a time. A press and
-// its release land on consecutive frames, as a real pointer's would.
+// its release land on consecutive frames, as a real pointer's would, unless the script says when
+// the press is let go. A recording plays on its own clock, frame by frame from its first, and
+// names the frame time of each frame, so it repeats exactly whatever clock the run follows.
 class InputScriptPlayer {
 public:
     // The screen centre of the named UI object, in pixels with y up, or nothing when the
@@ -23,12 +25,24 @@ public:
 
     // Feeds the events due at `seconds` since the start of the run; call before each frame.
     void Feed(Application& app, double seconds);
+    // The frame time the frame just fed must step, for a recording; nothing leaves it to the run.
+    std::optional<float> FrameTime() const;
+    // Frames fed so far.
+    long long Frames() const { return frames_; }
+    const InputScript& Script() const { return script_; }
 
 private:
-    void FinishPendingPresses(Application& app);
+    struct PendingRelease {
+        Vec2 at{0.0f};
+        std::optional<double> until;
+    };
+
+    void StartClocks(Application& app);
+    void FinishPendingPresses(Application& app, double seconds);
     // False when the event has to wait for a frame with a free pointer.
     bool Start(Application& app, const ScriptedEvent& event, double seconds);
-    void PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt);
+    void PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt,
+                      std::optional<double> until = std::nullopt, double pressedAt = 0.0);
     void Click(Application& app, const ScriptedEvent& event);
     static void WriteReport(Application& app, const ScriptedEvent& event, double seconds);
     // The replay goes on, but whoever wrote the script must hear of the problem.
@@ -37,7 +51,10 @@ private:
     InputScript script_;
     Locator locator_;
     size_t next_ = 0;
-    std::optional<Vec2> pendingRelease_;
+    std::optional<PendingRelease> pendingRelease_;
+    // A recording's own clock: the frames fed and the seconds they started at.
+    long long frames_ = 0;
+    double clock_ = 0.0;
     std::vector<KeyCode> pendingKeyReleases_;
     // The pointer was pressed or released this frame.
     bool pointerBusy_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/Autoplay.h"
 #include "app/InputScriptPlayer.h"
@@ -14,6 +15,8 @@ public:
     void SetScript(std::unique_ptr<InputScriptPlayer> script) { script_ = std::move(script); }
     void SetAutoplay(std::unique_ptr<Autoplay> autoplay) { autoplay_ = std::move(autoplay); }
     void Feed(Application& app, double seconds);
+    // The frame time a replayed recording names for the frame just fed; nothing for the run's own.
+    std::optional<float> FrameTime() const { return script_ ? script_->FrameTime() : std::nullopt; }
 
 private:
     std::unique_ptr<InputScriptPlayer> script_;

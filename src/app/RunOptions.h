@@ -32,6 +32,8 @@ struct RunOptions {
     bool bench = false;
 
     std::string inputFile;
+    // Where to write what the player did in the run, as an input script.
+    std::string recordFile;
     bool autoplay = false;
     // "-" writes the report to standard output.
     std::string reportFile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Types.h"
@@ -14,7 +15,11 @@ struct ScriptedEvent {
     Vec2 drag{0.0f};               // Swipe: from the press to the release, in pixels with y up
     KeyCode key = KeyCode::Space;  // Key
     Vec2 point{0.0f};              // Tap, in pixels with y up
-    std::string objectName;        // Click
-    std::string reportFile;        // Report
+    // Swipe: where the press lands; the screen's centre when not given.
+    std::optional<Vec2> from;
+    // Swipe and tap: when the pointer is let go; the next frame when not given.
+    std::optional<double> until;
+    std::string objectName;  // Click
+    std::string reportFile;  // Report
     int line = 0;
 };

@@ -28,6 +28,13 @@
 
 namespace compat {
 
+// Whether the build can start threads: a browser build without them does the work on the frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHasThreads = false;
+#else
+inline constexpr bool kHasThreads = true;
+#endif
+
 #if defined(__cpp_lib_coroutine)
 template <typename Promise = void>
 using coroutine_handle = std::coroutine_handle<Promise>;

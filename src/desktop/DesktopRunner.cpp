@@ -90,14 +90,15 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         const double realFrame = std::chrono::duration<double>(frameStart - previous).count();
         previous = frameStart;
         PollEvents();
-        input_->BeginFrame(app_.input());
+        input_->BeginFrame(app_.frontInput());
         app_.screenSize =
             Vec2(static_cast<float>(window_->PixelWidth()), static_cast<float>(window_->PixelHeight()));
         seconds = fixedStep ? static_cast<double>(frames) * *settings_.fixedFrameSeconds
                             : std::chrono::duration<double>(frameStart - start).count();
-        if (feed) feed(app_, seconds);
-        app_.Frame(fixedStep ? *settings_.fixedFrameSeconds
-                             : static_cast<float>(frames == 0 ? 0.0 : realFrame));
+        const std::optional<float> replayed = feed ? feed(app_, seconds) : std::nullopt;
+        app_.Frame(replayed    ? *replayed
+                   : fixedStep ? *settings_.fixedFrameSeconds
+                               : static_cast<float>(frames == 0 ? 0.0 : realFrame));
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         window_->Present();
@@ -150,7 +151,7 @@ void DesktopRunner::PollEvents() {
             default:
                 break;
         }
-        input_->Handle(event, app_.input(), screen);
+        input_->Handle(event, app_.frontInput(), screen);
     }
 }
 

@@ -23,8 +23,9 @@ public:
         long long frames = 0;
         double seconds = 0.0;
     };
-    // Called before each frame with the seconds since the start of the run.
-    using InputFeed = std::function<void(Application& app, double seconds)>;
+    // Called before each frame with the seconds since the start of the run; returns the frame
+    // time a replay names for that frame, if any.
+    using InputFeed = std::function<std::optional<float>(Application& app, double seconds)>;
 
     DesktopRunner(Application& app, const DesktopSettings& settings);
     ~DesktopRunner();

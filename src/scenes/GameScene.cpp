@@ -24,6 +24,7 @@
 #include "scenes/ui/HudBuilder.h"
 #include "scenes/ui/NarrativeBuilder.h"
 #include "scenes/ui/PausePanelBuilder.h"
+#include "scenes/ui/ReplayOverlayBuilder.h"
 #include "scenes/ui/StoreNoticeBuilder.h"
 #include "scenes/ui/StoryPanelBuilder.h"
 #include "scenes/ui/SurvivalHudBuilder.h"
@@ -31,16 +32,12 @@
 #include "story/StoryEventPooler.h"
 #include "world/TilesGenerator.h"
 
-namespace {
-
 // With the option on, a run played again (or started again from the menu) opens at once.
-bool WantsOpening(Application& app) {
+bool GameScene::WantsOpening(Application& app) {
     if (app.skipIntro) return false;
     const bool oncePerLaunch = app.store().GetInt(StoreKeys::kOpeningOncePerLaunch, 0) != 0;
     return !(oncePerLaunch && app.openingPlayed);
 }
-
-}  // namespace
 
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                       const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning) {
@@ -56,6 +53,7 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
     StoreNoticeBuilder::Build(scene);
     TutorialBuilder::Build(scene, cast.hudCanvas, cast.player.gameObject());
     if (WantsOpening(scene.app())) NarrativeBuilder::Build(scene, cast.hudCanvas);
+    if (scene.app().Replaying()) ReplayOverlayBuilder::Build(scene, cast.hudCanvas);
 }
 
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,

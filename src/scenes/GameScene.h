@@ -4,6 +4,8 @@
 
 #include "scenes/game/StoryRig.h"
 
+class Application;
+
 class CamFollow;
 class PlayerSquare;
 class Scene;
@@ -22,6 +24,8 @@ public:
     static constexpr const char* kName = "Game";
 
     // The story events come from storyCatalogue; null plays the shipped catalogue.
+    // Whether a run started now opens with the narrative.
+    static bool WantsOpening(Application& app);
     static void Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                       const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning);
 

@@ -9,18 +9,12 @@
 #include <string>
 #include <utility>
 
+#include "core/StdCompat.h"
 #include "synth/SynthEffects.h"
 #include "synth/SynthHazards.h"
 #include "synth/SynthMusic.h"
 
 namespace {
-
-// A browser build without threads makes each clip when it is first asked for.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kHasThreads = false;
-#else
-constexpr bool kHasThreads = true;
-#endif
 
 constexpr const char* kClicks = "clicks";
 constexpr const char* kMenuMusic = "menu music";
@@ -100,7 +94,7 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
 
 std::shared_ptr<const SoundBank> SoundBank::Start() {
     std::shared_ptr<SoundBank> bank(new SoundBank());
-    if constexpr (kHasThreads) {
+    if constexpr (compat::kHasThreads) {
         for (const Lane lane : {Lane::kMusic, Lane::kEffects}) {
             bank->workers_.emplace_back(
                 [raw = bank.get(), lane] { raw->MakeInBackground(static_cast<int>(lane)); });
@@ -146,7 +140,7 @@ SoundBank::Clip SoundBank::Find(std::string_view name) const {
 SoundBank::Clip SoundBank::FindIfReady(std::string_view name) const {
     Entry* entry = Named(name);
     if (!entry) return nullptr;
-    if (kHasThreads && !entry->ready) return nullptr;
+    if (compat::kHasThreads && !entry->ready) return nullptr;
     return Made(*entry);
 }
 

@@ -26,7 +26,7 @@ WebRunner::WebRunner(Application& app, WebSettings settings, InputFeed feed, Rep
       report_(std::move(report)),
       ended_(std::move(ended)),
       reportSource_([this] { return report_(frames_, seconds_); }),
-      input_(std::make_unique<WebInput>(app.input(), canvas_)) {}
+      input_(std::make_unique<WebInput>(app.frontInput(), canvas_)) {}
 
 WebRunner::~WebRunner() = default;
 
@@ -78,9 +78,10 @@ void WebRunner::Frame() {
     input_->BeginFrame();
     app_.screenSize =
         Vec2(static_cast<float>(canvas_.PixelWidth()), static_cast<float>(canvas_.PixelHeight()));
-    if (feed_) feed_(app_, seconds_);
-    const float step =
-        settings_.fixedFrameSeconds ? *settings_.fixedFrameSeconds : static_cast<float>(realFrame);
+    const std::optional<float> replayed = feed_ ? feed_(app_, seconds_) : std::nullopt;
+    const float step = replayed                      ? *replayed
+                       : settings_.fixedFrameSeconds ? *settings_.fixedFrameSeconds
+                                                     : static_cast<float>(realFrame);
     app_.Frame(step);
     painter_.Paint(app_.activeScene(), canvas_.PixelWidth(), canvas_.PixelHeight(), app_.QualityLevel(),
                    settings_.stats, realFrame);

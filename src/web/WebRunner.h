@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gl/FramePainter.h"
@@ -20,7 +21,8 @@ class WebInput;
 class WebRunner {
 public:
     // Called before each frame with the seconds since the start of the run.
-    using InputFeed = std::function<void(Application& app, double seconds)>;
+    // Returns the frame time a replay names for the frame, if any.
+    using InputFeed = std::function<std::optional<float>(Application& app, double seconds)>;
     // The run report after `frames` frames and `seconds` of the run, as JSON text.
     using ReportBuilder = std::function<std::string(long long frames, double seconds)>;
     // Called once, when the loop stops.

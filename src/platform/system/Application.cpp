@@ -5,6 +5,7 @@
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/object/Scene.h"
 #include "platform/store/DefaultStore.h"
+#include "platform/store/ReplayStore.h"
 
 Application::Application(const Options& options) : audio_(std::make_unique<HeadlessAudioDevice>(time_)) {
     log_.SetEcho(options.echoLog);
@@ -75,6 +76,7 @@ void Application::SwapScene() {
     pendingScene_.reset();
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, entry->name, entry->buildIndex);
+    if (sceneBuilding) sceneBuilding(entry->name);
     Scene::Construction construction(*scene_);
     entry->builder(*scene_);
 }
@@ -92,7 +94,19 @@ void Application::Frame(float realSeconds) {
     scene.LateUpdate();
     scene.FlushDestroyed();
     input_.EndFrame();
+    if (replayInput_) replayInput_->EndFrame();
     if (pendingScene_) SwapScene();
+}
+
+void Application::BeginReplay() {
+    replayInput_ = std::make_unique<Input>();
+    replayInput_->SetRunKind(input_.IsDevelopmentRun(), input_.IsMobile());
+    replayStore_ = std::make_unique<ReplayStore>(*store_);
+}
+
+void Application::EndReplay() {
+    replayInput_.reset();
+    replayStore_.reset();
 }
 
 void Application::SetFocus(bool hasFocus) {

@@ -16,6 +16,7 @@
 #include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
 
+class ReplayHost;
 class Scene;
 
 // Fills a freshly created scene with its objects.
@@ -44,10 +45,14 @@ public:
     Application& operator=(const Application&) = delete;
 
     Time& time() { return time_; }
-    Input& input() { return input_; }
+    // The input the game reads: the player's, or a replay's while one plays.
+    Input& input() { return replayInput_ ? *replayInput_ : input_; }
+    // The input the front end feeds from the window: always the person at it.
+    Input& frontInput() { return input_; }
     DebugLog& log() { return log_; }
     Diagnostics& diagnostics() { return diagnostics_; }
-    KeyValueStore& store() { return *store_; }
+    // While a replay plays, the game reads the stored values and its writes go nowhere.
+    KeyValueStore& store() { return replayStore_ ? *replayStore_ : *store_; }
     AudioMixer& mixer() { return mixer_; }
     AudioDevice& audio() { return *audio_; }
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
@@ -62,6 +67,11 @@ public:
     bool LoadScene(const std::string& name);
     Scene* activeScene() { return scene_.get(); }
     std::string ActiveSceneName() const;
+
+    // A replay takes the game's input and keeps its writes from the store until it ends.
+    void BeginReplay();
+    void EndReplay();
+    bool Replaying() const { return replayInput_ != nullptr; }
 
     // One frame of the engine, which took realSeconds of real time.
     void Frame(float realSeconds);
@@ -89,6 +99,10 @@ public:
     bool developerTools = false;
     // The file the game's numbers were read from this launch, as the run report names it.
     std::string tuningFile;
+    // Told each scene's name just before it is built, so a run can be set up before its first object.
+    std::function<void(const std::string& sceneName)> sceneBuilding;
+    // Plays the last run again for the game's "Watch replay" buttons; none in a bare engine.
+    ReplayHost* replays = nullptr;
     // The window (or the simulated screen of a headless run) in pixels.
     Vec2 screenSize{540.0f, 960.0f};
     static const std::vector<std::string>& QualityNames();
@@ -109,7 +123,9 @@ private:
     Diagnostics diagnostics_;
     Time time_;
     Input input_;
+    std::unique_ptr<Input> replayInput_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<KeyValueStore> replayStore_;
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> audio_;
     std::vector<SceneEntry> scenes_;

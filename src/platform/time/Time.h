@@ -20,6 +20,10 @@ public:
     double UnscaledSinceStart() const { return unscaledSinceStart_; }
     long long FrameCount() const { return frameCount_; }
 
+    // The scaled time gathered towards the next fixed step; a replay starts where its recording did.
+    double FixedPhase() const { return fixedAccumulator_; }
+    void SetFixedPhase(double seconds) { fixedAccumulator_ = seconds; }
+
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/ReplayButtonBuilder.h"
 #include "scenes/ui/SettingsPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -59,6 +60,7 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -760.0f}, kButtonSize, "Quit", UiKit::kButtonFace,
                      Color::White())
         .Bind(menu, &SettingMenu::EXITGAME);
+    ReplayButtonBuilder::Build(scene, root, {0.0f, -200.0f});
     return {panel, settings};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/ReplayButtonBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -51,6 +52,7 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform&
     gameOver.playAgain->gameObject().AddComponent<ButtonShortcut>();
     gameOver.playAgainImage = gameOver.playAgain->gameObject().GetComponent<Image>();
     gameOver.mainMenuImage = gameOver.mainMenu->gameObject().GetComponent<Image>();
+    ReplayButtonBuilder::Build(scene, root, {0.0f, -640.0f});
     panel.gameObject().SetActive(false);
     return gameOver;
 }

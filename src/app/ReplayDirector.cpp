@@ -1,0 +1,117 @@
+#include "app/ReplayDirector.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "Version.h"
+#include "app/UiLocator.h"
+#include "core/Random.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/ui/ReplayOverlayBuilder.h"
+
+namespace {
+
+// Frame times this close together replay alike; a header keeps only so many digits.
+constexpr double kSameFrameTime = 1e-5;
+constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
+constexpr int kMenuScene = 0;
+
+bool SameFrameTime(float a, float b) {
+    return std::abs(a - b) <= kSameFrameTime * b;
+}
+
+}  // namespace
+
+ReplayDirector::ReplayDirector(Application& app, std::optional<float> runFrameSeconds,
+                               std::string lastRunPath)
+    : app_(app), runFrameSeconds_(runFrameSeconds), lastRunPath_(std::move(lastRunPath)) {}
+
+bool ReplayDirector::HasLastRun() const {
+    std::error_code error;
+    return !lastRun_.empty() ||
+           (!lastRunPath_.empty() && std::filesystem::is_regular_file(lastRunPath_, error));
+}
+
+std::string ReplayDirector::Refusal(const InputScript& script, std::optional<float> runFrameSeconds) {
+    if (!script.IsRecording()) return "This file is not a recorded run";
+    const std::string& version = script.RunHeader().version;
+    if (version != FOGSTEP_VERSION) return "This replay was recorded by version " + version;
+    if (!runFrameSeconds) return {};
+    const std::optional<float> recorded = script.FrameSeconds();
+    if (!recorded || !SameFrameTime(*runFrameSeconds, *recorded))
+        return "This replay was recorded at another frame time";
+    return {};
+}
+
+std::string ReplayDirector::WatchLastRun() {
+    InputScript::Result read =
+        lastRun_.empty() ? InputScript::Load(lastRunPath_) : InputScript::Parse(lastRun_, lastRunPath_);
+    if (!read.ok()) return "The last run could not be read";
+    if (std::string refusal = Refusal(read.script, runFrameSeconds_); !refusal.empty()) return refusal;
+    const std::string scene = read.script.RunHeader().scene;
+    pending_ = std::make_unique<InputScriptPlayer>(std::move(read.script), UiLocator::CentreOf);
+    if (!app_.LoadScene(scene)) {
+        pending_.reset();
+        return "The last run's scene is not in this game";
+    }
+    return {};
+}
+
+bool ReplayDirector::PrepareScene(const std::string& sceneName) {
+    if (player_) End();
+    if (!pending_ || pending_->Script().RunHeader().scene != sceneName) return false;
+    player_ = std::move(pending_);
+    Begin();
+    return true;
+}
+
+void ReplayDirector::Begin() {
+    const InputScript::Header& header = player_->Script().RunHeader();
+    saved_ = Saved{app_.skipIntro, app_.openingPlayed};
+    const bool intro = header.intro.value_or(false);
+    app_.skipIntro = !intro;
+    if (intro) app_.openingPlayed = false;
+    Random::Seed(header.seed.value_or(0));
+    app_.BeginReplay();
+    leaving_ = false;
+}
+
+void ReplayDirector::End() {
+    app_.EndReplay();
+    app_.skipIntro = saved_.skipIntro;
+    app_.openingPlayed = saved_.openingPlayed;
+    player_.reset();
+}
+
+std::optional<float> ReplayDirector::Feed() {
+    if (!leaving_ && SkipAsked()) {
+        leaving_ = true;
+        app_.LoadScene(kMenuScene);
+    }
+    player_->Feed(app_, 0.0);
+    const InputScript& script = player_->Script();
+    const std::optional<float> step = player_->FrameTime();
+    const long long length = script.RunHeader().length.value_or(0);
+    const long long linger =
+        static_cast<long long>(kLingerSeconds / script.FrameSeconds().value_or(kFallbackFrameSeconds));
+    if (!leaving_ && player_->Frames() > length + linger) {
+        leaving_ = true;
+        app_.LoadScene(kMenuScene);
+    }
+    return step ? step : std::optional<float>(script.FrameSeconds().value_or(kFallbackFrameSeconds));
+}
+
+// The person at the window can only leave: Esc, or a press on the "Skip" label.
+bool ReplayDirector::SkipAsked() {
+    const Input& person = app_.frontInput();
+    if (person.GetKeyDown(KeyCode::Escape)) return true;
+    if (!person.RawFireDown()) return false;
+    const Vec2 at = person.TouchCount() > 0 ? person.GetTouch(0).position : person.MousePosition();
+    Scene* scene = app_.activeScene();
+    GameObject* skip = scene ? scene->Find(ReplayOverlayBuilder::kSkipButton) : nullptr;
+    const RectTransform* rect = skip ? skip->GetComponent<RectTransform>() : nullptr;
+    return rect && rect->LaidOutContains(at);
+}

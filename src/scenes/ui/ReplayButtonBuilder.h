@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Types.h"
+
+class Scene;
+class Transform;
+
+// The "Watch replay" button and the line under it that tells why a replay cannot play, on the
+// menu and on the game-over panel.
+class ReplayButtonBuilder {
+public:
+    static void Build(Scene& scene, Transform& parent, Vec2 position);
+
+    static constexpr const char* kWatchButton = "ButtonWatchReplay";
+    static constexpr const char* kMessage = "TextReplayMessage";
+};
