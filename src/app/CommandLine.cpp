@@ -160,6 +160,20 @@ constexpr KnownOption kOptions[] = {
      [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
     {"--stats", "", "show frame time, draw calls and object count", SetFlag<&RunOptions::stats>},
     {"--bench", "", "measure frames per second and print a summary at exit", SetFlag<&RunOptions::bench>},
+    {"--bench-reference", "",
+     "--bench that also draws each frame as only a clear and as\n"
+     "its visible triangles flat in one call, and prints the\n"
+     "game's frame time over each",
+     [](std::string_view, RunOptions& o) {
+         o.bench = true;
+         o.benchReference = true;
+         return std::string();
+     }},
+    {"--stage-finish", "",
+     "time the drawing stages of --stats and --bench with a\n"
+     "finish after each, not GPU timer queries (which some\n"
+     "drivers and browsers lack)",
+     SetFlag<&RunOptions::stageFinish>},
     {"--input", "FILE",
      "replay scripted input (one event a line, # comments):\n"
      "  T swipe up|down|left|right [PIXELS]\n"
@@ -247,6 +261,8 @@ std::string CheckCombination(const RunOptions& o) {
         return "--quit-after needs --screenshot FILE --at SECONDS";
     if (o.headless && !o.screenshotFile.empty())
         return "--screenshot needs a window; it cannot be used with --headless";
+    if (o.headless && o.benchReference)
+        return "--bench-reference measures the window; it cannot be used with --headless";
     if (o.headless && o.bench) return "--bench measures the window; it cannot be used with --headless";
     if (!o.layoutFile.empty() && !LabScene::IsNamedBy(o.scene))
         return "--layout FILE builds the Lab; use it with --scene Lab";

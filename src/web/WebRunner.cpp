@@ -42,7 +42,7 @@ std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
 bool WebRunner::Open(std::string& error) {
     if (!canvas_.Open(error)) return false;
     std::string fontWarning;
-    if (!painter_.Initialize(settings_.fontFile, error, fontWarning)) return false;
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, settings_.stageFinish)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     input_->Listen();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
@@ -81,7 +81,10 @@ void WebRunner::Frame() {
     if (feed_) feed_(app_, seconds_);
     const float step =
         settings_.fixedFrameSeconds ? *settings_.fixedFrameSeconds : static_cast<float>(realFrame);
-    app_.Frame(step);
+    {
+        const StageClock::Scope simulationScope(&painter_.Clock(), FrameStage::Simulation);
+        app_.Frame(step);
+    }
     painter_.Paint(app_.activeScene(), canvas_.PixelWidth(), canvas_.PixelHeight(), app_.QualityLevel(),
                    settings_.stats, realFrame);
     ++frames_;

@@ -13,4 +13,5 @@ struct WebSettings {
     std::optional<long long> frames;
     std::optional<double> seconds;
     bool stats = false;
+    bool stageFinish = false;
 };
