@@ -39,6 +39,7 @@ public:
     // simulation and the present with the same clock.
     const RenderStats& Stats() const { return stats_; }
     StageClock& Clock() { return clock_; }
+    const StageClock& Clock() const { return clock_; }
 
 private:
     std::unique_ptr<SceneRenderer> sceneRenderer_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gl/FramePainter.h"
 #include "web/WebCanvas.h"
@@ -46,6 +47,7 @@ private:
     void Frame();
     bool LimitReached() const;
     void Stop();
+    std::string Summary() const;
 
     Application& app_;
     WebSettings settings_;
@@ -61,4 +63,6 @@ private:
     double previousFrameAt_ = 0.0;
     // The page was hidden since the last frame: the time it was away is no frame time.
     bool returned_ = true;
+    // Each frame's real time, for the summary.
+    std::vector<double> frameSeconds_;
 };
