@@ -34,6 +34,6 @@ void StatsOverlay::Draw(UiRenderer& ui, int screenHeight, const FrameSplit& spli
                   ms(FrameStage::Opaque), ms(FrameStage::Translucent), ms(FrameStage::Stretch),
                   ms(FrameStage::Ui), ms(FrameStage::Present));
     const float top = static_cast<float>(screenHeight) - 8.0f;
-    ui.AddScreenBox({8.0f, top - 180.0f}, {272.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f}, 8.0f);
+    ui.AddScreenBox({8.0f, top - 166.0f}, {272.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f}, 8.0f);
     ui.AddScreenText(text, {16.0f, top - 6.0f}, 16, Color{0.85f, 1.0f, 0.85f, 1.0f});
 }
