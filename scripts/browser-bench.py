@@ -71,11 +71,15 @@ def split(session, page, options, run):
     page.call("Page.navigate", url=session.url + query)
     page.wait_for("window.fogstep && fogstep.frames > 10", 60, "the game to run")
     group = session.browser_group()
+    with open("/proc/loadavg") as file:
+        load = file.read().split()[0]
     first, cpu, started = page.evaluate("fogstep.frames"), cpu_seconds_of_group(group), time.monotonic()
     # A build from before the page had a summary only says that the run finished.
     page.wait_for("fogstep.summary || fogstep.state === 'finished'", options.seconds + 120, "the run to end")
     frames, elapsed = page.evaluate("fogstep.frames") - first, time.monotonic() - started
     cpu = cpu_seconds_of_group(group) - cpu
+    with open("/proc/loadavg") as file:
+        print(f"browser-bench: load {load} to {file.read().split()[0]}")
     summary = page.evaluate("fogstep.summary || ''")
     for line in summary.splitlines():
         print("browser-bench: " + line)

@@ -90,7 +90,6 @@ def run_browser(page_dir, seconds, stage_finish):
     for quality in QUALITIES:
         for window in WINDOWS:
             command += ["--split", f"{quality}:{window}"]
-    before_load = load()
     result = subprocess.run(command, capture_output=True, text=True, timeout=len(QUALITIES) * len(WINDOWS) *
                             (seconds + 180))
     if result.returncode != 0:
@@ -104,7 +103,8 @@ def run_browser(page_dir, seconds, stage_finish):
         if cpu:
             found = parse_summary("\n".join(lines))
             found["cpu"] = cpu.group(1)
-            found["load"] = f"{before_load}–{load()}"
+            during = re.search(r"load ([\d.]+) to ([\d.]+)", "\n".join(lines))
+            found["load"] = f"{during.group(1)}–{during.group(2)}" if during else "-"
             head = re.search(r"(Low|Medium|High), (\d+x\d+):", "\n".join(lines))
             found["quality"], found["window"] = (head.group(1), head.group(2)) if head else ("?", "?")
             rows.append(found)
