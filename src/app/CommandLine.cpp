@@ -158,8 +158,14 @@ constexpr KnownOption kOptions[] = {
     {"--window", "WxH", "window size in pixels (default 540x960)", ParseWindowSize},
     {"--font", "PATH", "the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
-    {"--stats", "", "show frame time, draw calls and object count", SetFlag<&RunOptions::stats>},
-    {"--bench", "", "measure frames per second and print a summary at exit", SetFlag<&RunOptions::bench>},
+    {"--stats", "",
+     "show frame time and its stages, draw calls, triangles,\n"
+     "fragments and object count; print the split at exit",
+     SetFlag<&RunOptions::stats>},
+    {"--bench", "",
+     "measure frames per second, CPU time and each stage of\n"
+     "a frame, and print a summary at exit",
+     SetFlag<&RunOptions::bench>},
     {"--bench-reference", "",
      "--bench that also draws each frame as only a clear and as\n"
      "its visible triangles flat in one call, and prints the\n"
