@@ -25,8 +25,13 @@ FlatReference::~FlatReference() {
 bool FlatReference::Initialize(std::string& error) {
     if (!program_.Build(kFlatVertex, kFlatFragment, error)) return false;
     for (size_t kind = 0; kind < shapes_.size(); ++kind) {
-        for (const MeshGeometry::Vertex& vertex : MeshGeometry::Build(static_cast<MeshKind>(kind)))
-            shapes_[kind].push_back(vertex.position);
+        const std::vector<MeshGeometry::Vertex> triangles = MeshGeometry::Build(static_cast<MeshKind>(kind));
+        for (const MeshGeometry::Vertex& vertex : triangles) shapes_[kind].push_back(vertex.position);
+        // The game culls the far sides of closed meshes and shows a quad from both: with the
+        // quad's triangles once more, wound the other way, one call can cull as the game does.
+        if (static_cast<MeshKind>(kind) != MeshKind::Quad) continue;
+        for (auto corner = triangles.rbegin(); corner != triangles.rend(); ++corner)
+            shapes_[kind].push_back(corner->position);
     }
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -65,7 +70,9 @@ long long FlatReference::Draw(const Mat4& viewProjection, int width, int height)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     program_.Use();
     program_.Set("uViewProjection", viewProjection);
     glBindVertexArray(vertexArray_);
@@ -74,6 +81,7 @@ long long FlatReference::Draw(const Mat4& viewProjection, int width, int height)
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     return static_cast<long long>(corners_.size() / 3);
 }
