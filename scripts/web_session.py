@@ -30,6 +30,7 @@ class WebSession:
         self.pid_file = pid_file
         self.running = []
         self.server = None
+        self.browser = None
         self.url = None
         self.work = tempfile.mkdtemp(prefix="fogstep-browser-")
 
@@ -45,12 +46,17 @@ class WebSession:
             flags.insert(0, "--no-sandbox")
         with open(os.path.join(self.work, "chromium.log"), "wb") as log:
             browser = self._start([self.chromium] + flags, stdout=subprocess.DEVNULL, stderr=log)
+        self.browser = browser
         page = Page(self._devtools_port(profile, browser))
         page.call("Page.enable")
         page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
                   deviceScaleFactor=1, mobile=True)
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         return page
+
+    def browser_group(self):
+        """The process group of the browser and its helpers (it leads one of its own)."""
+        return self.browser.pid
 
     def stop_server(self):
         self._stop(self.server)

@@ -16,6 +16,8 @@
     firstFrameMs: null,
     frames: 0,
     report: () => null,
+    // The frame times and their split, when a run with stats or bench ends.
+    summary: "",
   };
   window.fogstep = fogstep;
 
@@ -52,6 +54,9 @@
       if (fogstep.state !== "failed") fogstep.state = "finished";
       loading.hidden = true;
       ended.hidden = !quitByPlayer;
+    },
+    summary(text) {
+      fogstep.summary = text;
     },
     failed: fail,
   };

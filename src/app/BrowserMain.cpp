@@ -22,6 +22,8 @@ WebSettings WebSettingsFor(const RunOptions& options) {
     settings.frames = options.frames;
     settings.seconds = options.seconds;
     settings.stats = options.stats;
+    settings.summary = options.stats || options.bench;
+    settings.stageFinish = options.stageFinish;
     return settings;
 }
 

@@ -158,8 +158,28 @@ constexpr KnownOption kOptions[] = {
     {"--window", "WxH", "window size in pixels (default 540x960)", ParseWindowSize},
     {"--font", "PATH", "the UI font (default: DejaVu Sans, or $FOGSTEP_FONT)",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--font", v, o.fontFile); }},
-    {"--stats", "", "show frame time, draw calls and object count", SetFlag<&RunOptions::stats>},
-    {"--bench", "", "measure frames per second and print a summary at exit", SetFlag<&RunOptions::bench>},
+    {"--stats", "",
+     "show frame time and its stages, draw calls, triangles,\n"
+     "fragments and object count; print the split at exit",
+     SetFlag<&RunOptions::stats>},
+    {"--bench", "",
+     "measure frames per second, CPU time and each stage of\n"
+     "a frame, and print a summary at exit",
+     SetFlag<&RunOptions::bench>},
+    {"--bench-reference", "",
+     "--bench that also draws each frame as only a clear and as\n"
+     "its visible triangles flat in one call, and prints the\n"
+     "game's frame time over each",
+     [](std::string_view, RunOptions& o) {
+         o.bench = true;
+         o.benchReference = true;
+         return std::string();
+     }},
+    {"--stage-finish", "",
+     "time the drawing stages of --stats and --bench with a\n"
+     "finish after each, not GPU timer queries (which some\n"
+     "drivers and browsers lack)",
+     SetFlag<&RunOptions::stageFinish>},
     {"--input", "FILE",
      "replay scripted input (one event a line, # comments):\n"
      "  T swipe up|down|left|right [PIXELS]\n"
@@ -252,6 +272,8 @@ std::string CheckCombination(const RunOptions& o) {
         return "--quit-after needs --screenshot FILE --at SECONDS";
     if (o.headless && !o.screenshotFile.empty())
         return "--screenshot needs a window; it cannot be used with --headless";
+    if (o.headless && o.benchReference)
+        return "--bench-reference measures the window; it cannot be used with --headless";
     if (o.headless && o.bench) return "--bench measures the window; it cannot be used with --headless";
     if (!o.layoutFile.empty() && !LabScene::IsNamedBy(o.scene))
         return "--layout FILE builds the Lab; use it with --scene Lab";

@@ -21,6 +21,8 @@ DesktopSettings DesktopSettingsFor(const RunOptions& options) {
     settings.seconds = options.seconds;
     settings.bench = options.bench;
     settings.stats = options.stats;
+    settings.benchReference = options.benchReference;
+    settings.stageFinish = options.stageFinish;
     settings.screenshotFile = options.screenshotFile;
     settings.screenshotAt = options.screenshotAt;
     settings.quitAfterScreenshot = options.quitAfterScreenshot;

@@ -30,6 +30,10 @@ struct RunOptions {
     bool skipIntro = false;
     bool stats = false;
     bool bench = false;
+    // With --bench: the clear-only and flat-triangle references drawn after each frame.
+    bool benchReference = false;
+    // Times the drawing stages with a finish after each instead of GPU timer queries.
+    bool stageFinish = false;
 
     std::string inputFile;
     // Where to write what the player did in the run, as an input script.

@@ -62,7 +62,7 @@ bool DesktopRunner::Open(std::string& error) {
     }
     if (!window_->Open("Fogstep", settings_.windowWidth, settings_.windowHeight, error)) return false;
     std::string fontWarning;
-    if (!painter_.Initialize(settings_.fontFile, error, fontWarning)) return false;
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, settings_.stageFinish)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
@@ -82,13 +82,21 @@ void DesktopRunner::OpenAudio() {
 DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start;
+    double previousCpu = FrameTimings::ProcessCpuSeconds();
     const bool fixedStep = settings_.fixedFrameSeconds.has_value();
+    const bool withReferences = settings_.bench && settings_.benchReference;
+    // With the references drawn between frames, the game's own part of each is its frame time.
+    double gameFrame = 0.0;
     long long frames = 0;
     double seconds = 0.0;
     while (!app_.QuitRequested() && !LimitReached(frames, seconds)) {
         const Clock::time_point frameStart = Clock::now();
-        const double realFrame = std::chrono::duration<double>(frameStart - previous).count();
+        const double frameCpuStart = FrameTimings::ProcessCpuSeconds();
+        const double realFrame =
+            withReferences ? gameFrame : std::chrono::duration<double>(frameStart - previous).count();
+        const double realCpu = frameCpuStart - previousCpu;
         previous = frameStart;
+        previousCpu = frameCpuStart;
         PollEvents();
         input_->BeginFrame(app_.frontInput());
         app_.screenSize =
@@ -96,14 +104,26 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         seconds = fixedStep ? static_cast<double>(frames) * *settings_.fixedFrameSeconds
                             : std::chrono::duration<double>(frameStart - start).count();
         const std::optional<float> replayed = feed ? feed(app_, seconds) : std::nullopt;
-        app_.Frame(replayed    ? *replayed
-                   : fixedStep ? *settings_.fixedFrameSeconds
-                               : static_cast<float>(frames == 0 ? 0.0 : realFrame));
+        {
+            const StageClock::Scope simulationScope(&painter_.Clock(), FrameStage::Simulation);
+            app_.Frame(replayed    ? *replayed
+                       : fixedStep ? *settings_.fixedFrameSeconds
+                                   : static_cast<float>(frames == 0 ? 0.0 : realFrame));
+        }
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
-        window_->Present();
+        Present();
         if (frames == 0) firstFrameShown_ = Clock::now();
-        if (frames > 0) timings_.Add(realFrame, painter_.Stats().drawCalls);
+        if (withReferences) {
+            gameFrame = std::chrono::duration<double>(Clock::now() - frameStart).count();
+            if (frames > 0) {
+                timings_.Add(gameFrame, FrameTimings::ProcessCpuSeconds() - frameCpuStart,
+                             painter_.Stats().drawCalls);
+                DrawReferences();
+            }
+        } else if (frames > 0) {
+            timings_.Add(realFrame, realCpu, painter_.Stats().drawCalls);
+        }
         ++frames;
         WaitForNextFrame(frameStart);
     }
@@ -111,11 +131,38 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
     app_.SetAudioDevice(std::make_unique<HeadlessAudioDevice>(app_.time()));
     if (settings_.bench || settings_.stats) {
         const std::string& quality = Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())];
-        std::printf("%s, %dx%d: %s\n", quality.c_str(), window_->PixelWidth(), window_->PixelHeight(),
-                    timings_.Summary().c_str());
+        std::printf("%s, %dx%d: %s\n%s\n", quality.c_str(), window_->PixelWidth(), window_->PixelHeight(),
+                    timings_.Summary().c_str(),
+                    painter_.Clock().Split().Summary(painter_.Clock().MethodName()).c_str());
+        const std::string references = timings_.ReferenceSummary(flatTriangles_);
+        if (!references.empty()) std::printf("%s\n", references.c_str());
         PrintFirstFrame();
     }
     return {failed_ ? kRunFailed : 0, frames, seconds};
+}
+
+void DesktopRunner::Present() {
+    const StageClock::Scope presentScope(&painter_.Clock(), FrameStage::Present);
+    window_->Present();
+}
+
+// The same frame again, twice, each timed from its first command to its swap: as only a clear,
+// and as its visible triangles flat in one call. Gathering the triangles is left out of the time.
+void DesktopRunner::DrawReferences() {
+    const int width = window_->PixelWidth();
+    const int height = window_->PixelHeight();
+    const auto timed = [&](FrameTimings::Reference reference, const auto& draw) {
+        const Clock::time_point wallStart = Clock::now();
+        const double cpuStart = FrameTimings::ProcessCpuSeconds();
+        draw();
+        window_->Present();
+        timings_.AddReference(reference, std::chrono::duration<double>(Clock::now() - wallStart).count(),
+                              FrameTimings::ProcessCpuSeconds() - cpuStart);
+    };
+    timed(FrameTimings::Reference::ClearOnly, [&] { painter_.PaintClearOnly(width, height); });
+    painter_.GatherFlatReference();
+    timed(FrameTimings::Reference::FlatTriangles,
+          [&] { flatTriangles_ = painter_.PaintFlatReference(width, height); });
 }
 
 void DesktopRunner::PrintFirstFrame() const {

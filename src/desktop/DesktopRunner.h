@@ -42,6 +42,8 @@ private:
     Outcome Loop(const InputFeed& feed);
     void PollEvents();
     void RenderFrame(double frameSeconds);
+    void Present();
+    void DrawReferences();
     void SaveScreenshots(double seconds);
     void SaveScreenshot(const std::string& path);
     void WaitForNextFrame(Clock::time_point frameStart);
@@ -62,6 +64,8 @@ private:
     FramePainter painter_;
     std::unique_ptr<SdlInput> input_;
     FrameTimings timings_;
+    // How many triangles the flat reference drew in its latest frame.
+    long long flatTriangles_ = 0;
     bool vsync_ = false;
     // The target frame rate the pacing was last set up for.
     int pacedTarget_ = -2;

@@ -19,6 +19,9 @@ struct DesktopSettings {
     // Frames as fast as they come, without vsync, with a timing summary at the end.
     bool bench = false;
     bool stats = false;
+    // With bench: the clear-only and flat-triangle references after each frame.
+    bool benchReference = false;
+    bool stageFinish = false;
     // When the program started: the statistics tell how long after it the first frame showed.
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 

@@ -2,29 +2,60 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 
-void FrameTimings::Add(double frameSeconds, int drawCalls) {
-    seconds_.push_back(frameSeconds);
+#include "gl/FrameSplit.h"
+
+namespace {
+
+double Mean(const std::vector<double>& values) {
+    if (values.empty()) return 0.0;
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double Ratio(double numerator, double denominator) {
+    return denominator > 0.0 ? numerator / denominator : 0.0;
+}
+
+}  // namespace
+
+double FrameTimings::ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double FrameTimings::Series::MedianWall() const {
+    return FrameSplit::AtShare(wall, 0.5);
+}
+
+double FrameTimings::Series::MeanCpu() const {
+    return Mean(cpu);
+}
+
+void FrameTimings::Add(double frameSeconds, double cpuSeconds, int drawCalls) {
+    game_.wall.push_back(frameSeconds);
+    game_.cpu.push_back(cpuSeconds);
     drawCalls_.push_back(drawCalls);
 }
 
-double FrameTimings::SecondsAtShare(double share) const {
-    if (seconds_.empty()) return 0.0;
-    std::vector<double> sorted = seconds_;
-    const auto index = static_cast<size_t>(share * static_cast<double>(sorted.size() - 1));
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(index), sorted.end());
-    return sorted[index];
+void FrameTimings::AddReference(Reference reference, double frameSeconds, double cpuSeconds) {
+    Series& series = reference == Reference::ClearOnly ? clearOnly_ : flatTriangles_;
+    series.wall.push_back(frameSeconds);
+    series.cpu.push_back(cpuSeconds);
 }
 
 double FrameTimings::MedianFramesPerSecond() const {
-    const double median = SecondsAtShare(0.5);
-    return median > 0.0 ? 1.0 / median : 0.0;
+    return Ratio(1.0, game_.MedianWall());
 }
 
 double FrameTimings::SlowFramesPerSecond() const {
-    const double slow = SecondsAtShare(0.95);
-    return slow > 0.0 ? 1.0 / slow : 0.0;
+    return Ratio(1.0, FrameSplit::AtShare(game_.wall, 0.95));
+}
+
+double FrameTimings::CpuMillisecondsPerFrame() const {
+    return game_.MeanCpu() * 1000.0;
 }
 
 double FrameTimings::MeanDrawCalls() const {
@@ -38,10 +69,30 @@ int FrameTimings::MostDrawCalls() const {
 }
 
 std::string FrameTimings::Summary() const {
-    char text[256];
+    char text[320];
     std::snprintf(text, sizeof(text),
-                  "frames %d, median %.1f fps, 95%% of frames at %.1f fps or better, draw calls %.1f a frame "
-                  "(at most %d)",
-                  Count(), MedianFramesPerSecond(), SlowFramesPerSecond(), MeanDrawCalls(), MostDrawCalls());
+                  "frames %d, median %.1f fps (%.2f ms), 95%% of frames at %.1f fps or better (%.2f ms), "
+                  "%.1f CPU-ms a frame, draw calls %.1f a frame (at most %d)",
+                  Count(), MedianFramesPerSecond(), game_.MedianWall() * 1000.0, SlowFramesPerSecond(),
+                  FrameSplit::AtShare(game_.wall, 0.95) * 1000.0, CpuMillisecondsPerFrame(), MeanDrawCalls(),
+                  MostDrawCalls());
     return text;
+}
+
+std::string FrameTimings::ReferenceLine(const char* name, const Series& reference) const {
+    char text[320];
+    std::snprintf(
+        text, sizeof(text),
+        "reference %s: median %.2f ms, %.2f CPU-ms a frame; the game's frame is %.2fx its wall time, "
+        "%.2fx its CPU time",
+        name, reference.MedianWall() * 1000.0, reference.MeanCpu() * 1000.0,
+        Ratio(game_.MedianWall(), reference.MedianWall()), Ratio(game_.MeanCpu(), reference.MeanCpu()));
+    return text;
+}
+
+std::string FrameTimings::ReferenceSummary(long long flatTriangles) const {
+    if (clearOnly_.wall.empty() || flatTriangles_.wall.empty()) return {};
+    const std::string flatName = "flat (" + std::to_string(flatTriangles) + " triangles in one call)";
+    return ReferenceLine("clear and swap", clearOnly_) + "\n" +
+           ReferenceLine(flatName.c_str(), flatTriangles_);
 }

@@ -3,21 +3,42 @@
 #include <string>
 #include <vector>
 
-// Frame times and draw calls of a windowed run, summed up for --bench and --stats.
+// Frame times, process CPU time and draw calls of a windowed run, summed up for --bench and
+// --stats, with the reference drawings of --bench-reference beside the game's frames.
 class FrameTimings {
 public:
-    void Add(double frameSeconds, int drawCalls);
-    int Count() const { return static_cast<int>(seconds_.size()); }
+    enum class Reference { ClearOnly, FlatTriangles };
+
+    // One frame of the game: its wall time, the CPU time of the whole process over it (every
+    // thread, the driver's rasterizer threads too) and its draw calls.
+    void Add(double frameSeconds, double cpuSeconds, int drawCalls);
+    void AddReference(Reference reference, double frameSeconds, double cpuSeconds);
+    int Count() const { return static_cast<int>(game_.wall.size()); }
     double MedianFramesPerSecond() const;
     // The frame rate that 95 percent of the frames reached or beat.
     double SlowFramesPerSecond() const;
+    double CpuMillisecondsPerFrame() const;
     double MeanDrawCalls() const;
     int MostDrawCalls() const;
     std::string Summary() const;
+    // Each reference's times and the game's frame over them, wall and CPU; empty without any.
+    // `flatTriangles` is how many the flat reference drew in its last frame.
+    std::string ReferenceSummary(long long flatTriangles) const;
+
+    // The CPU time this process has used so far, in seconds.
+    static double ProcessCpuSeconds();
 
 private:
-    double SecondsAtShare(double share) const;
+    struct Series {
+        std::vector<double> wall;
+        std::vector<double> cpu;
+        double MedianWall() const;
+        double MeanCpu() const;
+    };
+    std::string ReferenceLine(const char* name, const Series& reference) const;
 
-    std::vector<double> seconds_;
+    Series game_;
     std::vector<int> drawCalls_;
+    Series clearOnly_;
+    Series flatTriangles_;
 };

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "gl/FlatReference.h"
 #include "gl/RenderStats.h"
+#include "gl/StageClock.h"
 #include "gl/StatsOverlay.h"
 
 class Scene;
@@ -20,17 +22,30 @@ public:
     FramePainter& operator=(const FramePainter&) = delete;
 
     // Needs the GL context current. False, with the reason in `error`, when the renderer cannot
-    // start; a font that had to be replaced is told in `fontWarning`.
-    bool Initialize(const std::string& fontFile, std::string& error, std::string& fontWarning);
+    // start; a font that had to be replaced is told in `fontWarning`. `finishEachStage` times the
+    // drawing stages with a finish after each instead of GPU timer queries.
+    bool Initialize(const std::string& fontFile, std::string& error, std::string& fontWarning,
+                    bool finishEachStage = false);
     // Without a scene the frame is black. frameSeconds feeds the statistics overlay.
     void Paint(Scene* scene, int width, int height, int qualityLevel, bool showStats, double frameSeconds);
 
-    // What the last frame cost.
+    // The benchmark's references for the frame just painted: only a clear, or its visible
+    // triangles flat in one call. The gathering is apart so that it stays out of the timing.
+    void PaintClearOnly(int width, int height);
+    void GatherFlatReference();
+    long long PaintFlatReference(int width, int height);
+
+    // What the last frame cost, and the time of each stage so far; the front end times the
+    // simulation and the present with the same clock.
     const RenderStats& Stats() const { return stats_; }
+    StageClock& Clock() { return clock_; }
+    const StageClock& Clock() const { return clock_; }
 
 private:
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::unique_ptr<UiRenderer> uiRenderer_;
     StatsOverlay statsOverlay_;
+    StageClock clock_;
+    FlatReference flatReference_;
     RenderStats stats_;
 };

@@ -15,6 +15,7 @@ public:
 
     // Uploads the instances and draws them in one call; returns the number of calls made.
     int Draw(MeshKind kind, const MeshBatches::Instance* instances, size_t count);
+    long long Triangles(MeshKind kind) const { return meshes_[MeshBatches::Index(kind)].indexCount / 3; }
 
 private:
     struct GpuMesh {

@@ -109,6 +109,7 @@ void ParticleRenderer::Render(const std::vector<const ParticleEmitter*>& emitter
     Gather(emitters, view);
     if (sprites_.empty()) return;
     stats.particlesDrawn += static_cast<int>(sprites_.size());
+    stats.trianglesDrawn += 2 * static_cast<long long>(sprites_.size());
     program_.Use();
     program_.Set("uViewProjection", viewProjection);
     const Mat4 toWorld = glm::inverse(view);

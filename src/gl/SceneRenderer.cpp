@@ -175,6 +175,7 @@ void SceneRenderer::Render(Scene& scene, int width, int height, const QualityPro
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) DrawWorld(list, *camera, width, height, quality, stats);
     if (!offscreen) return;
+    const StageClock::Scope stretchScope(clock_, FrameStage::Stretch);
     if (quality.smoothEdges) {
         edgeSmoothing_.Draw(target_.ColorTexture(), target_.Width(), target_.Height(), width, height);
     } else {
@@ -198,20 +199,29 @@ void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width,
     }
     const Frustum lightFrustum(shadowMap_.LightViewProjection());
     const Frustum* casterFrustum = withShadows ? &lightFrustum : nullptr;
-    drawables_.Collect(list, viewFrustum, casterFrustum);
-    batches_.Collect(drawables_.Meshes(), viewFrustum, casterFrustum, view.position, drawDistance);
+    {
+        const StageClock::Scope prepareScope(clock_, FrameStage::Prepare);
+        drawables_.Collect(list, viewFrustum, casterFrustum);
+        batches_.Collect(drawables_.Meshes(), viewFrustum, casterFrustum, view.position, drawDistance);
+    }
     stats.meshesDrawn += batches_.Drawn();
     stats.meshesCulled += static_cast<int>(list.MeshCount()) - batches_.Drawn();
+    lastViewProjection_ = view.projection * view.view;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     if (withShadows) {
+        const StageClock::Scope shadowScope(clock_, FrameStage::Shadow);
         DrawShadows(shadowMap_, stats);
         target_.Bind(width, height);
     }
-    SetLighting(camera, light, view, withShadows, quality);
-    DrawOpaque(stats);
+    {
+        const StageClock::Scope opaqueScope(clock_, FrameStage::Opaque);
+        SetLighting(camera, light, view, withShadows, quality);
+        DrawOpaque(stats);
+    }
+    const StageClock::Scope translucentScope(clock_, FrameStage::Translucent);
     DrawBackdrop(camera, stats);
     DrawTranslucent(stats);
     particles_.Render(list.Emitters(), view.projection * view.view, view.view,
@@ -228,7 +238,7 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
     for (MeshKind kind : kAllKinds) {
         const auto& casters = batches_.Casters(kind);
         CullFarSides(kind);
-        stats.drawCalls += meshes_->Draw(kind, casters.data(), casters.size());
+        DrawMeshes(kind, casters.data(), casters.size(), stats);
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -277,9 +287,15 @@ void SceneRenderer::DrawOpaque(RenderStats& stats) {
     for (MeshKind kind : kAllKinds) {
         const auto& opaque = batches_.Opaque(kind);
         CullFarSides(kind);
-        stats.drawCalls += meshes_->Draw(kind, opaque.data(), opaque.size());
+        DrawMeshes(kind, opaque.data(), opaque.size(), stats);
     }
     glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawMeshes(MeshKind kind, const MeshBatches::Instance* instances, size_t count,
+                               RenderStats& stats) {
+    stats.drawCalls += meshes_->Draw(kind, instances, count);
+    stats.trianglesDrawn += meshes_->Triangles(kind) * static_cast<long long>(count);
 }
 
 void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
@@ -294,6 +310,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
+    stats.trianglesDrawn += 2;
 }
 
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {
@@ -311,7 +328,7 @@ void SceneRenderer::DrawTranslucent(RenderStats& stats) {
             run_.push_back(translucent[end++].instance);
         }
         CullFarSides(translucent[start].kind);
-        stats.drawCalls += meshes_->Draw(translucent[start].kind, run_.data(), run_.size());
+        DrawMeshes(translucent[start].kind, run_.data(), run_.size(), stats);
         start = end;
     }
     glDisable(GL_CULL_FACE);

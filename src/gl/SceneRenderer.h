@@ -13,6 +13,7 @@
 #include "gl/RenderTarget.h"
 #include "gl/SceneDrawables.h"
 #include "gl/ShadowMap.h"
+#include "gl/StageClock.h"
 
 class Camera;
 class Light;
@@ -32,6 +33,12 @@ public:
     // False, with the reason in `error`, when the shaders do not build on this GPU.
     bool Initialize(std::string& error);
     void Render(Scene& scene, int width, int height, const QualityProfile& quality, RenderStats& stats);
+    // Times the stages of the frames drawn from now on; null stops.
+    void SetStageClock(StageClock* clock) { clock_ = clock; }
+
+    // What the last frame drew, for the reference drawings that compare against it.
+    const MeshBatches& LastBatches() const { return batches_; }
+    const Mat4& LastViewProjection() const { return lastViewProjection_; }
 
 private:
     struct View {
@@ -47,6 +54,7 @@ private:
                    const QualityProfile& quality, RenderStats& stats);
     void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
     static void CullFarSides(MeshKind kind);
+    void DrawMeshes(MeshKind kind, const MeshBatches::Instance* instances, size_t count, RenderStats& stats);
     void DrawOpaque(RenderStats& stats);
     void DrawBackdrop(const Camera& camera, RenderStats& stats);
     void DrawTranslucent(RenderStats& stats);
@@ -65,4 +73,6 @@ private:
     RenderTarget target_;
     EdgeSmoothing edgeSmoothing_;
     std::vector<MeshBatches::Instance> run_;
+    StageClock* clock_ = nullptr;
+    Mat4 lastViewProjection_{1.0f};
 };

@@ -2,21 +2,24 @@
 
 #include <cstddef>
 
+#include "gl/FrameSplit.h"
 #include "gl/RenderStats.h"
 
 class UiRenderer;
 
-// The --stats corner: frame time, draw calls and object count, smoothed so they can be read.
+// The --stats corner: frame time, draw calls, what was drawn, the object count and the time of
+// each stage of the frame, smoothed so they can be read.
 class StatsOverlay {
 public:
     void Record(double frameSeconds, const RenderStats& stats, size_t objects);
-    void Draw(UiRenderer& ui, int screenHeight) const;
+    void Draw(UiRenderer& ui, int screenHeight, const FrameSplit& split) const;
 
 private:
     double frameMilliseconds_ = 0.0;
     int drawCalls_ = 0;
     int meshes_ = 0;
     int particles_ = 0;
+    long long triangles_ = 0;
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
     size_t objects_ = 0;

@@ -356,5 +356,6 @@ void UiRenderer::Finish(RenderStats& stats) {
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     ++stats.drawCalls;
+    stats.trianglesDrawn += static_cast<long long>(vertices_.size() / 3);
     glDisable(GL_BLEND);
 }

@@ -27,6 +27,8 @@ bool WebCanvas::Open(std::string& error) {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
+    // The frame statistics time the drawing with it where the browser offers it.
+    emscripten_webgl_enable_extension(context_, "EXT_disjoint_timer_query_webgl2");
     FollowLayout();
     return true;
 }

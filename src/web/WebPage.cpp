@@ -25,6 +25,10 @@ EM_JS(void, fogstep_page_finished, (int quitByPlayer), {
     if (globalThis.fogstepPage) globalThis.fogstepPage.finished(quitByPlayer !== 0);
 });
 
+EM_JS(void, fogstep_page_summary, (const char* text), {
+    if (globalThis.fogstepPage) globalThis.fogstepPage.summary(UTF8ToString(text));
+});
+
 EM_JS(void, fogstep_page_failed, (const char* error), {
     if (globalThis.fogstepPage) globalThis.fogstepPage.failed(UTF8ToString(error));
 });
@@ -47,6 +51,10 @@ void WebPage::FrameDrawn(long long frames) {
 
 void WebPage::Finished(bool quitByPlayer) {
     fogstep_page_finished(quitByPlayer ? 1 : 0);
+}
+
+void WebPage::Summary(const std::string& text) {
+    fogstep_page_summary(text.c_str());
 }
 
 void WebPage::Failed(const std::string& error) {

@@ -18,5 +18,7 @@ public:
     // The run reached its limit or the game quit: the loop has stopped, the last frame stays. A
     // player who quit is told how to play again.
     static void Finished(bool quitByPlayer = false);
+    // The frame times and their split at the end of a --stats or --bench run, as fogstep.summary.
+    static void Summary(const std::string& text);
     static void Failed(const std::string& error);
 };

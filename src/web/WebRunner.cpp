@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "gl/FrameSplit.h"
 #include "platform/system/Application.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebInput.h"
@@ -42,7 +43,7 @@ std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
 bool WebRunner::Open(std::string& error) {
     if (!canvas_.Open(error)) return false;
     std::string fontWarning;
-    if (!painter_.Initialize(settings_.fontFile, error, fontWarning)) return false;
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, settings_.stageFinish)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     input_->Listen();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
@@ -72,6 +73,9 @@ void WebRunner::Tick(void* self) {
 void WebRunner::Frame() {
     const double now = emscripten_get_now() / 1000.0;
     const double realFrame = returned_ ? 0.0 : now - previousFrameAt_;
+    constexpr size_t kMostFrameTimes = 1 << 18;
+    if (settings_.summary && frames_ > 0 && !returned_ && frameSeconds_.size() < kMostFrameTimes)
+        frameSeconds_.push_back(realFrame);
     previousFrameAt_ = now;
     returned_ = false;
     canvas_.FollowLayout();
@@ -82,7 +86,10 @@ void WebRunner::Frame() {
     const float step = replayed                      ? *replayed
                        : settings_.fixedFrameSeconds ? *settings_.fixedFrameSeconds
                                                      : static_cast<float>(realFrame);
-    app_.Frame(step);
+    {
+        const StageClock::Scope simulationScope(&painter_.Clock(), FrameStage::Simulation);
+        app_.Frame(step);
+    }
     painter_.Paint(app_.activeScene(), canvas_.PixelWidth(), canvas_.PixelHeight(), app_.QualityLevel(),
                    settings_.stats, realFrame);
     ++frames_;
@@ -98,8 +105,27 @@ bool WebRunner::LimitReached() const {
     return false;
 }
 
+std::string WebRunner::Summary() const {
+    const double median = FrameSplit::AtShare(frameSeconds_, 0.5);
+    const double slow = FrameSplit::AtShare(frameSeconds_, 0.95);
+    char text[256];
+    std::snprintf(text, sizeof(text),
+                  "%s, %dx%d: frames %zu, median %.1f fps (%.2f ms), 95%% of frames at %.1f fps or better "
+                  "(%.2f ms)\n",
+                  Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())].c_str(),
+                  canvas_.PixelWidth(), canvas_.PixelHeight(), frameSeconds_.size(),
+                  median > 0.0 ? 1.0 / median : 0.0, median * 1000.0, slow > 0.0 ? 1.0 / slow : 0.0,
+                  slow * 1000.0);
+    return text + painter_.Clock().Split().Summary(painter_.Clock().MethodName());
+}
+
 void WebRunner::Stop() {
     emscripten_cancel_main_loop();
+    if (settings_.summary) {
+        const std::string summary = Summary();
+        std::printf("%s\n", summary.c_str());
+        WebPage::Summary(summary);
+    }
     if (ended_) ended_(frames_, seconds_);
     WebPage::Finished(app_.QuitRequested());
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gl/FramePainter.h"
 #include "web/WebCanvas.h"
@@ -48,6 +49,7 @@ private:
     void Frame();
     bool LimitReached() const;
     void Stop();
+    std::string Summary() const;
 
     Application& app_;
     WebSettings settings_;
@@ -63,4 +65,6 @@ private:
     double previousFrameAt_ = 0.0;
     // The page was hidden since the last frame: the time it was away is no frame time.
     bool returned_ = true;
+    // Each frame's real time, for the summary.
+    std::vector<double> frameSeconds_;
 };

@@ -12,5 +12,9 @@ struct WebSettings {
     std::optional<float> fixedFrameSeconds;
     std::optional<long long> frames;
     std::optional<double> seconds;
+    // The statistics corner on the canvas.
     bool stats = false;
+    // The frame times and their split, for the page's fogstep.summary when the run ends.
+    bool summary = false;
+    bool stageFinish = false;
 };

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--at", "2"}, "--screenshot FILE and --at SECONDS go together"},
                     BadCommandLine{{"--quit-after"}, "--quit-after needs --screenshot"},
                     BadCommandLine{{"--headless", "--screenshot", "a.png", "--at", "1"}, "needs a window"},
+                    BadCommandLine{{"--bench-reference=flat"}, "--bench-reference takes no value"},
+                    BadCommandLine{{"--stage-finish=1"}, "--stage-finish takes no value"},
+                    BadCommandLine{{"--headless", "--bench-reference"}, "--bench-reference measures the"},
                     BadCommandLine{{"--layout="}, "--layout expects a non-empty value"},
                     BadCommandLine{{"--scene", "Game", "--layout", "lab.json"},
                                    "--layout FILE builds the Lab; use it with --scene Lab"}),
@@ -98,6 +101,15 @@ TEST(CommandLine, ReadsEveryOptionOfAScriptedRun) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.reportFile, "-");
     EXPECT_TRUE(o.stats);
+}
+
+TEST(CommandLine, TheBenchReferenceIsABenchThatAlsoDrawsTheReferences) {
+    const CommandLine::Result result = Parse({"--bench-reference", "--stage-finish"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_TRUE(result.options.bench);
+    EXPECT_TRUE(result.options.benchReference);
+    EXPECT_TRUE(result.options.stageFinish);
+    EXPECT_FALSE(Parse({"--bench"}).options.benchReference);
 }
 
 TEST(CommandLine, TheLabTakesALayoutWhetherNamedOrNumbered) {
@@ -148,6 +160,8 @@ TEST_F(Launcher, BadOptionPrintsTheProblemAndTheUsageAndExitsWithTwo) {
     EXPECT_NE(err.find("fogstep: --frames expects a whole number of frames"), std::string::npos) << err;
     EXPECT_NE(err.find("Usage: fogstep [options]"), std::string::npos) << err;
     EXPECT_TRUE(out.empty());
+    EXPECT_EQ(Run({"--stage-finish=yes"}), 2);
+    EXPECT_NE(err.find("fogstep: --stage-finish takes no value"), std::string::npos) << err;
 }
 
 TEST_F(Launcher, HelpAndVersionExitCleanly) {

@@ -116,6 +116,48 @@ TEST(WindowSmoke, MissingFontFallsBackToTheDefaultWithOneNotice) {
     std::filesystem::remove_all(folder);
 }
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The line of the printout that starts with `start`, or empty.
+std::string LineStarting(const std::string& text, const std::string& start) {
+    const size_t at = text.find("\n" + start);
+    if (at == std::string::npos) return {};
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// Both ways of timing the stages print every stage, what was drawn, and (with the references)
+// the game's frame over each of them.
+TEST(WindowSmoke, TheBenchPrintsTheFrameSplitAndTheReferenceRatios) {
+    if (const std::string why = WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
+    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-bench");
+    for (const std::string timing : {"", " --stage-finish"}) {
+        const std::string arguments =
+            "--window 270x480 --scene Game --skip-intro --seed 3 --autoplay "
+            "--bench-reference --frames 20 --data-dir " +
+            (folder / "data").string() + timing;
+        ASSERT_EQ(RunWindowed(arguments, folder / "log.txt"), 0) << "see " << (folder / "log.txt");
+        const std::string text = "\n" + ReadText(folder / "log.txt");
+        SCOPED_TRACE(text);
+        EXPECT_NE(LineStarting(text, "Medium, 270x480: frames 19, median ").find(" CPU-ms a frame"),
+                  std::string::npos);
+        const std::string stages = LineStarting(text, "stages (");
+        for (const char* stage : {" simulation ", " prepare ", " shadow ", " opaque ", " translucent ",
+                                  " stretch ", " ui ", " present "})
+            EXPECT_NE(stages.find(stage), std::string::npos) << stage;
+        EXPECT_NE(LineStarting(text, "drawn a frame (median): ").find(" triangles, "), std::string::npos);
+        EXPECT_NE(LineStarting(text, "reference clear and swap: median ").find("the game's frame is "),
+                  std::string::npos);
+        const std::string flat = LineStarting(text, "reference flat (");
+        EXPECT_NE(flat.find(" triangles in one call): median "), std::string::npos);
+        EXPECT_EQ(flat.find("(0 triangles"), std::string::npos) << "the game's strip is in the picture";
+    }
+    EXPECT_NE(ReadText(folder / "log.txt").find("stages (a finish after each stage)"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(WindowSmoke, NoDisplaySaysSoAndSuggestsHeadless) {
     if (const std::string why = WhyNoWindow(false); !why.empty()) GTEST_SKIP() << why;
     const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-nodisplay");
