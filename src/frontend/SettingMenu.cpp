@@ -107,7 +107,6 @@ void SettingMenu::LoadPrefs() {
     log().Log(TextFormat::Format("Loaded settings ... volume ={0} | m_qindex={1}", m_volume, m_qindex));
     m_eagerInput = app().store().GetInt(StoreKeys::kEagerInput, 0) != 0;
     m_openingOnce = app().store().GetInt(StoreKeys::kOpeningOncePerLaunch, 0) != 0;
-    ComfortPrefs::Load(app());
     ShowOptions();
 }
 

@@ -138,8 +138,9 @@ GameObject& TrapTemplates::SpikeTrap(Scene& scene) {
     GameObject& spike = scene.CreateObject("Spike", &trap.transform());
     for (const float x : {-0.22f, 0.0f, 0.22f}) {
         for (const float z : {-0.22f, 0.0f, 0.22f}) {
-            MeshRenderer& tip = MeshRenderer::Add(spike, MeshKind::Cone, palette.spikeTip,
-                                                  {x, -kSpikeRise * 0.5f - 0.02f, z}, {0.1f, kSpikeRise, 0.1f});
+            MeshRenderer& tip =
+                MeshRenderer::Add(spike, MeshKind::Cone, palette.spikeTip, {x, -kSpikeRise * 0.5f - 0.02f, z},
+                                  {0.1f, kSpikeRise, 0.1f});
             tip.emission = palette.spikeTipGlow;
         }
     }
@@ -168,8 +169,9 @@ GameObject& TrapTemplates::ArrowTower(Scene& scene) {
     const Palette& palette = Palette::Of(scene.app());
     for (const float side : {-1.0f, 1.0f}) {
         if (palette.slitFrames) {
-            MeshRenderer& frame = MeshRenderer::Add(tower, MeshKind::Cube, palette.slitFrame,
-                                                    {0.0f, kArrowHeight, side * 0.3505f}, {0.34f, 0.2f, 0.01f});
+            MeshRenderer& frame =
+                MeshRenderer::Add(tower, MeshKind::Cube, palette.slitFrame,
+                                  {0.0f, kArrowHeight, side * 0.3505f}, {0.34f, 0.2f, 0.01f});
             frame.emission = 0.6f;
         }
         MeshRenderer::Add(tower, MeshKind::Cube, kSlit, {0.0f, kArrowHeight, side * 0.351f},

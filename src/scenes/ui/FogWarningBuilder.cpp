@@ -20,12 +20,8 @@
 namespace {
 
 // A cold glow, deepest along the bottom, where the fog comes from.
-constexpr ScreenEdgeBuilder::Look kColdEdge{.color = {},
-                                            .bands = 14,
-                                            .left = 230.0f,
-                                            .right = 230.0f,
-                                            .bottom = 420.0f,
-                                            .top = 150.0f};
+constexpr ScreenEdgeBuilder::Look kColdEdge{
+    .color = {}, .bands = 14, .left = 230.0f, .right = 230.0f, .bottom = 420.0f, .top = 150.0f};
 constexpr Color kMist = Color::FromBytes(232, 240, 252);
 constexpr float kPuffAlpha = 0.75f;
 

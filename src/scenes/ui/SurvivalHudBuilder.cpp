@@ -17,12 +17,8 @@ namespace {
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 // A warm glow all round, even on every side: hunger comes from within.
-constexpr ScreenEdgeBuilder::Look kWarmEdge{.color = {},
-                                            .bands = 10,
-                                            .left = 170.0f,
-                                            .right = 170.0f,
-                                            .bottom = 170.0f,
-                                            .top = 170.0f};
+constexpr ScreenEdgeBuilder::Look kWarmEdge{
+    .color = {}, .bands = 10, .left = 170.0f, .right = 170.0f, .bottom = 170.0f, .top = 170.0f};
 constexpr Color kEatGlow = Color::FromBytes(255, 196, 84);
 constexpr Vec2 kEatAnchor{1.0f, 0.0f};
 constexpr Vec2 kEatPosition{-160.0f, 480.0f};
