@@ -80,8 +80,9 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
     UiKit::AddFoodIcon(scene, UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f},
                                            {58.0f, 0.0f}, {70.0f, 70.0f}));
+    // The label's box ends where the icon begins, so a larger text grows clear of it.
     RectTransform& label = UiKit::Place(scene, "ButtonEatLabel", rect.transform(), {0.5f, 0.5f},
-                                        {30.0f, 0.0f}, {150.0f, 100.0f});
+                                        {30.0f, 0.0f}, {114.0f, 100.0f});
     UiKit::AddText(label.gameObject(), "Eat", 60.0f);
     built.eat = &UiKit::MakeButton(rect.gameObject());
     RectTransform& full = UiKit::Place(scene, "TextEatFull", canvas, kEatAnchor,
