@@ -48,7 +48,7 @@ TEST(ReducedMotion, TheCameraHoldsStillThroughAHurtThatShakesItOtherwise) {
     EXPECT_TRUE(moved) << "the blow shakes the camera with motion in full";
     for (const Vec3& at : still.cameraPath) EXPECT_EQ(at, still.cameraPath.front());
     EXPECT_EQ(shaken.cameraPath.back(), still.cameraPath.back()) << "both end where the camera rests";
-    EXPECT_EQ(still.draw, shaken.draw) << "the still shake draws what the shake draws, so play is the same";
+    EXPECT_EQ(still.draw, shaken.draw) << "the still shake draws from the shared generator as the shake does";
 }
 
 TEST(ReducedMotion, CoinsNeitherBobNorSpin) {
