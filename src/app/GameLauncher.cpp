@@ -15,6 +15,7 @@
 #include "app/RunInputs.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
+#include "frontend/ComfortPrefs.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -165,6 +166,7 @@ std::unique_ptr<Application> MakeApplication(const std::string& program, const R
         app->qualityFromCommandLine = true;
     }
     app->skipIntro = options.skipIntro;
+    ComfortPrefs::Load(*app);
     app->developerTools = options.developmentRun;
     return app;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/ComfortPrefs.h"
 #include "frontend/StoreKeys.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/object/GameObject.h"
@@ -119,12 +120,34 @@ void SettingMenu::SwitchOpeningOncePerLaunch() {
     ShowOptions();
 }
 
+void SettingMenu::SwitchReducedMotion() {
+    app().comfort.reducedMotion = !app().comfort.reducedMotion;
+    ComfortPrefs::Save(app());
+    ShowOptions();
+}
+
+void SettingMenu::SwitchClearPalette() {
+    app().comfort.clearPalette = !app().comfort.clearPalette;
+    ComfortPrefs::Save(app());
+    ShowOptions();
+}
+
+void SettingMenu::SwitchTextSize() {
+    app().comfort.largeText = !app().comfort.largeText;
+    ComfortPrefs::Save(app());
+    ShowOptions();
+}
+
 void SettingMenu::ShowOptions() {
-    auto show = [](Text* state, bool on) {
-        if (state) state->text = on ? "On" : "Off";
+    auto show = [](Text* state, bool on, const char* onText = "On", const char* offText = "Off") {
+        if (state) state->text = on ? onText : offText;
     };
     show(eagerInputState.Get(), m_eagerInput);
     show(openingOnceState.Get(), m_openingOnce);
+    const Comfort& comfort = app().comfort;
+    show(reducedMotionState.Get(), comfort.reducedMotion);
+    show(clearPaletteState.Get(), comfort.clearPalette);
+    show(textSizeState.Get(), comfort.largeText, "Large", "Normal");
 }
 
 void SettingMenu::SetVolume(float volumeValue) {

@@ -28,6 +28,10 @@ public:
     // The settings panel's switches of the two options for a faster rhythm show "On" or "Off" here.
     Ref<Text> eagerInputState;
     Ref<Text> openingOnceState;
+    // The comfort switches show their state here: "On" or "Off", the text size "Normal" or "Large".
+    Ref<Text> reducedMotionState;
+    Ref<Text> clearPaletteState;
+    Ref<Text> textSizeState;
 
     void Start() override;
 
@@ -38,6 +42,10 @@ public:
     // Bound to the option switches; stored with the volume.
     void SwitchEagerInput();
     void SwitchOpeningOncePerLaunch();
+    // Bound to the comfort switches; each applies and is stored at once.
+    void SwitchReducedMotion();
+    void SwitchClearPalette();
+    void SwitchTextSize();
     // Bound to the menu's buttons.
     void OpenNewPanel(PanelGroup* newPanel);
     void EnterScene(int sceneIndex);

@@ -12,4 +12,9 @@ struct StoreKeys {
     // Switches, ints: off (0) unless stored as 1.
     static constexpr const char* kEagerInput = "EagerInput";
     static constexpr const char* kOpeningOncePerLaunch = "OpeningOncePerLaunch";
+    // Comfort, ints: reduced motion off (0) or on (1); the palette standard (0) or colour-blind
+    // friendly (1); the text size normal (0) or large (1).
+    static constexpr const char* kReducedMotion = "ReducedMotion";
+    static constexpr const char* kPalette = "Palette";
+    static constexpr const char* kTextSize = "TextSize";
 };

@@ -7,6 +7,7 @@
 #include "gl/TextLayout.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -254,10 +255,9 @@ void UiRenderer::AddText(const Text& text, const Corners& corners, const Vec2& l
     // Glyphs are rasterised at the height they show on screen; a squashed width (a card
     // turning) squeezes the laid-out line instead.
     const float pixelsPerUnit = glm::length(corners[3] - corners[0]) / localSize.y;
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
-    if (pixelSize < 2) return;
-    const TextLayout::Settings settings{localSize * pixelsPerUnit, std::min(pixelSize, 400), text.wordWrap,
-                                        text.horizontalAlignment, text.verticalAlignment};
+    if (std::lround(text.fontSize * pixelsPerUnit) < 2) return;
+    const TextLayout::Settings settings = SettingsFor(text, pixelsPerUnit, localSize);
+    const int pixelSize = settings.pixelSize;
     if (text.backing.a > 0.0f)
         AddTextBacking(text, corners, settings, text.backing.WithAlpha(text.backing.a * color.a));
     if (text.shadow) {
@@ -268,6 +268,62 @@ void UiRenderer::AddText(const Text& text, const Corners& corners, const Vec2& l
                       kShadowColor.WithAlpha(color.a * kShadowColor.a));
     }
     AddTextGlyphs(text.text, text.bold, corners, settings, color);
+}
+
+TextLayout::Settings UiRenderer::SettingsFor(const Text& text, float pixelsPerUnit, const Vec2& localSize) {
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
+    TextLayout::Settings settings{localSize * pixelsPerUnit, std::min(pixelSize, 400), text.wordWrap,
+                                  text.horizontalAlignment, text.verticalAlignment};
+    settings.pixelSize = GrownPixelSize(text, settings, text.app().comfort.TextScale());
+    return settings;
+}
+
+int UiRenderer::GrownPixelSize(const Text& text, TextLayout::Settings settings, float scale) {
+    const int own = settings.pixelSize;
+    if (scale <= 1.0f) return own;
+    const int faceId = text.bold ? 1 : 0;
+    const Vec2 box = settings.boxSize;
+    // A pixel's slack: glyph bitmaps are whole pixels.
+    auto fits = [&](int pixelSize) {
+        settings.pixelSize = pixelSize;
+        for (const TextLayout::PlacedGlyph& glyph :
+             TextLayout::Place(text.text, faces_[faceId], faceId, *atlas_, settings)) {
+            if (glyph.min.x < -1.0f || glyph.min.y < -1.0f || glyph.max.x > box.x + 1.0f ||
+                glyph.max.y > box.y + 1.0f)
+                return false;
+        }
+        return true;
+    };
+    // A text that already spills out of its box at its own size stays as it was designed.
+    if (!fits(own)) return own;
+    int grown = std::min(static_cast<int>(std::lround(static_cast<float>(own) * scale)), 400);
+    while (grown > own && !fits(grown)) grown -= std::max(1, grown / 24);
+    return std::max(grown, own);
+}
+
+UiRenderer::PlacedText UiRenderer::Place(const Text& text) {
+    PlacedText placed;
+    const RectTransform* rect = text.gameObject().GetComponent<RectTransform>();
+    if (!rect || text.text.empty()) return placed;
+    const Vec2 localSize = rect->Size();
+    if (localSize.x <= 0.0f || localSize.y <= 0.0f) return placed;
+    const Corners corners = rect->LaidOutScreenCorners();
+    const float pixelsPerUnit = glm::length(corners[3] - corners[0]) / localSize.y;
+    const TextLayout::Settings settings = SettingsFor(text, pixelsPerUnit, localSize);
+    placed.pixelSize = settings.pixelSize;
+    const int faceId = text.bold ? 1 : 0;
+    const std::vector<TextLayout::PlacedGlyph> glyphs =
+        TextLayout::Place(text.text, faces_[faceId], faceId, *atlas_, settings);
+    if (glyphs.empty()) return placed;
+    // The box's glyph space to the screen, for an upright text.
+    const Vec2 origin = corners[0];
+    placed.min = origin + glyphs.front().min;
+    placed.max = origin + glyphs.front().max;
+    for (const TextLayout::PlacedGlyph& glyph : glyphs) {
+        placed.min = glm::min(placed.min, origin + glyph.min);
+        placed.max = glm::max(placed.max, origin + glyph.max);
+    }
+    return placed;
 }
 
 void UiRenderer::AddTextGlyphs(const std::string& text, bool bold, const Corners& corners,

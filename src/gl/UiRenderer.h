@@ -39,6 +39,15 @@ public:
     void AddScreenText(const std::string& text, const Vec2& topLeft, int pixelSize, const Color& color);
     void Finish(RenderStats& stats);
 
+    // Where an upright text's glyphs land on the screen this frame, in pixels with y up, and the
+    // pixel size they are drawn at (0 when the text draws nothing).
+    struct PlacedText {
+        int pixelSize = 0;
+        Vec2 min{0.0f};
+        Vec2 max{0.0f};
+    };
+    PlacedText Place(const Text& text);
+
 private:
     struct Vertex {
         Vec2 position;
@@ -61,6 +70,11 @@ private:
     // A rounded plate a little larger than the laid-out lines of the text.
     void AddTextBacking(const Text& text, const Corners& corners, const TextLayout::Settings& settings,
                         const Color& color);
+    // How a text is laid out in its box at pixelsPerUnit screen pixels to its reference pixels.
+    TextLayout::Settings SettingsFor(const Text& text, float pixelsPerUnit, const Vec2& localSize);
+    // The text's own pixel size grown by the player's text scale, but only as far as its lines
+    // still fit its box.
+    int GrownPixelSize(const Text& text, TextLayout::Settings settings, float scale);
     static Corners PressedCorners(const GameObject& object, Corners corners);
 
     GlProgram program_;

@@ -12,6 +12,7 @@
 
 void GoldCoin::Start() {
     player = scene().FindObjectOfType<PlayerSquare>();
+    if (tweens().MotionReduced()) return;
     tweens()
         .MoveY(transform(), transform().Position().y + kBobHeight, kBobSeconds)
         .SetLoops(-1, LoopType::Yoyo)
@@ -19,6 +20,7 @@ void GoldCoin::Start() {
 }
 
 void GoldCoin::Update() {
+    if (tweens().MotionReduced()) return;
     const Quat spin = glm::angleAxis(glm::radians(kSpinDegreesPerFrame), Vec3(0.0f, 1.0f, 0.0f));
     transform().SetLocalRotation(transform().LocalRotation() * spin);
 }

@@ -5,7 +5,8 @@
 
 class PlayerSquare;
 
-// One piece of gold in its holder: it bobs and spins, and the player who touches it gains 1 gold.
+// One piece of gold in its holder: it bobs and spins (unless the player asked for reduced motion),
+// and the player who touches it gains 1 gold.
 // The holder goes with it; a coin placed without a holder removes just itself.
 class GoldCoin : public Component {
 public:

@@ -65,8 +65,8 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         "damageTaken",    "sounds",       "texts",           "panels",
         "buttons",        "stitcher",     "controlled",      "storedVolume",
         "storedQuality",  "quality",      "targetFrameRate", "prompt",
-        "narrativeEnded", "story",        "options",         "feedback",
-        "tuning"};
+        "narrativeEnded", "story",        "options",         "comfort",
+        "feedback",       "tuning"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -75,6 +75,10 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     EXPECT_EQ(report["frames"], 240);
     EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), 4.0);
     EXPECT_EQ(report["bankedGold"], 0) << "a fresh data folder has nothing banked";
+    EXPECT_EQ(
+        report["comfort"],
+        nlohmann::ordered_json({{"reducedMotion", false}, {"palette", "standard"}, {"textSize", "normal"}}))
+        << "a fresh data folder plays with full motion, the standard palette and normal text";
     EXPECT_DOUBLE_EQ(report["timeScale"].get<double>(), 1.0);
     EXPECT_GT(report["objects"].get<int>(), 0);
     EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";

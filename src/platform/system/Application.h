@@ -12,6 +12,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/system/Comfort.h"
 #include "platform/system/DebugLog.h"
 #include "platform/system/Diagnostics.h"
 #include "platform/time/Time.h"
@@ -97,6 +98,8 @@ public:
     bool openingPlayed = false;
     // A --dev run: the title screen offers the sandbox scenes beside the game.
     bool developerTools = false;
+    // Reduced motion, the clear palette and large text, as the player chose them.
+    Comfort comfort;
     // The file the game's numbers were read from this launch, as the run report names it.
     std::string tuningFile;
     // Told each scene's name just before it is built, so a run can be set up before its first object.

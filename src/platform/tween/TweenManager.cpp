@@ -124,7 +124,7 @@ Tween& TweenManager::PunchScale(Transform& target, const Vec3& strength, float d
 Tween& TweenManager::ShakePosition(Transform& target, float duration, const Vec3& strength, int vibrato,
                                    float randomness, bool fadeOut) {
     return Create(target.gameObject(), duration,
-                  TweenShakeTrack(target, strength, vibrato, randomness, fadeOut));
+                  TweenShakeTrack(target, Felt(strength), vibrato, randomness, fadeOut));
 }
 
 Tween& TweenManager::ShakePosition(Transform& target, float duration, float strength, int vibrato,
@@ -245,7 +245,15 @@ void TweenManager::Write(Transform& target, TransformVector vector, const Vec3& 
 Tween& TweenManager::CreatePunch(Transform& target, TweenPunchTrack::Property property, const Vec3& strength,
                                  float duration, int vibrato, float elasticity) {
     return Create(target.gameObject(), duration,
-                  TweenPunchTrack(target, property, strength, vibrato, elasticity));
+                  TweenPunchTrack(target, property, Felt(strength), vibrato, elasticity));
+}
+
+bool TweenManager::MotionReduced() const {
+    return scene_.app().comfort.reducedMotion;
+}
+
+Vec3 TweenManager::Felt(const Vec3& strength) const {
+    return MotionReduced() ? Vec3(0.0f) : strength;
 }
 
 uint32_t TweenManager::AcquireSlot() {

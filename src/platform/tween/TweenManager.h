@@ -55,6 +55,9 @@ public:
     // Turns by Euler degrees about the world axes, beyond a full turn if asked.
     Tween& RotateBy(Transform& target, const Vec3& eulerDegrees, float duration);
 
+    // With the player's reduced motion, punches and shakes keep their time and their random draws
+    // but move nothing.
+    //
     // Out along `strength` from the local value and springing back to exactly where it was:
     // `vibrato` swings after the first push, swings back beyond the start scaled by `elasticity`
     // (0 to 1). The rotation's strength is in Euler degrees.
@@ -95,6 +98,9 @@ public:
     void KillAll(bool complete = false);
     bool IsTweening(const Object& target) const;
     bool IsTweening(const Transform& target) const;
+    // The player asked for reduced motion: punches and shakes move nothing, and whatever bobs or
+    // spins for show stands still. The one place that reads the setting.
+    bool MotionReduced() const;
     // Tweens still running; one whose target has just been destroyed counts until the next Update.
     size_t ActiveCount() const { return running_; }
 
@@ -114,6 +120,8 @@ private:
     static void Write(Transform& target, TransformVector vector, const Vec3& value);
     Tween& CreatePunch(Transform& target, TweenPunchTrack::Property property, const Vec3& strength,
                        float duration, int vibrato, float elasticity);
+    // A punch's or a shake's strength as the player's comfort lets it show.
+    Vec3 Felt(const Vec3& strength) const;
     uint32_t AcquireSlot();
     Tween& At(uint32_t slot) const { return chunks_[slot >> kChunkShift][slot & (kChunkSize - 1)]; }
     Tween* Find(uint32_t slot, uint32_t generation) const;

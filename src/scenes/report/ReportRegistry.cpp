@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "scenes/report/ApplicationReportSections.h"
+#include "scenes/report/ComfortReportSections.h"
 #include "scenes/report/EnemyReportSections.h"
 #include "scenes/report/FeedbackReportSections.h"
 #include "scenes/report/PlayerReportSections.h"
@@ -51,6 +52,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(TutorialReportSections::Prompts());
     registry.Add(StoryReportSections::Story());
     registry.Add(SettingsReportSections::Options());
+    registry.Add(ComfortReportSections::Comfort());
     registry.Add(FeedbackReportSections::Feedback());
     registry.Add(ApplicationReportSections::Tuning());
     return registry;

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/Palette.h"
 #include "scenes/Tuning.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "traps/Arrow.h"
@@ -22,18 +23,13 @@
 namespace {
 
 constexpr Color kIron = Color::FromBytes(58, 58, 66);
-constexpr Color kIronLight = Color::FromBytes(96, 98, 108);
 constexpr Color kSteel = Color::FromBytes(200, 204, 214);
 constexpr Color kTowerStone = Color::FromBytes(150, 140, 124);
 constexpr Color kTowerDark = Color::FromBytes(104, 96, 86);
 constexpr Color kSlit = Color::FromBytes(24, 20, 20);
 constexpr Color kShaft = Color::FromBytes(176, 122, 64);
-constexpr Color kFletching = Color::FromBytes(236, 48, 52);
-constexpr Color kStreak = Color::FromBytes(255, 110, 50, 170);
 constexpr Color kBrass = Color::FromBytes(184, 140, 62);
 constexpr Color kBrassDark = Color::FromBytes(120, 86, 40);
-constexpr Color kFlameCore = Color::FromBytes(255, 230, 120);
-constexpr Color kFlameEdge = Color::FromBytes(255, 110, 30);
 
 // How far the spikes rise out of their hiding place under the plate, and so how high they poke.
 constexpr float kSpikeRise = 0.5f;
@@ -49,17 +45,23 @@ void Solid(GameObject& object, const Vec3& size) {
 // A stout shaft, a glinting head and a wide red fletching crossed both ways; it flies head first
 // along -z and fits inside its tower at rest. Returns the streak that trails it in flight, hidden
 // until it flies.
-MeshRenderer& AddArrowLook(GameObject& shaft) {
+MeshRenderer& AddArrowLook(GameObject& shaft, const Palette& palette) {
     MeshRenderer::Add(shaft, MeshKind::Cube, kShaft, Vec3(0.0f), {0.1f, 0.1f, 0.52f});
     MeshRenderer& head = MeshRenderer::Add(shaft, MeshKind::Cube, kSteel, {0.0f, 0.0f, -0.28f}, Vec3(0.18f));
     head.emission = 0.5f;
-    MeshRenderer::Add(shaft, MeshKind::Cube, kFletching, {0.0f, 0.0f, 0.21f}, {0.28f, 0.04f, 0.14f});
-    MeshRenderer::Add(shaft, MeshKind::Cube, kFletching, {0.0f, 0.0f, 0.21f}, {0.04f, 0.28f, 0.14f});
-    MeshRenderer& streak =
-        MeshRenderer::Add(shaft, MeshKind::Cube, kStreak, {0.0f, 0.0f, 0.95f}, {0.1f, 0.1f, 1.4f}, false);
+    MeshRenderer::Add(shaft, MeshKind::Cube, palette.fletching, {0.0f, 0.0f, 0.21f}, {0.28f, 0.04f, 0.14f});
+    MeshRenderer::Add(shaft, MeshKind::Cube, palette.fletching, {0.0f, 0.0f, 0.21f}, {0.04f, 0.28f, 0.14f});
+    MeshRenderer& streak = MeshRenderer::Add(shaft, MeshKind::Cube, palette.arrowStreak, {0.0f, 0.0f, 0.95f},
+                                             {0.1f, 0.1f, 1.4f}, false);
     streak.emission = 1.0f;
     streak.SetEnabled(false);
     return streak;
+}
+
+// Dark bars across the spike plate, so the trap reads as a warning by its pattern, not its hue.
+void AddPlateStripes(GameObject& trap, const Color& color) {
+    for (const float z : {-0.24f, 0.0f, 0.24f})
+        MeshRenderer::Add(trap, MeshKind::Cube, color, {0.0f, 0.036f, z}, {0.7f, 0.004f, 0.09f});
 }
 
 // One arrow on its own pivot, so the two can fly opposite ways along the tower's axis.
@@ -68,7 +70,7 @@ Arrow& AddArrow(Scene& scene, GameObject& tower, float yaw) {
     pivot.transform().SetLocalPosition({0.0f, kArrowHeight, 0.0f});
     pivot.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     GameObject& shaft = scene.CreateObject("Arrow", &pivot.transform());
-    MeshRenderer& streak = AddArrowLook(shaft);
+    MeshRenderer& streak = AddArrowLook(shaft, Palette::Of(scene.app()));
     BoxCollider& tip = shaft.AddComponent<BoxCollider>();
     tip.isTrigger = true;
     tip.size = {0.1f, 0.1f, 0.5f};
@@ -90,7 +92,7 @@ void AddFlameTongue(Scene& scene, GameObject& flame, float z, float length, cons
     cone.emission = 1.0f;
 }
 
-void AddFlameStream(GameObject& flame) {
+void AddFlameStream(GameObject& flame, const Palette& palette) {
     ParticleEmitter& stream = flame.AddComponent<ParticleEmitter>();
     stream.burstCount = 0;
     stream.emissionRate = 24.0f;
@@ -99,8 +101,8 @@ void AddFlameStream(GameObject& flame) {
     stream.direction = {0.0f, 0.15f, 1.0f};
     stream.spread = 0.15f;
     stream.simulateInLocalSpace = true;
-    stream.startColor = kFlameCore;
-    stream.endColor = kFlameEdge.WithAlpha(0.0f);
+    stream.startColor = palette.flameCore;
+    stream.endColor = palette.flameEdge.WithAlpha(0.0f);
     stream.startSize = 0.16f;
     stream.endSize = 0.42f;
     stream.destroyWhenDone = false;
@@ -130,12 +132,16 @@ GameObject& TrapTemplates::SpikeTrap(Scene& scene) {
     GameObject& trap = scene.CreateObject(kSpikeTrap);
     trap.AddComponent<TileObject>();
     MeshRenderer::Add(trap, MeshKind::Cube, kIron, {0.0f, 0.015f, 0.0f}, {0.86f, 0.03f, 0.86f});
-    MeshRenderer::Add(trap, MeshKind::Cube, kIronLight, {0.0f, 0.032f, 0.0f}, {0.7f, 0.005f, 0.7f});
+    const Palette& palette = Palette::Of(scene.app());
+    MeshRenderer::Add(trap, MeshKind::Cube, palette.spikePlate, {0.0f, 0.032f, 0.0f}, {0.7f, 0.005f, 0.7f});
+    if (palette.spikeStripes) AddPlateStripes(trap, palette.stripeColor);
     GameObject& spike = scene.CreateObject("Spike", &trap.transform());
     for (const float x : {-0.22f, 0.0f, 0.22f}) {
         for (const float z : {-0.22f, 0.0f, 0.22f}) {
-            MeshRenderer::Add(spike, MeshKind::Cone, kSteel, {x, -kSpikeRise * 0.5f - 0.02f, z},
-                              {0.1f, kSpikeRise, 0.1f});
+            MeshRenderer& tip =
+                MeshRenderer::Add(spike, MeshKind::Cone, palette.spikeTip, {x, -kSpikeRise * 0.5f - 0.02f, z},
+                                  {0.1f, kSpikeRise, 0.1f});
+            tip.emission = palette.spikeTipGlow;
         }
     }
     // A trigger so that queries find the trap on its cell; the ground probe passes through it.
@@ -160,9 +166,17 @@ GameObject& TrapTemplates::ArrowTower(Scene& scene) {
         for (const float z : {-0.3f, 0.3f})
             MeshRenderer::Add(tower, MeshKind::Cube, kTowerStone, {x, 1.56f, z}, {0.18f, 0.2f, 0.18f});
     }
-    for (const float side : {-1.0f, 1.0f})
+    const Palette& palette = Palette::Of(scene.app());
+    for (const float side : {-1.0f, 1.0f}) {
+        if (palette.slitFrames) {
+            MeshRenderer& frame =
+                MeshRenderer::Add(tower, MeshKind::Cube, palette.slitFrame,
+                                  {0.0f, kArrowHeight, side * 0.3505f}, {0.34f, 0.2f, 0.01f});
+            frame.emission = 0.6f;
+        }
         MeshRenderer::Add(tower, MeshKind::Cube, kSlit, {0.0f, kArrowHeight, side * 0.351f},
                           {0.2f, 0.08f, 0.01f});
+    }
     // Trigger contacts need a body on one side: the tower's, moved by nothing, lets its arrows touch
     // bushes, rest points and other towers too. Its own walls are part of the same body, so an arrow
     // leaving them touches nothing.
@@ -207,9 +221,10 @@ GameObject& TrapTemplates::FlameThrower(Scene& scene) {
     heat.isTrigger = true;
     heat.center = {0.0f, -0.1f, 0.55f};
     heat.size = {0.5f, 0.7f, 1.0f};
-    AddFlameTongue(scene, flame, 0.45f, 0.9f, kFlameEdge);
-    AddFlameTongue(scene, flame, 0.35f, 0.6f, kFlameCore);
-    AddFlameStream(flame);
+    const Palette& palette = Palette::Of(scene.app());
+    AddFlameTongue(scene, flame, 0.45f, 0.9f, palette.flameEdge);
+    AddFlameTongue(scene, flame, 0.35f, 0.6f, palette.flameCore);
+    AddFlameStream(flame, palette);
     ::FlameThrower& throws = thrower.AddComponent<::FlameThrower>();
     throws.rotater = &rotater;
     return thrower;

@@ -12,19 +12,16 @@
 #include "platform/ui/RectTransform.h"
 #include "player/CamFollow.h"
 #include "player/FogWarning.h"
+#include "scenes/Palette.h"
 #include "scenes/SoundBank.h"
 #include "scenes/ui/ScreenEdgeBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
 
-// A cold blue, deepest along the bottom, where the fog comes from.
-constexpr ScreenEdgeBuilder::Look kColdEdge{.color = Color::FromBytes(128, 164, 216),
-                                            .bands = 14,
-                                            .left = 230.0f,
-                                            .right = 230.0f,
-                                            .bottom = 420.0f,
-                                            .top = 150.0f};
+// A cold glow, deepest along the bottom, where the fog comes from.
+constexpr ScreenEdgeBuilder::Look kColdEdge{
+    .color = {}, .bands = 14, .left = 230.0f, .right = 230.0f, .bottom = 420.0f, .top = 150.0f};
 constexpr Color kMist = Color::FromBytes(232, 240, 252);
 constexpr float kPuffAlpha = 0.75f;
 
@@ -64,7 +61,9 @@ FogWarning& FogWarningBuilder::Build(Scene& scene, Transform& hudCanvas, CamFoll
     group.alpha = 0.0f;
     group.interactable = false;
     group.blocksRaycasts = false;
-    ScreenEdgeBuilder::Build(scene, root.transform(), "FogTint", kColdEdge);
+    ScreenEdgeBuilder::Look look = kColdEdge;
+    look.color = Palette::Of(scene.app()).fogEdge;
+    ScreenEdgeBuilder::Build(scene, root.transform(), "FogTint", look);
     AddMist(scene, root.transform());
 
     AudioSource& rumble = root.gameObject().AddComponent<AudioSource>();

@@ -14,6 +14,7 @@
 #include "player/HurtEdgeFlash.h"
 #include "player/HurtFlash.h"
 #include "player/PlayerSquare.h"
+#include "scenes/Palette.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/ui/ScreenEdgeBuilder.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr Color kHurtRed = Color::FromBytes(214, 18, 32);
 constexpr Color kFogVeil = Color::FromBytes(176, 186, 206);
 // Few, wide bands: the flash is too brief for their steps to show.
 constexpr int kBands = 6;
@@ -47,7 +47,7 @@ void BuildHurtEdge(Scene& scene, Transform& canvas) {
     RectTransform& edge = Layer(scene, canvas, HitFeedbackBuilder::kEdgeName);
     PanelGroup& group = ClearGroup(edge.gameObject());
     ScreenEdgeBuilder::Build(scene, edge.transform(), "HurtBand",
-                             {.color = kHurtRed,
+                             {.color = Palette::Of(scene.app()).hurtEdge,
                               .bands = kBands,
                               .left = kEdgeDepth,
                               .right = kEdgeDepth,

@@ -19,8 +19,14 @@
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kControlSize{760.0f, 120.0f};
-constexpr Vec2 kOptionSize{760.0f, 100.0f};
+constexpr Vec2 kControlSize{760.0f, 110.0f};
+constexpr Vec2 kOptionSize{860.0f, 88.0f};
+// The rows of switches, top down, one step apart.
+constexpr float kFirstOptionY = -130.0f;
+constexpr float kOptionStep = 100.0f;
+// The option's name takes the row's left, its state the rest, so a larger text never runs into it.
+constexpr float kOptionInset = 24.0f;
+constexpr float kStateWidth = 180.0f;
 
 Text& Caption(Scene& scene, Transform& panel, const std::string& name, float y, const std::string& content,
               HorizontalAlignment alignment = HorizontalAlignment::Left, Color color = Color::White()) {
@@ -77,21 +83,26 @@ struct OptionRow {
     Text& state;
 };
 
-// A row that switches an option on a click: its name at the left, "On" or "Off" at the right.
-OptionRow OptionSwitch(Scene& scene, Transform& panel, const std::string& name, float y,
+// A row that switches an option on a click: its name at the left, its state ("On", "Off") at the
+// right.
+OptionRow OptionSwitch(Scene& scene, Transform& panel, const std::string& name, int row,
                        const std::string& option) {
+    const float y = kFirstOptionY - kOptionStep * static_cast<float>(row);
     RectTransform& rect = UiKit::Place(scene, name, panel, kCentre, {0.0f, y}, kOptionSize);
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace, Image::kRounded);
     Button& button = UiKit::MakeButton(rect.gameObject());
-    auto inset = [&](const std::string& part) -> RectTransform& {
-        RectTransform& text = RectTransform::Create(scene, name + part, &rect.transform());
-        text.StretchToParent();
-        text.sizeDelta = {-60.0f, 0.0f};
+    auto part = [&](const std::string& suffix, float left, float right) -> RectTransform& {
+        RectTransform& text = RectTransform::Create(scene, name + suffix, &rect.transform());
+        text.anchorMin = {0.0f, 0.0f};
+        text.anchorMax = {1.0f, 1.0f};
+        text.sizeDelta = {-(left + right), 0.0f};
+        text.anchoredPosition = {(left - right) * 0.5f, 0.0f};
         return text;
     };
-    UiKit::AddText(inset("Label").gameObject(), option, 48.0f).horizontalAlignment =
-        HorizontalAlignment::Left;
-    Text& state = UiKit::AddText(inset("State").gameObject(), "Off", 48.0f, UiKit::kGold);
+    UiKit::AddText(part("Label", kOptionInset, kOptionInset + kStateWidth).gameObject(), option, 48.0f)
+        .horizontalAlignment = HorizontalAlignment::Left;
+    RectTransform& stateRect = part("State", kOptionSize.x - kOptionInset - kStateWidth, kOptionInset);
+    Text& state = UiKit::AddText(stateRect.gameObject(), "Off", 48.0f, UiKit::kGold);
     state.horizontalAlignment = HorizontalAlignment::Right;
     return {button, state};
 }
@@ -105,34 +116,44 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     PanelGroup& panel = rect.gameObject().AddComponent<PanelGroup>();
     Transform& root = rect.transform();
     RectTransform& box =
-        UiKit::Place(scene, "SettingsBox", root, kCentre, {0.0f, -190.0f}, {900.0f, 1140.0f});
+        UiKit::Place(scene, "SettingsBox", root, kCentre, {0.0f, -215.0f}, {900.0f, 1330.0f});
     UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.85f), Image::kRounded);
     RectTransform& title =
-        UiKit::Place(scene, "TextSettings", root, kCentre, {0.0f, 250.0f}, {800.0f, 130.0f});
-    UiKit::AddText(title.gameObject(), "Settings", 96.0f, UiKit::kGold);
+        UiKit::Place(scene, "TextSettings", root, kCentre, {0.0f, 380.0f}, {800.0f, 100.0f});
+    UiKit::AddText(title.gameObject(), "Settings", 84.0f, UiKit::kGold);
 
-    Caption(scene, root, "TextVolume", 110.0f, "Volume");
-    Slider& volume = VolumeSlider(scene, root, 0.0f);
+    Caption(scene, root, "TextVolume", 290.0f, "Volume");
+    Slider& volume = VolumeSlider(scene, root, 190.0f);
     volume.onValueChanged.Bind(menu, &SettingMenu::SetVolume);
     VolumeReadout& readout = volume.gameObject().AddComponent<VolumeReadout>();
     readout.slider = &volume;
     readout.text =
-        &Caption(scene, root, "TextVolumeValue", 110.0f, "", HorizontalAlignment::Right, UiKit::kGold);
+        &Caption(scene, root, "TextVolumeValue", 290.0f, "", HorizontalAlignment::Right, UiKit::kGold);
     volume.onValueChanged.Bind(readout, &VolumeReadout::Show);
-    Caption(scene, root, "TextQuality", -140.0f, "Quality");
-    Dropdown& quality = QualityDropdown(scene, root, -250.0f);
+    Caption(scene, root, "TextQuality", 80.0f, "Quality");
+    Dropdown& quality = QualityDropdown(scene, root, -20.0f);
     quality.onValueChanged.Bind(menu, &SettingMenu::SetQuality);
     menu.audioSlider = &volume;
     menu.qualityDD = &quality;
 
-    const OptionRow eager = OptionSwitch(scene, root, kEagerInput, -380.0f, "eager input");
+    const OptionRow eager = OptionSwitch(scene, root, kEagerInput, 0, "eager input");
     eager.button.Bind(menu, &SettingMenu::SwitchEagerInput);
     menu.eagerInputState = &eager.state;
-    const OptionRow opening = OptionSwitch(scene, root, kOpeningOnce, -500.0f, "opening once per launch");
+    const OptionRow opening = OptionSwitch(scene, root, kOpeningOnce, 1, "opening once per launch");
     opening.button.Bind(menu, &SettingMenu::SwitchOpeningOncePerLaunch);
     menu.openingOnceState = &opening.state;
+    const OptionRow motion = OptionSwitch(scene, root, kReducedMotion, 2, "reduced motion");
+    motion.button.Bind(menu, &SettingMenu::SwitchReducedMotion);
+    menu.reducedMotionState = &motion.state;
+    const OptionRow palette = OptionSwitch(scene, root, kClearPalette, 3, "colour-blind palette");
+    palette.button.Bind(menu, &SettingMenu::SwitchClearPalette);
+    menu.clearPaletteState = &palette.state;
+    const OptionRow textSize = OptionSwitch(scene, root, kTextSize, 4, "text size");
+    textSize.button.Bind(menu, &SettingMenu::SwitchTextSize);
+    menu.textSizeState = &textSize.state;
+    // The row below the switches is kept for a button that opens a panel of its own.
 
-    Button& back = UiKit::AddButton(scene, "ButtonBack", root, {0.0f, -650.0f}, {620.0f, 150.0f}, "Back",
+    Button& back = UiKit::AddButton(scene, "ButtonBack", root, {0.0f, -770.0f}, {620.0f, 130.0f}, "Back",
                                     UiKit::kGold, UiKit::kInk, 72.0f);
     back.Bind(menu, &SettingMenu::OpenNewPanel, &backTo);
     panel.interactable = false;

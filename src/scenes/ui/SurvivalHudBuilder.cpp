@@ -8,6 +8,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/ScreenEdgeBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -15,15 +16,9 @@ namespace {
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
-constexpr Color kHungerFill = Color::FromBytes(246, 164, 58);
-constexpr Color kExperienceFill = Color::FromBytes(96, 186, 250);
-// A warm amber glow all round, even on every side: hunger comes from within.
-constexpr ScreenEdgeBuilder::Look kWarmEdge{.color = Color::FromBytes(255, 138, 34, 200),
-                                            .bands = 10,
-                                            .left = 170.0f,
-                                            .right = 170.0f,
-                                            .bottom = 170.0f,
-                                            .top = 170.0f};
+// A warm glow all round, even on every side: hunger comes from within.
+constexpr ScreenEdgeBuilder::Look kWarmEdge{
+    .color = {}, .bands = 10, .left = 170.0f, .right = 170.0f, .bottom = 170.0f, .top = 170.0f};
 constexpr Color kEatGlow = Color::FromBytes(255, 196, 84);
 constexpr Vec2 kEatAnchor{1.0f, 0.0f};
 constexpr Vec2 kEatPosition{-160.0f, 480.0f};
@@ -47,10 +42,11 @@ Image& AddBar(Scene& scene, RectTransform& frame, const std::string& name, Color
 void BuildHunger(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {
     RectTransform& frame =
         UiKit::Place(scene, "HungerFrame", canvas, kTopLeft, {200.0f, -372.0f}, {320.0f, 44.0f});
-    built.hungerBar = &AddBar(scene, frame, "HungerBar", kHungerFill);
+    const Palette& palette = Palette::Of(scene.app());
+    built.hungerBar = &AddBar(scene, frame, "HungerBar", palette.hungerFill);
     RectTransform& starving =
         UiKit::Place(scene, "TextHunger", canvas, kTopLeft, {200.0f, -428.0f}, {320.0f, 60.0f});
-    UiKit::AddText(starving.gameObject(), "Starving!", 44.0f, UiKit::kHeart);
+    UiKit::AddText(starving.gameObject(), "Starving!", 44.0f, palette.starving);
     built.starving = &starving.gameObject();
     built.starving->SetActive(false);
 }
@@ -63,7 +59,9 @@ void BuildWarning(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& buil
     built.warningGroup = &warning.gameObject().AddComponent<PanelGroup>();
     built.warningGroup->interactable = false;
     built.warningGroup->blocksRaycasts = false;
-    ScreenEdgeBuilder::Build(scene, warning.transform(), "HungerWarning", kWarmEdge);
+    ScreenEdgeBuilder::Look look = kWarmEdge;
+    look.color = Palette::Of(scene.app()).hungerEdge;
+    ScreenEdgeBuilder::Build(scene, warning.transform(), "HungerWarning", look);
     built.warningHolder = &holder.gameObject();
     built.warning = &warning.gameObject();
 }
@@ -82,8 +80,9 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
     UiKit::AddImage(rect.gameObject(), UiKit::kButtonFace.WithAlpha(0.9f), Image::kRounded);
     UiKit::AddFoodIcon(scene, UiKit::Place(scene, "ButtonEatIcon", rect.transform(), {0.0f, 0.5f},
                                            {58.0f, 0.0f}, {70.0f, 70.0f}));
+    // The label's box ends where the icon begins, so a larger text grows clear of it.
     RectTransform& label = UiKit::Place(scene, "ButtonEatLabel", rect.transform(), {0.5f, 0.5f},
-                                        {30.0f, 0.0f}, {150.0f, 100.0f});
+                                        {30.0f, 0.0f}, {114.0f, 100.0f});
     UiKit::AddText(label.gameObject(), "Eat", 60.0f);
     built.eat = &UiKit::MakeButton(rect.gameObject());
     RectTransform& full = UiKit::Place(scene, "TextEatFull", canvas, kEatAnchor,
@@ -96,10 +95,11 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
 void BuildExperience(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& built) {
     RectTransform& level =
         UiKit::Place(scene, "TextLevel", canvas, kTopCentre, {0.0f, -190.0f}, {300.0f, 60.0f});
-    built.level = &UiKit::AddText(level.gameObject(), "Lv.1", 46.0f, kExperienceFill);
+    const Color fill = Palette::Of(scene.app()).experienceFill;
+    built.level = &UiKit::AddText(level.gameObject(), "Lv.1", 46.0f, fill);
     RectTransform& frame =
         UiKit::Place(scene, "ExperienceFrame", canvas, kTopCentre, {0.0f, -238.0f}, {340.0f, 30.0f});
-    built.experienceBar = &AddBar(scene, frame, "ExperienceBar", kExperienceFill);
+    built.experienceBar = &AddBar(scene, frame, "ExperienceBar", fill);
     built.experienceBackground = frame.gameObject().GetComponent<Image>();
 }
 
