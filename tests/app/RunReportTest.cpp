@@ -66,7 +66,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         "buttons",        "stitcher",     "controlled",      "storedVolume",
         "storedQuality",  "quality",      "targetFrameRate", "prompt",
         "narrativeEnded", "story",        "options",         "feedback",
-        "tuning"};
+        "tuning",         "record",       "history"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -75,6 +75,8 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     EXPECT_EQ(report["frames"], 240);
     EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), 4.0);
     EXPECT_EQ(report["bankedGold"], 0) << "a fresh data folder has nothing banked";
+    EXPECT_EQ(report["record"], false) << "the run goes on";
+    EXPECT_EQ(report["history"], 0);
     EXPECT_DOUBLE_EQ(report["timeScale"].get<double>(), 1.0);
     EXPECT_GT(report["objects"].get<int>(), 0);
     EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/store/SettingsFileReader.h"
+
 namespace {
 
 constexpr const char* kTable = "runs";
@@ -129,13 +131,10 @@ std::unique_ptr<RunHistory> SqliteRunHistory::Open(const std::string& path, cons
 }
 
 SqliteRunHistory::Rows SqliteRunHistory::ReadOnlyFile(const std::string& path) {
-    Rows rows;
-    sqlite3* raw = nullptr;
-    if (!path.empty() && sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        rows = Read(raw, kTable);
-    }
-    sqlite3_close(raw);
-    return rows;
+    if (path.empty()) return {};
+    SettingsFileReader::Contents opened;
+    const Sqlite::Database db = SettingsFileReader::OpenForReading(path, opened);
+    return db ? Read(db.get(), kTable) : Rows{};
 }
 
 std::unique_ptr<RunHistory> SqliteRunHistory::ReadOnly(const std::string& path, const std::string& reason) {

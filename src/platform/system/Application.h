@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ public:
     DebugLog& log() { return log_; }
     Diagnostics& diagnostics() { return diagnostics_; }
     KeyValueStore& store() { return *store_; }
+    // The finished runs: the store's, unless the launch seeded a history of its own.
+    RunHistory& history() { return history_ ? *history_ : store_->History(); }
+    void UseHistory(std::unique_ptr<RunHistory> history) { history_ = std::move(history); }
     AudioMixer& mixer() { return mixer_; }
     AudioDevice& audio() { return *audio_; }
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
@@ -87,6 +91,16 @@ public:
     bool openingPlayed = false;
     // A --dev run: the title screen offers the sandbox scenes beside the game.
     bool developerTools = false;
+    // The seed the next game run plays its strip from, and whether it is the day's strip: set by the
+    // launch's --seed and the menu's Daily button, taken by the game scene as it is built. Empty:
+    // that run draws a seed of its own.
+    struct RunSeed {
+        uint64_t seed = 0;
+        bool daily = false;
+    };
+    std::optional<RunSeed> nextRun;
+    // The UTC day taken as today (YYYY-MM-DD) for the daily strip; empty: the clock's.
+    std::string today;
     // The file the game's numbers were read from this launch, as the run report names it.
     std::string tuningFile;
     // The window (or the simulated screen of a headless run) in pixels.
@@ -110,6 +124,7 @@ private:
     Time time_;
     Input input_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<RunHistory> history_;
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> audio_;
     std::vector<SceneEntry> scenes_;

@@ -6,6 +6,7 @@
 #include "scenes/report/ApplicationReportSections.h"
 #include "scenes/report/EnemyReportSections.h"
 #include "scenes/report/FeedbackReportSections.h"
+#include "scenes/report/HistoryReportSections.h"
 #include "scenes/report/PlayerReportSections.h"
 #include "scenes/report/PrototypesReportSections.h"
 #include "scenes/report/SettingsReportSections.h"
@@ -53,6 +54,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(SettingsReportSections::Options());
     registry.Add(FeedbackReportSections::Feedback());
     registry.Add(ApplicationReportSections::Tuning());
+    registry.Add(HistoryReportSections::History());
     return registry;
 }
 
