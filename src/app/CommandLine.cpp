@@ -6,6 +6,7 @@
 #include "core/StdCompat.h"
 
 #include "Version.h"
+#include "frontend/DailyStrip.h"
 #include "scenes/lab/LabScene.h"
 
 namespace {
@@ -124,6 +125,14 @@ constexpr KnownOption kOptions[] = {
          o.seed = ParseNumber<uint64_t>(v);
          return o.seed ? std::string() : Expected("--seed", "a whole number, 0 or more", v);
      }},
+    {"--daily", "", "play the day's strip (its seed comes from the UTC date)", SetFlag<&RunOptions::daily>},
+    {"--date", "YYYY-MM-DD", "take this UTC date as today, for the daily strip",
+     [](std::string_view v, RunOptions& o) {
+         const std::optional<std::string> date = DailyStrip::ReadDate(std::string(v));
+         if (!date) return Expected("--date", "a calendar date written YYYY-MM-DD", v);
+         o.date = *date;
+         return std::string();
+     }},
     {"--scene", "NAME|INDEX",
      "start in this scene (default: build index 0): MainMenu (0),\n"
      "Game (1), Lab (2, a test bench built from a layout file),\n"
@@ -144,6 +153,11 @@ constexpr KnownOption kOptions[] = {
      [](std::string_view v, RunOptions& o) { return NotEmpty("--tuning", v, o.tuningFile); }},
     {"--data-dir", "DIR", "keep the saved settings and gold in DIR",
      [](std::string_view v, RunOptions& o) { return NotEmpty("--data-dir", v, o.dataDirectory); }},
+    {"--history", "FILE",
+     "show the runs of this file as the history, for this launch\n"
+     "only (a JSON array of runs; the format is in\n"
+     "src/app/HistoryFileReader.h)",
+     [](std::string_view v, RunOptions& o) { return NotEmpty("--history", v, o.historyFile); }},
     {"--dev", "",
      "development run with the log and the engine's diagnostics on\n"
      "stderr, and the sandbox scenes on the title screen (W, A, S,\n"
@@ -264,6 +278,7 @@ std::string UsageEntry(const KnownOption& option) {
 
 // Combinations that each option allows alone but that make no sense together.
 std::string CheckCombination(const RunOptions& o) {
+    if (o.daily && o.seed) return "--daily plays the day's seed; it cannot be combined with --seed";
     if (o.seconds && o.frames) return "--seconds and --frames cannot be combined; give one of them";
     if (o.developmentRun && o.mobile)
         return "--dev and --mobile cannot be combined; a run is one or the other";

@@ -10,12 +10,14 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/HistoryFileReader.h"
 #include "app/InputScript.h"
 #include "app/ReplayDirector.h"
 #include "app/RunInputs.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
 #include "frontend/ComfortPrefs.h"
+#include "frontend/DailyStrip.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -144,7 +146,22 @@ bool ReadLab(const std::string& program, const RunOptions& options,
     return true;
 }
 
-std::unique_ptr<Application> MakeApplication(const std::string& program, const RunOptions& options) {
+// The history the launch shows instead of the stored one, when it names a file; false when the file
+// cannot be used.
+bool ReadHistory(const std::string& program, const RunOptions& options,
+                 std::unique_ptr<RunHistory>& history) {
+    if (options.historyFile.empty()) return true;
+    HistoryFileReader::Result read = HistoryFileReader::Read(options.historyFile);
+    if (!read.ok()) {
+        PrintError(program, read.error);
+        return false;
+    }
+    history = std::move(read.history);
+    return true;
+}
+
+std::unique_ptr<Application> MakeApplication(const std::string& program, const RunOptions& options,
+                                             std::unique_ptr<RunHistory> history) {
     Application::Options appOptions;
     appOptions.dataDirectory = options.dataDirectory;
     appOptions.bankedKey = StoreKeys::kGold;
@@ -160,7 +177,11 @@ std::unique_ptr<Application> MakeApplication(const std::string& program, const R
     }
     app->screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
     app->automatedRun = options.autoplay || options.bench;
-    if (options.seed) Random::Seed(*options.seed);
+    app->today = options.date;
+    if (history) app->UseHistory(std::move(history));
+    if (options.daily) app->nextRun = Application::RunSeed{DailyStrip::SeedOf(DailyStrip::Today(*app)), true};
+    if (options.seed) app->nextRun = Application::RunSeed{*options.seed, false};
+    if (app->nextRun) Random::Seed(app->nextRun->seed);
     if (options.quality) {
         app->SetQualityLevel(*options.quality);
         app->qualityFromCommandLine = true;
@@ -237,13 +258,14 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     std::shared_ptr<const Tuning> tuning;
     std::shared_ptr<const LabLayout> lab;
     StoryCatalogue story;
+    std::unique_ptr<RunHistory> history;
     if (std::optional<int> refused = LoadInputs(program, options, inputs)) return *refused;
     if (!ReadTuning(program, options, tuning) || !ReadLab(program, options, tuning, lab) ||
-        !ReadStory(program, options, lab.get(), story))
+        !ReadStory(program, options, lab.get(), story) || !ReadHistory(program, options, history))
         return kRunFailed;
 
-    auto session =
-        std::make_unique<GameSession>(program, options, std::move(inputs), MakeApplication(program, options));
+    auto session = std::make_unique<GameSession>(program, options, std::move(inputs),
+                                                 MakeApplication(program, options, std::move(history)));
     // A window shows the title while the rest of the sounds are made; a headless run makes them
     // all first, as it has nothing to show meanwhile.
     const std::shared_ptr<const SoundBank> sounds =

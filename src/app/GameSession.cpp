@@ -1,27 +1,18 @@
 #include "app/GameSession.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "Version.h"
 #include "app/RunReport.h"
 #include "core/PlayerRun.h"
-#include "core/Random.h"
 #include "platform/system/Application.h"
 #include "platform/system/RegularFile.h"
 #include "scenes/GameScene.h"
+#include "scenes/game/RunHistoryRig.h"
 
 namespace {
 
 constexpr int kRunFailed = 1;
-
-// A seed for a run that was given none, drawn from the game's own generator so that a seeded
-// launch stays reproducible run after run.
-uint64_t DrawSeed() {
-    const auto high = static_cast<uint64_t>(Random::Range(0, INT_MAX));
-    const auto low = static_cast<uint64_t>(Random::Range(0, INT_MAX));
-    return (high << 31) | low;
-}
 
 }  // namespace
 
@@ -45,10 +36,10 @@ GameSession::~GameSession() {
 void GameSession::PrepareScene(const std::string& sceneName) {
     ++scenesBuilt_;
     if (director_->PrepareScene(sceneName) || sceneName != kRunScene) return;
-    // The launch's seed plays its first run, whether it starts at once or from the menu.
-    const uint64_t seed = !seedPlayed_ && options_.seed ? *options_.seed : DrawSeed();
-    seedPlayed_ = true;
-    Random::Seed(seed);
+    // The run's seed is settled here, before its scene is built, so the recording names the seed the
+    // game scene then plays: the launch's or the Daily button's, else one drawn for it.
+    if (!app_->nextRun) app_->nextRun = Application::RunSeed{RunHistoryRig::DrawSeed(), false};
+    const uint64_t seed = app_->nextRun->seed;
     const std::optional<float> frameSeconds =
         options_.headless ? std::optional<float>(options_.FixedFrameSeconds()) : options_.frameSeconds;
     nextRun_ =

@@ -57,5 +57,4 @@ private:
     long long scenesBuilt_ = 0;
     long long followedScene_ = 0;
     bool runKept_ = false;
-    bool seedPlayed_ = false;
 };

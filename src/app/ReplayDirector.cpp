@@ -5,7 +5,6 @@
 
 #include "Version.h"
 #include "app/UiLocator.h"
-#include "core/Random.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -74,7 +73,7 @@ void ReplayDirector::Begin() {
     const bool intro = header.intro.value_or(false);
     app_.skipIntro = !intro;
     if (intro) app_.openingPlayed = false;
-    Random::Seed(header.seed.value_or(0));
+    app_.nextRun = Application::RunSeed{header.seed.value_or(0), false};
     app_.BeginReplay();
     leaving_ = false;
 }

@@ -15,6 +15,9 @@ struct RunOptions {
     // A fixed frame time; a windowed run without it follows the real clock.
     std::optional<float> frameSeconds;
     std::optional<uint64_t> seed;
+    // Play the day's strip; date fixes the UTC day taken as today (YYYY-MM-DD), empty: the clock's.
+    bool daily = false;
+    std::string date;
     // A scene name or build index; empty starts at build index 0.
     std::string scene;
     // The Lab's layout file; empty builds the Lab from its default layout.
@@ -24,6 +27,8 @@ struct RunOptions {
     // Another file of the game's numbers than the shipped one; empty plays the shipped one.
     std::string tuningFile;
     std::string dataDirectory;
+    // Runs shown as the history for this launch instead of the stored ones; empty: the stored ones.
+    std::string historyFile;
     bool developmentRun = false;
     bool mobile = false;
     std::optional<int> quality;

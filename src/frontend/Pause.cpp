@@ -39,6 +39,7 @@ void Pause::DoUnPause() {
 }
 
 void Pause::DoMainMenu() {
+    leavingToMenu.Invoke();
     time().SetTimeScale(1.0f);
     app().LoadScene(kMainMenuBuildIndex);
 }

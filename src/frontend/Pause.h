@@ -2,6 +2,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 class GameObject;
 
@@ -12,6 +13,8 @@ public:
     Ref<GameObject> panelPause;
     // Off in a scene where Esc leads somewhere else.
     bool pauseOnEscape = true;
+    // Told as DoMainMenu leaves the run for the menu, before the menu loads.
+    UiEvent<> leavingToMenu;
 
     // Refused while the game is already frozen (another panel, a story event, or paused).
     void DoPause();

@@ -12,6 +12,7 @@
 #include "scenes/game/HazardKindsRig.h"
 #include "scenes/game/HazardSoundRig.h"
 #include "scenes/game/PlayerRig.h"
+#include "scenes/game/RunHistoryRig.h"
 #include "scenes/game/StartAreaRig.h"
 #include "scenes/game/StoryRig.h"
 #include "scenes/game/SurvivalRig.h"
@@ -41,6 +42,7 @@ bool GameScene::WantsOpening(Application& app) {
 
 void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                       const StoryCatalogue& storyCatalogue, const std::shared_ptr<const Tuning>& tuning) {
+    const Application::RunSeed run = RunHistoryRig::SeedRun(scene.app());
     const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     SunRig::Build(scene, SunRig::kPlayAngles);
     TilesGenerator& generator = WorldRig::Build(scene, templates);
@@ -52,6 +54,7 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
     StartAreaRig::Build(scene, cast.player, cast.cameraRig);
     StoreNoticeBuilder::Build(scene);
     TutorialBuilder::Build(scene, cast.hudCanvas, cast.player.gameObject());
+    RunHistoryRig::Build(scene, cast.player, run);
     if (WantsOpening(scene.app())) NarrativeBuilder::Build(scene, cast.hudCanvas);
     if (scene.app().Replaying()) ReplayOverlayBuilder::Build(scene, cast.hudCanvas);
 }

@@ -66,7 +66,7 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         "buttons",        "stitcher",     "controlled",      "storedVolume",
         "storedQuality",  "quality",      "targetFrameRate", "prompt",
         "narrativeEnded", "story",        "options",         "comfort",
-        "feedback",       "tuning"};
+        "feedback",       "tuning",       "record",          "history"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -79,6 +79,8 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         report["comfort"],
         nlohmann::ordered_json({{"reducedMotion", false}, {"palette", "standard"}, {"textSize", "normal"}}))
         << "a fresh data folder plays with full motion, the standard palette and normal text";
+    EXPECT_EQ(report["record"], false) << "the run goes on";
+    EXPECT_EQ(report["history"], 0);
     EXPECT_DOUBLE_EQ(report["timeScale"].get<double>(), 1.0);
     EXPECT_GT(report["objects"].get<int>(), 0);
     EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";

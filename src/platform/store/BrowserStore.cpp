@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/Saturating.h"
+#include "platform/store/BrowserRunHistory.h"
 #include "platform/system/InputFile.h"
 
 namespace {
@@ -119,7 +120,13 @@ bool BrowserStore::Open(DebugLog& log) {
     storage_ = &browser_;
     state_ = State::Saving;
     SetAsideUnreadableValues();
+    OpenHistory(true);
     return true;
+}
+
+void BrowserStore::OpenHistory(bool writable) {
+    history_ = BrowserRunHistory::Open(browser_, writable, problem_,
+                                       [this](const std::string& line) { Tell(line); });
 }
 
 bool BrowserStore::KeepInMemory(bool readable, const std::string& reason) {
@@ -132,6 +139,11 @@ bool BrowserStore::KeepInMemory(bool readable, const std::string& reason) {
                                       : "settings are kept in memory this session";
     Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
     SetAsideUnreadableValues();
+    if (readable) {
+        OpenHistory(false);
+    } else {
+        history_ = std::make_unique<MemoryRunHistory>(std::vector<RunRecord>{}, problem_);
+    }
     return false;
 }
 

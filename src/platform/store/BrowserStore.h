@@ -48,6 +48,7 @@ private:
 
     static std::optional<StoredValue> Parse(const std::string& text);
     bool KeepInMemory(bool readable, const std::string& reason);
+    void OpenHistory(bool writable);
     int CopyIntoMemory();
     void SetAsideUnreadableValues();
     std::string SetAside(const std::string& item, const std::string& value, const std::string& timestamp);

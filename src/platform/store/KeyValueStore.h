@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/store/RunHistory.h"
 
 class DebugLog;
 
@@ -46,6 +49,9 @@ public:
     virtual long long PendingTotal(const std::string& key) const = 0;
     // The key the game banks its players' amount under, as its opener named it; empty for none.
     const std::string& BankedKey() const { return bankedKey_; }
+    // The finished runs, kept beside the values in the same storage and by the same rules.
+    RunHistory& History() { return *history_; }
+    const RunHistory& History() const { return *history_; }
 
     State state() const { return state_; }
     static const char* StateName(State state);
@@ -106,4 +112,6 @@ protected:
     std::vector<std::string> notices_;
     std::string writeFailure_;  // why the last write was refused
     DebugLog* log_ = nullptr;
+    // Each backend opens its own with the storage; until then the runs live in memory.
+    std::unique_ptr<RunHistory> history_ = std::make_unique<MemoryRunHistory>();
 };

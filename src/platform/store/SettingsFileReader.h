@@ -24,7 +24,7 @@ public:
     // firstKey is looked up by itself before the rest are read in one pass, so that damage further
     // on in the file cannot cost it.
     static Contents Read(const std::string& path, const std::string& firstKey);
-
-private:
+    // The file opened for reading only, as Read opens it, leaving no companion files behind where
+    // it can; null, with why in contents, when it cannot be read at all.
     static Sqlite::Database OpenForReading(const std::string& path, Contents& contents);
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/store/DirectoryLock.h"
+#include "platform/store/SqliteRunHistory.h"
 #include "platform/system/InputFile.h"
 #include "platform/system/RegularFile.h"
 
@@ -102,10 +103,21 @@ bool SqliteStore::Open(const std::string& directory, DebugLog& log) {
     notices_.clear();
     problem_.clear();
     pending_.clear();
+    movedAside_.clear();
     path_ = directory.empty() ? std::string() : (fs::path(directory) / kFileName).string();
     const bool opened = OpenFile(directory);
     TakeUpRecords();
+    OpenHistory();
     return opened;
+}
+
+void SqliteStore::OpenHistory() {
+    if (TakesWrites()) {
+        history_ =
+            SqliteRunHistory::Open(path_, movedAside_, [this](const std::string& line) { Tell(line); });
+    } else {
+        history_ = SqliteRunHistory::ReadOnly(state_ == State::ReadOnly ? path_ : std::string(), problem_);
+    }
 }
 
 bool SqliteStore::OpenFile(const std::string& directory) {
@@ -357,6 +369,7 @@ bool SqliteStore::StartAfresh(const std::string& damage) {
             "it is damaged (" + damage + ") and could not be moved aside (" + moveError + ")");
     }
     const SettingsFileReader::Contents old = SettingsFileReader::Read(movedTo, bankedKey_);
+    movedAside_ = movedTo;
     std::string reason;
     if (OpenForWriting(reason) != OpenResult::Ready) {
         return KeepInMemory(old, "its damaged copy was moved to '" + movedTo +

@@ -72,6 +72,7 @@ private:
     void DescribeKept() override;
     bool AddKept(const PendingAdds::Entry& entry, std::string& failure);
     void TakeUpRecords();
+    void OpenHistory();
 
     StoredValue Read(const std::string& key) const;
     bool Write(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue);
@@ -84,5 +85,7 @@ private:
     Sqlite::Statement markAdded_;
     Sqlite::Statement deleteAll_;
     std::vector<PendingAdds::Entry> pending_;
-    bool logBeforeOpen_ = false;  // a write-ahead log with changes lay beside the file before Open
+    bool logBeforeOpen_ = false;
+    std::string movedAside_;  // where this opening moved a damaged file, whose runs the history carries  // a
+                              // write-ahead log with changes lay beside the file before Open
 };

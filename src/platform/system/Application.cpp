@@ -6,6 +6,7 @@
 #include "platform/object/Scene.h"
 #include "platform/store/DefaultStore.h"
 #include "platform/store/ReplayStore.h"
+#include "platform/store/RunHistory.h"
 
 Application::Application(const Options& options) : audio_(std::make_unique<HeadlessAudioDevice>(time_)) {
     log_.SetEcho(options.echoLog);
@@ -102,11 +103,18 @@ void Application::BeginReplay() {
     replayInput_ = std::make_unique<Input>();
     replayInput_->SetRunKind(input_.IsDevelopmentRun(), input_.IsMobile());
     replayStore_ = std::make_unique<ReplayStore>(*store_);
+    replayHistory_ = std::make_unique<MemoryRunHistory>(history().Runs());
 }
 
 void Application::EndReplay() {
     replayInput_.reset();
     replayStore_.reset();
+    replayHistory_.reset();
+}
+
+RunHistory& Application::history() {
+    if (replayHistory_) return *replayHistory_;
+    return history_ ? *history_ : store_->History();
 }
 
 void Application::SetFocus(bool hasFocus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ public:
     Diagnostics& diagnostics() { return diagnostics_; }
     // While a replay plays, the game reads the stored values and its writes go nowhere.
     KeyValueStore& store() { return replayStore_ ? *replayStore_ : *store_; }
+    // The finished runs: the store's, unless the launch seeded a history of its own; while a replay
+    // plays, a copy of them that forgets what the replay adds.
+    RunHistory& history();
+    void UseHistory(std::unique_ptr<RunHistory> history) { history_ = std::move(history); }
     AudioMixer& mixer() { return mixer_; }
     AudioDevice& audio() { return *audio_; }
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
@@ -100,6 +105,16 @@ public:
     bool developerTools = false;
     // Reduced motion, the clear palette and large text, as the player chose them.
     Comfort comfort;
+    // The seed the next game run plays its strip from, and whether it is the day's strip: set by the
+    // launch's --seed and the menu's Daily button, taken by the game scene as it is built. Empty:
+    // that run draws a seed of its own.
+    struct RunSeed {
+        uint64_t seed = 0;
+        bool daily = false;
+    };
+    std::optional<RunSeed> nextRun;
+    // The UTC day taken as today (YYYY-MM-DD) for the daily strip; empty: the clock's.
+    std::string today;
     // The file the game's numbers were read from this launch, as the run report names it.
     std::string tuningFile;
     // Told each scene's name just before it is built, so a run can be set up before its first object.
@@ -129,6 +144,8 @@ private:
     std::unique_ptr<Input> replayInput_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<KeyValueStore> replayStore_;
+    std::unique_ptr<RunHistory> history_;
+    std::unique_ptr<RunHistory> replayHistory_;
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> audio_;
     std::vector<SceneEntry> scenes_;

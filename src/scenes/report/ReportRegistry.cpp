@@ -7,6 +7,7 @@
 #include "scenes/report/ComfortReportSections.h"
 #include "scenes/report/EnemyReportSections.h"
 #include "scenes/report/FeedbackReportSections.h"
+#include "scenes/report/HistoryReportSections.h"
 #include "scenes/report/PlayerReportSections.h"
 #include "scenes/report/PrototypesReportSections.h"
 #include "scenes/report/SettingsReportSections.h"
@@ -55,6 +56,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(ComfortReportSections::Comfort());
     registry.Add(FeedbackReportSections::Feedback());
     registry.Add(ApplicationReportSections::Tuning());
+    registry.Add(HistoryReportSections::History());
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/title/MainMenuBuilder.h"
 
+#include "frontend/DailyStrip.h"
 #include "frontend/FPSSetter.h"
 #include "frontend/SettingMenu.h"
 #include "platform/object/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/title/RecordsPanelBuilder.h"
 #include "scenes/ui/ReplayButtonBuilder.h"
 #include "scenes/ui/SettingsPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kButtonSize{620.0f, 150.0f};
+constexpr Vec2 kDailySize{620.0f, 120.0f};
 
 void BuildTitle(Scene& scene, Transform& canvas) {
     RectTransform& title =
@@ -55,6 +58,12 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
                                     "Play", UiKit::kGold, UiKit::kInk, 80.0f);
     play.Bind(menu, &SettingMenu::EnterScene, gameSceneIndex);
     play.gameObject().AddComponent<ButtonShortcut>();
+    DailyStrip& daily = rect.gameObject().AddComponent<DailyStrip>();
+    daily.menu = &menu;
+    daily.gameSceneIndex = gameSceneIndex;
+    UiKit::AddButton(scene, MainMenuBuilder::kDailyButton, root, {0.0f, -235.0f}, kDailySize, "Daily",
+                     UiKit::kButtonFace, UiKit::kGold)
+        .Bind(daily, &DailyStrip::PlayDaily);
     Button& settings = UiKit::AddButton(scene, "ButtonSettings", root, {0.0f, -580.0f}, kButtonSize,
                                         "Settings", UiKit::kButtonFace, Color::White());
     UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -760.0f}, kButtonSize, "Quit", UiKit::kButtonFace,
@@ -87,6 +96,8 @@ SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex) {
 
     BuildTitle(scene, canvas);
     const MainPanel main = BuildMainPanel(scene, canvas, menu, gameSceneIndex);
+    RecordsPanelBuilder::Build(scene, main.panel.transform(), scene.app().history(),
+                               DailyStrip::Today(scene.app()));
     PanelGroup& settings = SettingsPanelBuilder::Build(scene, canvas, menu, main.panel);
     main.settings.Bind(menu, &SettingMenu::OpenNewPanel, &settings);
     menu.mainMenuPanel = &main.panel;
