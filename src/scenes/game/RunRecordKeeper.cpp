@@ -23,7 +23,7 @@ void RunRecordKeeper::KeepRun() {
     run.daily = !dailyDate.empty();
     run.distance = player->distanceZ;
     run.gold = player->gold;
-    run.level = experience ? experience->currentLevel : 0;
+    run.level = experience ? experience->CurrentLevel() : 0;
     run.kills = enemies != nullptr ? enemies->enemiesKilled : 0;
     run.seconds = playSeconds_;
     if (const std::optional<DamageTally::Source> fatal = player->damageTaken.Fatal())
