@@ -47,7 +47,6 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uShadowMode;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
@@ -59,17 +58,23 @@ float Tap(vec3 p) {
 }
 
 float Lit(vec3 normal) {
-    if (uShadowMode == 0) return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
-    if (uShadowMode == 1) return Tap(p);
+#if SHADOW_TAPS == 1
+    return Tap(p);
+#else
     float sum = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             sum += Tap(p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
     return sum / 9.0;
+#endif
+#endif
 }
 
 void main() {
@@ -128,6 +133,12 @@ constexpr MeshKind kAllKinds[] = {MeshKind::Cube, MeshKind::Sphere, MeshKind::Cy
                                   MeshKind::Quad};
 constexpr float kShadowReach = 20.0f;
 
+// One lit shader per shadow lookup, chosen per frame rather than branched on inside: a software
+// rasterizer runs both sides of a branch for its blocks of fragments, so a lookup left in the
+// shader costs its texture reads even where the branch skips it.
+constexpr const char* kShadowVariants[] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
+                                           "#define SHADOW_TAPS 9\n"};
+
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
@@ -140,7 +151,11 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Initialize(std::string& error) {
     const std::string inputs = MeshShaderInputs::Declarations();
-    if (!lit_.Build((inputs + kMeshVertex).c_str(), kMeshFragment, error)) return false;
+    for (size_t variant = 0; variant < litByShadow_.size(); ++variant) {
+        const std::string fragment = std::string(kShadowVariants[variant]) + kMeshFragment;
+        if (!litByShadow_[variant].Build((inputs + kMeshVertex).c_str(), fragment.c_str(), error))
+            return false;
+    }
     if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
     glGenVertexArrays(1, &emptyVertexArray_);
@@ -206,8 +221,11 @@ void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    if (withShadows) {
+    ++framesSinceShadows_;
+    if (withShadows && ShadowsDue(quality)) {
         DrawShadows(shadowMap_, stats);
+        shadowMap_.MarkDrawn(batches_);
+        framesSinceShadows_ = 0;
         target_.Bind(width, height);
     }
     SetLighting(camera, light, view, withShadows, quality);
@@ -217,6 +235,13 @@ void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width,
     particles_.Render(list.Emitters(), view.projection * view.view, view.view,
                       {camera.fogColor, camera.fogStart, camera.fogEnd}, stats);
     glDisable(GL_DEPTH_TEST);
+}
+
+// A map fitted anew is drawn at once; one whose casters moved waits for the level's refresh, so
+// a hop or a spinning coin does not cost a whole pass every frame.
+bool SceneRenderer::ShadowsDue(const QualityProfile& quality) const {
+    if (!shadowMap_.ShowsCurrentView()) return true;
+    return framesSinceShadows_ >= quality.shadowRefreshFrames && !shadowMap_.ShowsCasters(batches_);
 }
 
 void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
@@ -236,26 +261,26 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
 
 void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                                 const QualityProfile& quality) {
-    lit_.Use();
-    lit_.Set("uViewProjection", view.projection * view.view);
-    lit_.Set("uLightViewProjection", shadowMap_.LightViewProjection());
-    lit_.Set("uCameraPosition", view.position);
-    lit_.Set("uFogColor", Rgb(camera.fogColor));
-    lit_.Set("uFogRange", Vec2(camera.fogStart, camera.fogEnd > camera.fogStart ? camera.fogEnd : 1e9f));
+    lit_ = &litByShadow_[withShadows ? (quality.softShadows ? 2 : 1) : 0];
+    lit_->Use();
+    lit_->Set("uViewProjection", view.projection * view.view);
+    lit_->Set("uLightViewProjection", shadowMap_.LightViewProjection());
+    lit_->Set("uCameraPosition", view.position);
+    lit_->Set("uFogColor", Rgb(camera.fogColor));
+    lit_->Set("uFogRange", Vec2(camera.fogStart, camera.fogEnd > camera.fogStart ? camera.fogEnd : 1e9f));
     if (light) {
-        lit_.Set("uToLight", -glm::normalize(light->transform().Forward()));
-        lit_.Set("uLightColor", Rgb(light->color) * light->intensity);
-        lit_.Set("uAmbient", Rgb(light->ambient));
+        lit_->Set("uToLight", -glm::normalize(light->transform().Forward()));
+        lit_->Set("uLightColor", Rgb(light->color) * light->intensity);
+        lit_->Set("uAmbient", Rgb(light->ambient));
     } else {
-        lit_.Set("uToLight", glm::normalize(Vec3(0.3f, 1.0f, -0.4f)));
-        lit_.Set("uLightColor", Vec3(0.0f));
-        lit_.Set("uAmbient", Vec3(1.0f));
+        lit_->Set("uToLight", glm::normalize(Vec3(0.3f, 1.0f, -0.4f)));
+        lit_->Set("uLightColor", Vec3(0.0f));
+        lit_->Set("uAmbient", Vec3(1.0f));
     }
-    lit_.Set("uShadowMode", withShadows ? (quality.softShadows ? 2 : 1) : 0);
-    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadowMap_.Size(), 1)));
+    lit_->Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadowMap_.Size(), 1)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, withShadows ? shadowMap_.DepthTexture() : 0);
-    lit_.Set("uShadowMap", 0);
+    lit_->Set("uShadowMap", 0);
 }
 
 // The meshes wind their triangles counter-clockwise around outward normals; seen through the
@@ -299,7 +324,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     const auto& translucent = batches_.TranslucentFarFirst();
     if (translucent.empty()) return;
-    lit_.Use();
+    lit_->Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
     static View MakeView(const Camera& camera, int width, int height);
     void DrawWorld(RenderList& list, const Camera& camera, int width, int height,
                    const QualityProfile& quality, RenderStats& stats);
+    bool ShadowsDue(const QualityProfile& quality) const;
     void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
     static void CullFarSides(MeshKind kind);
     void DrawOpaque(RenderStats& stats);
@@ -53,7 +55,9 @@ private:
     void SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                      const QualityProfile& quality);
 
-    GlProgram lit_;
+    // Indexed by the shadow lookup: none, one filtered tap, a soft edge.
+    std::array<GlProgram, 3> litByShadow_;
+    const GlProgram* lit_ = &litByShadow_[0];
     GlProgram depthOnly_;
     GlProgram backdrop_;
     GLuint emptyVertexArray_ = 0;
@@ -65,4 +69,5 @@ private:
     RenderTarget target_;
     EdgeSmoothing edgeSmoothing_;
     std::vector<MeshBatches::Instance> run_;
+    int framesSinceShadows_ = 0;
 };

@@ -27,52 +27,84 @@ std::filesystem::path ReferenceFile(int level) {
            (std::string("scene-") + kLevelNames[level] + ".png");
 }
 
-// The mean of every channel's difference, in steps of 1/255.
+// The mean of every channel's difference, in steps of 1/255; pictures of different sizes differ
+// as much as they can.
 double MeanDifference(const RgbPicture& a, const RgbPicture& b) {
+    if (a.pixels.size() != b.pixels.size()) return 255.0;
     double sum = 0.0;
     for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
     return sum / static_cast<double>(a.pixels.size());
 }
 
-// A seeded moment of play, drawn at each quality level, looks as the level looked when its
-// reference picture was made: the renderer's savings (cached shadows, cheaper lookups, shader
-// variants) must not show. A failing level keeps its picture for a look beside the reference.
-TEST(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
-    std::string error;
-    std::unique_ptr<OffscreenGlContext> context =
-        OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kWidth, kHeight, error);
-    if (!context) GTEST_SKIP() << "no OpenGL context off screen: " << error;
-    SceneRenderer renderer;
-    ASSERT_TRUE(renderer.Initialize(error)) << error;
+// Seed 1's game, four seconds into the built-in player's run, and a GL context to draw it in.
+class ScenePictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        context_ = OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kWidth, kHeight, error);
+        if (!context_) GTEST_SKIP() << "no OpenGL context off screen: " << error;
+        Random::Seed(1);
+        SceneRegistry::RegisterAll(t_.app());
+        t_.app().skipIntro = true;
+        ASSERT_TRUE(t_.app().LoadScene("Game"));
+        t_.runner().SetInputScript(
+            [this](Input&, long long, double seconds) { autoplay_.Feed(t_.app(), seconds); });
+        t_.StepSeconds(4.0);
+        folder_ = TestApp::MakeTempDirectory("fogstep-pictures");
+    }
 
-    Random::Seed(1);
-    TestApp t;
-    SceneRegistry::RegisterAll(t.app());
-    t.app().skipIntro = true;
-    ASSERT_TRUE(t.app().LoadScene("Game"));
-    Autoplay autoplay;
-    t.runner().SetInputScript([&](Input&, long long, double seconds) { autoplay.Feed(t.app(), seconds); });
-    t.StepSeconds(4.0);
-    const std::filesystem::path folder = TestApp::MakeTempDirectory("fogstep-pictures");
-    bool allHeld = true;
+    // Keeps the pictures of a failing test for a look.
+    void TearDown() override {
+        if (!folder_.empty() && !HasFailure()) std::filesystem::remove_all(folder_);
+    }
+
+    RgbPicture Draw(SceneRenderer& renderer, int level, const std::string& name) {
+        RenderStats stats;
+        renderer.Render(t_.scene(), kWidth, kHeight, QualityProfile::ForLevel(level), stats);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const std::filesystem::path file = folder_ / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(Screenshot::Save(file.string(), kWidth, kHeight, error)) << error;
+        return RgbPicture::Load(file.string());
+    }
+
+    std::unique_ptr<OffscreenGlContext> context_;
+    TestApp t_;
+    Autoplay autoplay_;
+    std::filesystem::path folder_;
+};
+
+// Each quality level looks as it looked when its reference picture was made: what the renderer
+// saves (shadows kept between frames, cheaper lookups, shader variants) must not show.
+TEST_F(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
+    SceneRenderer renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Initialize(error)) << error;
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE(kLevelNames[level]);
-        // Twice: the second frame is the one drawn from whatever the first left behind.
-        RenderStats stats;
-        for (int frame = 0; frame < 2; ++frame) {
-            renderer.Render(t.scene(), kWidth, kHeight, QualityProfile::ForLevel(level), stats);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        const std::filesystem::path drawnFile = folder / (std::string(kLevelNames[level]) + ".png");
-        ASSERT_TRUE(Screenshot::Save(drawnFile.string(), kWidth, kHeight, error)) << error;
-        const RgbPicture drawn = RgbPicture::Load(drawnFile.string());
-        const RgbPicture reference = RgbPicture::Load(ReferenceFile(level).string());
-        const double difference =
-            reference.pixels.size() == drawn.pixels.size() ? MeanDifference(drawn, reference) : 255.0;
-        EXPECT_LT(difference, 2.0) << "drawn: " << drawnFile << ", reference: " << ReferenceFile(level);
-        allHeld = allHeld && difference < 2.0;
+        // The second frame is drawn from whatever the first left behind.
+        Draw(renderer, level, "first");
+        const RgbPicture drawn = Draw(renderer, level, kLevelNames[level]);
+        EXPECT_LT(MeanDifference(drawn, RgbPicture::Load(ReferenceFile(level).string())), 2.0)
+            << "drawn into " << folder_ << ", reference " << ReferenceFile(level);
     }
-    if (allHeld) std::filesystem::remove_all(folder);
+}
+
+// A renderer that kept its shadow map through a third of a second of play, hops and all, shows the
+// shadows where a renderer drawing its first frame puts them, once a still frame has passed.
+TEST_F(ScenePictures, ShadowsKeptBetweenFramesFollowWhatMovedSince) {
+    SceneRenderer kept;
+    SceneRenderer fresh;
+    std::string error;
+    ASSERT_TRUE(kept.Initialize(error) && fresh.Initialize(error)) << error;
+    constexpr int kMedium = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        Draw(kept, kMedium, "playing");
+        t_.Step();
+    }
+    Draw(kept, kMedium, "still");
+    const RgbPicture keptPicture = Draw(kept, kMedium, "kept");
+    EXPECT_EQ(MeanDifference(keptPicture, Draw(fresh, kMedium, "fresh")), 0.0) << "drawn into " << folder_;
 }
 
 }  // namespace
