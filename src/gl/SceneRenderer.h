@@ -55,9 +55,14 @@ private:
     void SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                      const QualityProfile& quality);
 
+    struct LitShaders {
+        GlProgram opaque;
+        GlProgram translucent;
+    };
+
     // Indexed by the shadow lookup: none, one filtered tap, a soft edge.
-    std::array<GlProgram, 3> litByShadow_;
-    const GlProgram* lit_ = &litByShadow_[0];
+    std::array<LitShaders, 3> litByShadow_;
+    const LitShaders* lit_ = &litByShadow_[0];
     GlProgram depthOnly_;
     GlProgram backdrop_;
     GLuint emptyVertexArray_ = 0;
