@@ -34,7 +34,7 @@ struct QualityProfile {
             case 1:
                 return {1024, false, 960, false, 2};
             default:
-                return {2048, true, 1280, true, 1};
+                return {2048, true, 1280, true, 2};
         }
     }
 

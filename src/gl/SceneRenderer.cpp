@@ -93,11 +93,11 @@ float Lit() {
 #if SHADOW_TAPS == 1
     return Tap(p);
 #else
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += Tap(p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
-    return sum / 9.0;
+    // Four filtered taps a texel and a half apart: each blends the four texels around it, so the
+    // edge is as soft as a three by three grid of taps.
+    vec2 step = vec2(uShadowTexel * 1.5);
+    return 0.25 * (Tap(p + vec3(-step.x, -step.y, 0.0)) + Tap(p + vec3(step.x, -step.y, 0.0)) +
+                   Tap(p + vec3(-step.x, step.y, 0.0)) + Tap(p + vec3(step.x, step.y, 0.0)));
 #endif
 #endif
 }
@@ -235,7 +235,7 @@ constexpr float kShadowReach = 20.0f;
 // rasterizer runs both sides of a branch for its blocks of fragments, so a lookup left in the
 // shader costs its texture reads even where the branch skips it.
 constexpr const char* kShadowVariants[] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
-                                           "#define SHADOW_TAPS 9\n"};
+                                           "#define SHADOW_TAPS 4\n"};
 
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
