@@ -339,10 +339,11 @@ void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width,
     glDisable(GL_DEPTH_TEST);
 }
 
-// A map fitted anew is drawn at once; one whose casters moved waits for the level's refresh, so
-// a hop or a spinning coin does not cost a whole pass every frame.
+// A map fitted anew, or one that a caster entered or left (a coin picked up, a new scene), is
+// drawn at once; one whose casters only moved waits for the level's refresh, so a hop or a
+// spinning coin does not cost a whole pass every frame.
 bool SceneRenderer::ShadowsDue(const QualityProfile& quality) const {
-    if (!shadowMap_.ShowsCurrentView()) return true;
+    if (!shadowMap_.ShowsCurrentView() || !shadowMap_.HoldsAsManyCasters(batches_)) return true;
     return framesSinceShadows_ >= quality.shadowRefreshFrames && !shadowMap_.ShowsCasters(batches_);
 }
 

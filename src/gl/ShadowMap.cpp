@@ -87,6 +87,13 @@ bool ShadowMap::ShowsCurrentView() const {
     return drawn_ && drawnLightViewProjection_ == lightViewProjection_;
 }
 
+bool ShadowMap::HoldsAsManyCasters(const MeshBatches& batches) const {
+    for (size_t kind = 0; kind < MeshBatches::kKinds; ++kind) {
+        if (batches.Casters(static_cast<MeshKind>(kind)).size() != drawnCasters_[kind].size()) return false;
+    }
+    return true;
+}
+
 bool ShadowMap::ShowsCasters(const MeshBatches& batches) const {
     for (size_t kind = 0; kind < MeshBatches::kKinds; ++kind) {
         const auto& now = batches.Casters(static_cast<MeshKind>(kind));

@@ -24,6 +24,8 @@ public:
     // Whether the map was last drawn from the light's view as now fitted, and from these
     // casters as they stand now.
     bool ShowsCurrentView() const;
+    // Whether as many casters of each mesh kind stand in the light's view as when it was drawn.
+    bool HoldsAsManyCasters(const MeshBatches& batches) const;
     bool ShowsCasters(const MeshBatches& batches) const;
     void MarkDrawn(const MeshBatches& batches);
 

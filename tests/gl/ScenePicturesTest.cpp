@@ -12,6 +12,8 @@
 #include "gl/RenderStats.h"
 #include "gl/SceneRenderer.h"
 #include "gl/Screenshot.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "scenes/SceneRegistry.h"
 #include "support/RgbPicture.h"
 #include "support/TestApp.h"
@@ -104,6 +106,21 @@ TEST_F(ScenePictures, ShadowsKeptBetweenFramesFollowWhatMovedSince) {
     }
     Draw(kept, kMedium, "still");
     const RgbPicture keptPicture = Draw(kept, kMedium, "kept");
+    EXPECT_EQ(MeanDifference(keptPicture, Draw(fresh, kMedium, "fresh")), 0.0) << "drawn into " << folder_;
+}
+
+// What leaves the light's view takes its shadow with it in the very next frame.
+TEST_F(ScenePictures, AShadowGoesWithItsCasterAtOnce) {
+    SceneRenderer kept;
+    SceneRenderer fresh;
+    std::string error;
+    ASSERT_TRUE(kept.Initialize(error) && fresh.Initialize(error)) << error;
+    constexpr int kMedium = 1;
+    Draw(kept, kMedium, "before");
+    GameObject* player = t_.scene().Find("Player");
+    ASSERT_NE(player, nullptr);
+    player->SetActive(false);
+    const RgbPicture keptPicture = Draw(kept, kMedium, "gone");
     EXPECT_EQ(MeanDifference(keptPicture, Draw(fresh, kMedium, "fresh")), 0.0) << "drawn into " << folder_;
 }
 
