@@ -16,6 +16,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 out vec2 vCorner;
+out vec2 vTurned;
 out vec4 vColor;
 out vec2 vLook;
 out float vDepth;
@@ -24,6 +25,10 @@ void main() {
     float size = iPositionSize.w;
     vec3 world = iPositionSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * size * 0.5;
     vCorner = corner;
+    // Turned by the particle's own variant here rather than per fragment: a turn is linear, so
+    // the turned corners blend across the sprite into the same turned point.
+    float turn = iLook.x * 6.2831;
+    vTurned = mat2(cos(turn), -sin(turn), sin(turn), cos(turn)) * corner;
     vColor = iColor;
     vLook = iLook.xy;
     vDepth = iLook.z;
@@ -33,6 +38,7 @@ void main() {
 
 const char* kSpriteFragment = R"(
 in vec2 vCorner;
+in vec2 vTurned;
 in vec4 vColor;
 in vec2 vLook;
 in float vDepth;
@@ -49,8 +55,7 @@ void main() {
         colour = mix(vec3(1.0), colour, smoothstep(0.0, 0.6, r));
     } else {
         // A few lumps turned by the particle's own variant make each puff look like a cloud.
-        float turn = vLook.x * 6.2831;
-        vec2 p = mat2(cos(turn), -sin(turn), sin(turn), cos(turn)) * vCorner;
+        vec2 p = vTurned;
         float lumps = 0.5 + 0.25 * sin(p.x * 5.0 + 1.3) * sin(p.y * 4.0 + 0.7) + 0.25 * sin((p.x + p.y) * 3.0);
         alpha = (1.0 - smoothstep(0.2, 1.0, r)) * mix(0.75, 1.0, lumps);
         colour *= mix(0.9, 1.05, 1.0 - r);

@@ -21,17 +21,20 @@ struct QualityProfile {
     int sceneLongSideCap = 0;
     // A pass over the finished 3D picture that softens stair-stepped edges.
     bool smoothEdges = false;
+    // The shadows of things that move are drawn again every this many frames; the map itself
+    // is kept while nothing in it moves.
+    int shadowRefreshFrames = 1;
 
     static QualityProfile ForLevel(int level) {
         switch (level) {
             case 0:
-                return {0, false, 640, false};
+                return {0, false, 640, false, 1};
             // Fragment shading is nearly all of a software renderer's frame, so the cap is
             // where the lower levels save; Medium keeps a phone-sized window at full size.
             case 1:
-                return {1024, false, 960, false};
+                return {1024, false, 960, false, 2};
             default:
-                return {2048, true, 1280, true};
+                return {2048, true, 1280, true, 2};
         }
     }
 

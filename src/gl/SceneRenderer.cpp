@@ -13,7 +13,105 @@
 namespace {
 
 // The mesh and depth shaders' inputs come from MeshShaderInputs::Declarations.
-const char* kMeshVertex = R"(
+//
+// The opaque meshes are lit at their corners, leaving the fragments only the shadow lookup and the
+// fog blend: the world is built of boxes whose faces are flat, so the light at a face's corners
+// is the light across it, and fragment shading is what a software renderer spends its frame on.
+const char* kFlatVertex = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+// The light the sun's shadow never takes (sky, bounce, glow) and what the sun adds where it reaches.
+out vec3 vUnshadowed;
+out vec3 vSunlit;
+out float vFog;
+out float vAlpha;
+#if SHADOW_TAPS > 0
+out vec4 vLightSpace;
+out float vShadowBias;
+#endif
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // Exact for the boxes the world is built from (their face normals stay on their scaled
+    // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
+    // on a software renderer, where vertices are shaded on the main thread.
+    vec3 normal = normalize(mat3(iModel) * aNormal);
+    vec3 toCamera = uCameraPosition - world.xyz;
+    // Meshes are drawn from both sides: a face turned away from the camera is seen from behind.
+    // Every point of a flat face lies on the same side of it, so its corners decide.
+    if (dot(normal, toCamera) < 0.0) normal = -normal;
+    float facing = dot(normal, uToLight);
+    float diffuse = max(facing, 0.0);
+    // Light from the sky above and a little bounced from the ground below.
+    float sky = 0.75 + 0.25 * normal.y;
+    vec3 colour = iColor.rgb;
+    vUnshadowed = mix(colour * uAmbient * sky, colour, iEmission);
+    vSunlit = colour * uLightColor * diffuse * (1.0 - iEmission);
+    vFog = clamp((length(toCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    vAlpha = iColor.a;
+#if SHADOW_TAPS > 0
+    vLightSpace = uLightViewProjection * world;
+    vShadowBias = 0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0));
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFlatFragment = R"(
+in vec3 vUnshadowed;
+in vec3 vSunlit;
+in float vFog;
+in float vAlpha;
+#if SHADOW_TAPS > 0
+in vec4 vLightSpace;
+in float vShadowBias;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+#endif
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+#if SHADOW_TAPS > 0
+// The map is clamped at its edge, so a tap that falls outside it is counted lit here.
+float Tap(vec3 p) {
+    if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+    return texture(uShadowMap, p);
+}
+#endif
+
+float Lit() {
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.z >= 1.0) return 1.0;
+    p.z -= vShadowBias;
+#if SHADOW_TAPS == 1
+    return Tap(p);
+#else
+    // Four filtered taps a texel and a half apart: each blends the four texels around it, so the
+    // edge is as soft as a three by three grid of taps.
+    vec2 step = vec2(uShadowTexel * 1.5);
+    return 0.25 * (Tap(p + vec3(-step.x, -step.y, 0.0)) + Tap(p + vec3(step.x, -step.y, 0.0)) +
+                   Tap(p + vec3(-step.x, step.y, 0.0)) + Tap(p + vec3(step.x, step.y, 0.0)));
+#endif
+#endif
+}
+
+void main() {
+    // Light bounced off the strip keeps shadows from going black.
+    vec3 colour = vUnshadowed + vSunlit * mix(0.45, 1.0, Lit());
+    fragColor = vec4(mix(colour, uFogColor, vFog), vAlpha);
+}
+)";
+
+// The translucent meshes (cloud, glass, ghosts) are round and large, so they are lit at every
+// fragment: lit at the corners, their facets would show.
+const char* kRoundVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -35,7 +133,7 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = R"(
+const char* kRoundFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -47,7 +145,6 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uShadowMode;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
@@ -59,17 +156,23 @@ float Tap(vec3 p) {
 }
 
 float Lit(vec3 normal) {
-    if (uShadowMode == 0) return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
-    if (uShadowMode == 1) return Tap(p);
+#if SHADOW_TAPS == 1
+    return Tap(p);
+#else
     float sum = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             sum += Tap(p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
     return sum / 9.0;
+#endif
+#endif
 }
 
 void main() {
@@ -128,6 +231,12 @@ constexpr MeshKind kAllKinds[] = {MeshKind::Cube, MeshKind::Sphere, MeshKind::Cy
                                   MeshKind::Quad};
 constexpr float kShadowReach = 20.0f;
 
+// Lit shaders per shadow lookup, chosen per frame rather than branched on inside: a software
+// rasterizer runs both sides of a branch for its blocks of fragments, so a lookup left in the
+// shader costs its texture reads even where the branch skips it.
+constexpr const char* kShadowVariants[] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
+                                           "#define SHADOW_TAPS 4\n"};
+
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
@@ -140,7 +249,15 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Initialize(std::string& error) {
     const std::string inputs = MeshShaderInputs::Declarations();
-    if (!lit_.Build((inputs + kMeshVertex).c_str(), kMeshFragment, error)) return false;
+    for (size_t variant = 0; variant < litByShadow_.size(); ++variant) {
+        const std::string lookup = kShadowVariants[variant];
+        LitShaders& shaders = litByShadow_[variant];
+        if (!shaders.opaque.Build((lookup + inputs + kFlatVertex).c_str(), (lookup + kFlatFragment).c_str(),
+                                  error) ||
+            !shaders.translucent.Build((lookup + inputs + kRoundVertex).c_str(),
+                                       (lookup + kRoundFragment).c_str(), error))
+            return false;
+    }
     if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
     glGenVertexArrays(1, &emptyVertexArray_);
@@ -211,9 +328,12 @@ void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    if (withShadows) {
+    ++framesSinceShadows_;
+    if (withShadows && ShadowsDue(quality)) {
         const StageClock::Scope shadowScope(clock_, FrameStage::Shadow);
         DrawShadows(shadowMap_, stats);
+        shadowMap_.MarkDrawn(batches_);
+        framesSinceShadows_ = 0;
         target_.Bind(width, height);
     }
     {
@@ -227,6 +347,14 @@ void SceneRenderer::DrawWorld(RenderList& list, const Camera& camera, int width,
     particles_.Render(list.Emitters(), view.projection * view.view, view.view,
                       {camera.fogColor, camera.fogStart, camera.fogEnd}, stats);
     glDisable(GL_DEPTH_TEST);
+}
+
+// A map fitted anew, or one that a caster entered or left (a coin picked up, a new scene), is
+// drawn at once; one whose casters only moved waits for the level's refresh, so a hop or a
+// spinning coin does not cost a whole pass every frame.
+bool SceneRenderer::ShadowsDue(const QualityProfile& quality) const {
+    if (!shadowMap_.ShowsCurrentView() || !shadowMap_.HoldsAsManyCasters(batches_)) return true;
+    return framesSinceShadows_ >= quality.shadowRefreshFrames && !shadowMap_.ShowsCasters(batches_);
 }
 
 void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
@@ -246,26 +374,29 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
 
 void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                                 const QualityProfile& quality) {
-    lit_.Use();
-    lit_.Set("uViewProjection", view.projection * view.view);
-    lit_.Set("uLightViewProjection", shadowMap_.LightViewProjection());
-    lit_.Set("uCameraPosition", view.position);
-    lit_.Set("uFogColor", Rgb(camera.fogColor));
-    lit_.Set("uFogRange", Vec2(camera.fogStart, camera.fogEnd > camera.fogStart ? camera.fogEnd : 1e9f));
-    if (light) {
-        lit_.Set("uToLight", -glm::normalize(light->transform().Forward()));
-        lit_.Set("uLightColor", Rgb(light->color) * light->intensity);
-        lit_.Set("uAmbient", Rgb(light->ambient));
-    } else {
-        lit_.Set("uToLight", glm::normalize(Vec3(0.3f, 1.0f, -0.4f)));
-        lit_.Set("uLightColor", Vec3(0.0f));
-        lit_.Set("uAmbient", Vec3(1.0f));
+    lit_ = &litByShadow_[withShadows ? (quality.softShadows ? 2 : 1) : 0];
+    for (const GlProgram* program : {&lit_->translucent, &lit_->opaque}) {
+        program->Use();
+        program->Set("uViewProjection", view.projection * view.view);
+        program->Set("uLightViewProjection", shadowMap_.LightViewProjection());
+        program->Set("uCameraPosition", view.position);
+        program->Set("uFogColor", Rgb(camera.fogColor));
+        program->Set("uFogRange",
+                     Vec2(camera.fogStart, camera.fogEnd > camera.fogStart ? camera.fogEnd : 1e9f));
+        if (light) {
+            program->Set("uToLight", -glm::normalize(light->transform().Forward()));
+            program->Set("uLightColor", Rgb(light->color) * light->intensity);
+            program->Set("uAmbient", Rgb(light->ambient));
+        } else {
+            program->Set("uToLight", glm::normalize(Vec3(0.3f, 1.0f, -0.4f)));
+            program->Set("uLightColor", Vec3(0.0f));
+            program->Set("uAmbient", Vec3(1.0f));
+        }
+        program->Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadowMap_.Size(), 1)));
+        program->Set("uShadowMap", 0);
     }
-    lit_.Set("uShadowMode", withShadows ? (quality.softShadows ? 2 : 1) : 0);
-    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadowMap_.Size(), 1)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, withShadows ? shadowMap_.DepthTexture() : 0);
-    lit_.Set("uShadowMap", 0);
 }
 
 // The meshes wind their triangles counter-clockwise around outward normals; seen through the
@@ -316,7 +447,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     const auto& translucent = batches_.TranslucentFarFirst();
     if (translucent.empty()) return;
-    lit_.Use();
+    lit_->translucent.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

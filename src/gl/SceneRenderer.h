@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     static View MakeView(const Camera& camera, int width, int height);
     void DrawWorld(RenderList& list, const Camera& camera, int width, int height,
                    const QualityProfile& quality, RenderStats& stats);
+    bool ShadowsDue(const QualityProfile& quality) const;
     void DrawShadows(const ShadowMap& shadows, RenderStats& stats);
     static void CullFarSides(MeshKind kind);
     void DrawMeshes(MeshKind kind, const MeshBatches::Instance* instances, size_t count, RenderStats& stats);
@@ -61,7 +63,14 @@ private:
     void SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                      const QualityProfile& quality);
 
-    GlProgram lit_;
+    struct LitShaders {
+        GlProgram opaque;
+        GlProgram translucent;
+    };
+
+    // Indexed by the shadow lookup: none, one filtered tap, a soft edge.
+    std::array<LitShaders, 3> litByShadow_;
+    const LitShaders* lit_ = &litByShadow_[0];
     GlProgram depthOnly_;
     GlProgram backdrop_;
     GLuint emptyVertexArray_ = 0;
@@ -75,4 +84,5 @@ private:
     std::vector<MeshBatches::Instance> run_;
     StageClock* clock_ = nullptr;
     Mat4 lastViewProjection_{1.0f};
+    int framesSinceShadows_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
@@ -14,6 +15,7 @@ void ShadowMap::Release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     depth_ = framebuffer_ = 0;
     size_ = 0;
+    drawn_ = false;
 }
 
 void ShadowMap::EnsureSize(int size) {
@@ -44,37 +46,71 @@ void ShadowMap::EnsureSize(int size) {
 void ShadowMap::Fit(const Mat4& cameraView, float fieldOfViewDegrees, float aspect, float nearClip,
                     float distance, const Vec3& lightDirection) {
     const Mat4 cameraToWorld = glm::inverse(cameraView);
+    const Vec3 cameraPosition{cameraToWorld[3]};
+    // The view is fitted as if the camera stood at its cell's corner and at every other corner
+    // of the cell too, so one fit holds while the camera glides through the cell.
+    const Vec3 cellCorner = glm::floor(cameraPosition / kRefitStep) * kRefitStep;
     const float tanY = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
     const float tanX = tanY * aspect;
-    std::array<Vec3, 8> corners;
-    size_t next = 0;
+    const Vec3 direction = glm::normalize(lightDirection);
+    const Vec3 up = std::abs(direction.y) > 0.95f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(0.0f, 1.0f, 0.0f);
+    // Turned with the light but never moved, so the texel steps below are the same world
+    // positions from one fit to the next.
+    const Mat4 lightView = glm::lookAtLH(Vec3(0.0f), direction, up);
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
     for (float depth : {nearClip, distance}) {
         for (float sx : {-1.0f, 1.0f}) {
             for (float sy : {-1.0f, 1.0f}) {
-                corners[next++] =
-                    Vec3(cameraToWorld * glm::vec4(sx * tanX * depth, sy * tanY * depth, depth, 1.0f));
+                const Vec3 corner{cameraToWorld *
+                                  glm::vec4(sx * tanX * depth, sy * tanY * depth, depth, 1.0f)};
+                const Vec3 fromCell = corner - cameraPosition + cellCorner;
+                for (int step = 0; step < 8; ++step) {
+                    const Vec3 shift{float(step & 1), float((step >> 1) & 1), float((step >> 2) & 1)};
+                    const Vec3 inLight{lightView * glm::vec4(fromCell + shift * kRefitStep, 1.0f)};
+                    low = glm::min(low, inLight);
+                    high = glm::max(high, inLight);
+                }
             }
         }
     }
-    Vec3 centre{0.0f};
-    for (const Vec3& corner : corners) centre += corner / 8.0f;
-    const Vec3 direction = glm::normalize(lightDirection);
-    const Vec3 up = std::abs(direction.y) > 0.95f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(0.0f, 1.0f, 0.0f);
-    const Mat4 lightView = glm::lookAtLH(centre - direction * 50.0f, centre, up);
-    Vec3 low{std::numeric_limits<float>::max()};
-    Vec3 high{std::numeric_limits<float>::lowest()};
-    for (const Vec3& corner : corners) {
-        const Vec3 inLight{lightView * glm::vec4(corner, 1.0f)};
-        low = glm::min(low, inLight);
-        high = glm::max(high, inLight);
-    }
-    // Whole texel steps keep shadow edges from crawling as the camera glides forward.
+    // Whole texel steps keep shadow edges from crawling when the map moves on to the next cell.
     const float texel = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(std::max(size_, 1));
     low = glm::floor(low / texel) * texel;
     high = glm::ceil(high / texel) * texel;
     // Casters up to 30 units toward the light from the view still throw their shadow into it.
     const Mat4 projection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - 30.0f, high.z + 5.0f);
     lightViewProjection_ = projection * lightView;
+}
+
+bool ShadowMap::ShowsCurrentView() const {
+    return drawn_ && drawnLightViewProjection_ == lightViewProjection_;
+}
+
+bool ShadowMap::HoldsAsManyCasters(const MeshBatches& batches) const {
+    for (size_t kind = 0; kind < MeshBatches::kKinds; ++kind) {
+        if (batches.Casters(static_cast<MeshKind>(kind)).size() != drawnCasters_[kind].size()) return false;
+    }
+    return true;
+}
+
+bool ShadowMap::ShowsCasters(const MeshBatches& batches) const {
+    for (size_t kind = 0; kind < MeshBatches::kKinds; ++kind) {
+        const auto& now = batches.Casters(static_cast<MeshKind>(kind));
+        const auto& then = drawnCasters_[kind];
+        if (now.size() != then.size()) return false;
+        if (!now.empty() && std::memcmp(now.data(), then.data(), now.size() * sizeof(now[0])) != 0)
+            return false;
+    }
+    return true;
+}
+
+void ShadowMap::MarkDrawn(const MeshBatches& batches) {
+    for (size_t kind = 0; kind < MeshBatches::kKinds; ++kind) {
+        drawnCasters_[kind] = batches.Casters(static_cast<MeshKind>(kind));
+    }
+    drawnLightViewProjection_ = lightViewProjection_;
+    drawn_ = true;
 }
 
 void ShadowMap::BeginRender() {
