@@ -12,4 +12,10 @@ struct StoreKeys {
     // Switches, ints: off (0) unless stored as 1.
     static constexpr const char* kEagerInput = "EagerInput";
     static constexpr const char* kOpeningOncePerLaunch = "OpeningOncePerLaunch";
+    // Gold spent on characters, an int: the wallet is the banked gold less this.
+    static constexpr const char* kGoldSpent = "GoldSpent";
+    // Followed by a character's id: 1 once it is bought, an int.
+    static constexpr const char* kOwnedCharacterPrefix = "CharacterOwned.";
+    // The place of the character the next run plays in the roster, an int.
+    static constexpr const char* kChosenCharacter = "CharacterChosen";
 };
