@@ -12,6 +12,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/CharacterGalleryBuilder.h"
 #include "scenes/ui/SettingsPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -32,6 +33,7 @@ void BuildTitle(Scene& scene, Transform& canvas) {
 struct MainPanel {
     PanelGroup& panel;
     Button& settings;
+    Button& characters;
 };
 
 // Takes no input until the menu has faded it in.
@@ -59,7 +61,10 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -760.0f}, kButtonSize, "Quit", UiKit::kButtonFace,
                      Color::White())
         .Bind(menu, &SettingMenu::EXITGAME);
-    return {panel, settings};
+    Button& characters =
+        UiKit::AddButton(scene, CharacterGalleryBuilder::kOpenButton, root, {300.0f, -230.0f},
+                         {380.0f, 110.0f}, "Characters", UiKit::kButtonFace, UiKit::kGold, 50.0f);
+    return {panel, settings, characters};
 }
 
 // Opaque from the first frame, so nothing flashes before the menu's opening fade; it lets the
@@ -76,7 +81,7 @@ PanelGroup& BuildBlackScreen(Scene& scene, Transform& canvas) {
 
 }  // namespace
 
-SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex) {
+SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex, ChosenFigure* figure) {
     RectTransform& root = RectTransform::Create(scene, "Canvas");
     root.gameObject().AddComponent<Canvas>();
     Transform& canvas = root.transform();
@@ -87,6 +92,8 @@ SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex) {
     const MainPanel main = BuildMainPanel(scene, canvas, menu, gameSceneIndex);
     PanelGroup& settings = SettingsPanelBuilder::Build(scene, canvas, menu, main.panel);
     main.settings.Bind(menu, &SettingMenu::OpenNewPanel, &settings);
+    main.characters.Bind(menu, &SettingMenu::OpenNewPanel,
+                         &CharacterGalleryBuilder::Build(scene, canvas, menu, main.panel, figure));
     menu.mainMenuPanel = &main.panel;
     menu.blackScreen = &BuildBlackScreen(scene, canvas);
     scene.CreateObject("FPSSetter").AddComponent<FPSSetter>();

@@ -1,14 +1,16 @@
 #pragma once
 
+class ChosenFigure;
 class Scene;
 class SettingMenu;
 
 // The main menu's canvas: the game's name over the banked gold and the Play, Settings and Quit
-// buttons, the settings panel they open, and a black screen over all of it for the fades, all
-// run by the SettingMenu on the canvas. Every control is named so scripts can press it.
+// buttons, the Characters button beside the title's figure (given, when there is one), the
+// settings panel and the gallery of characters they open, and a black screen over all of it for the fades,
+// all run by the SettingMenu on the canvas. Every control is named so scripts can press it.
 class MainMenuBuilder {
 public:
-    static SettingMenu& Build(Scene& scene, int gameSceneIndex);
+    static SettingMenu& Build(Scene& scene, int gameSceneIndex, ChosenFigure* figure = nullptr);
 
     static constexpr const char* kMainMenuPanel = "PanelMainMenu";
     static constexpr const char* kBlackScreen = "BlackScreen";
