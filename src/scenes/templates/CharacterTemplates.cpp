@@ -29,15 +29,15 @@ GameObject& AddBurst(Scene& scene, GameObject& figure, const CharacterLook::Burs
     ParticleEmitter& bits = burst.AddComponent<ParticleEmitter>();
     bits.look = look.look;
     bits.burstCount = look.count;
-    bits.lifetime = 1.1f;
-    bits.speed = 3.0f;
+    bits.lifetime = 1.3f;
+    bits.speed = 3.5f;
     bits.spread = 0.9f;
     bits.gravity = 5.0f;
     bits.drag = 1.5f;
     bits.startColor = look.startColor;
     bits.endColor = look.endColor;
-    bits.startSize = look.look == ParticleLook::Spark ? 0.12f : 0.22f;
-    bits.endSize = look.look == ParticleLook::Spark ? 0.04f : 0.1f;
+    bits.startSize = look.look == ParticleLook::Spark ? 0.15f : 0.26f;
+    bits.endSize = look.look == ParticleLook::Spark ? 0.05f : 0.12f;
     burst.SetActive(false);
     return burst;
 }
