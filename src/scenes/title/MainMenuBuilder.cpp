@@ -20,6 +20,8 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kButtonSize{620.0f, 150.0f};
+constexpr Vec2 kCornerButtonSize{340.0f, 120.0f};
+constexpr Vec2 kCornerOffset{-200.0f, -90.0f};
 
 void BuildTitle(Scene& scene, Transform& canvas) {
     RectTransform& title =
@@ -61,9 +63,13 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -760.0f}, kButtonSize, "Quit", UiKit::kButtonFace,
                      Color::White())
         .Bind(menu, &SettingMenu::EXITGAME);
+    // In the top corner, clear of the column of buttons and of what the middle shows.
     Button& characters =
-        UiKit::AddButton(scene, CharacterGalleryBuilder::kOpenButton, root, {300.0f, -230.0f},
-                         {380.0f, 110.0f}, "Characters", UiKit::kButtonFace, UiKit::kGold, 50.0f);
+        UiKit::AddButton(scene, CharacterGalleryBuilder::kOpenButton, root, kCornerOffset, kCornerButtonSize,
+                         "Characters", UiKit::kButtonFace, UiKit::kGold, 52.0f);
+    RectTransform& corner = *characters.gameObject().GetComponent<RectTransform>();
+    corner.anchorMin = {1.0f, 1.0f};
+    corner.anchorMax = {1.0f, 1.0f};
     return {panel, settings, characters};
 }
 
