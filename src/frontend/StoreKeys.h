@@ -17,4 +17,10 @@ struct StoreKeys {
     static constexpr const char* kReducedMotion = "ReducedMotion";
     static constexpr const char* kPalette = "Palette";
     static constexpr const char* kTextSize = "TextSize";
+    // Gold spent on characters, an int: the wallet is the banked gold less this.
+    static constexpr const char* kGoldSpent = "GoldSpent";
+    // Followed by a character's id: 1 once it is bought, an int.
+    static constexpr const char* kOwnedCharacterPrefix = "CharacterOwned.";
+    // The place of the character the next run plays in the roster, an int.
+    static constexpr const char* kChosenCharacter = "CharacterChosen";
 };

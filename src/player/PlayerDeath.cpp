@@ -17,6 +17,7 @@ void PlayerDeath::Awake() {
 
 void PlayerDeath::Start() {
     rb = gameObject().GetComponent<Rigidbody>();
+    if (burst) burst->SetActive(true);
     BlowOver();
     Invoke("FadeInAll", kPanelDelay);
 }

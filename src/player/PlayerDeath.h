@@ -32,6 +32,8 @@ public:
     // The line that names what ended the run and how far it went, read from the player's tally.
     Ref<Text> textCause;
     Ref<PlayerSquare> player;
+    // The figure's own burst, switched off until the fall sets it off; none for a figure without.
+    Ref<GameObject> burst;
 
     void Awake() override;
     void Start() override;

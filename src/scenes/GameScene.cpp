@@ -1,11 +1,14 @@
 #include "scenes/GameScene.h"
 
+#include "frontend/AudioManager.h"
+#include "frontend/CharacterShop.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 #include "player/PlayerSquare.h"
+#include "scenes/SoundBank.h"
 #include "scenes/SunRig.h"
 #include "scenes/game/AudioRig.h"
 #include "scenes/game/CameraRig.h"
@@ -62,7 +65,9 @@ void GameScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& soun
 GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const SoundBank>& sounds,
                                      const TemplateRegistry& templates,
                                      const StoryCatalogue& storyCatalogue) {
-    AudioRig::Build(scene, sounds, "musicGame");
+    const Character& character = CharacterShop::Chosen(scene.app().store());
+    AudioManager& audio = AudioRig::Build(scene, sounds, "musicGame");
+    if (sounds) audio.playerWalk = sounds->Variants(character.hopClips);
     HazardSoundRig::Build(scene, sounds);
     const HudBuilder::Hud hud = HudBuilder::Build(scene);
     const SurvivalHudBuilder::Hud survivalHud = SurvivalHudBuilder::Build(scene, hud);
@@ -70,7 +75,7 @@ GameScene::Cast GameScene::BuildCast(Scene& scene, const std::shared_ptr<const S
     StoryEventPooler& stories = StoryRig::Build(scene, storyCatalogue);
     PausePanelBuilder::Build(scene, hud);
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, *hud.canvas);
-    PlayerSquare& player = PlayerRig::Build(scene, templates, hud, gameOver);
+    PlayerSquare& player = PlayerRig::Build(scene, templates, character, hud, gameOver);
     SurvivalRig::Build(scene, player, hud, survivalHud, templates.Numbers().survival);
     CamFollow& cameraRig = CameraRig::Build(scene);
     FogWarningBuilder::Build(scene, *hud.canvas, cameraRig, sounds);

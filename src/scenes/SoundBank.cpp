@@ -12,6 +12,7 @@
 #include "core/StdCompat.h"
 #include "synth/SynthEffects.h"
 #include "synth/SynthHazards.h"
+#include "synth/SynthHops.h"
 #include "synth/SynthMusic.h"
 
 namespace {
@@ -77,6 +78,11 @@ SoundBank::SoundBank() {
     add("spike", kHazards, &SynthHazards::Spike);
     add("arrow", kHazards, &SynthHazards::Arrow);
     add("flame", kHazards, &SynthHazards::Flame);
+    for (const SynthHops::Named& hops : SynthHops::Voices()) {
+        for (int i = 0; i < SynthHops::kVariants; ++i)
+            add(hops.stem + std::to_string(i + 1), kEffects,
+                [voice = hops.voice, i] { return SynthHops::Hop(voice, i); });
+    }
     add("musicMenu", kMenuMusic, &SynthMusic::Menu);
     add("musicGame", kGameMusic, &SynthMusic::Game);
 }

@@ -16,8 +16,8 @@
 //
 // Clip names: "walk1".."walk3", "attack1", "attack2", "hurt1".."hurt3", "coin1".."coin3", "eat",
 // "levelup", "hitBush", "death", "ketupat", "button", "full", "cardFlip", "cardShuffle", "fogRumble", the
-// enemies' and traps' "enemyStrike", "enemyShot", "enemyDeath", "spike", "arrow", "flame", and
-// "musicMenu", "musicGame".
+// enemies' and traps' "enemyStrike", "enemyShot", "enemyDeath", "spike", "arrow", "flame", the
+// bought characters' hops "hopFox1".."hopWizard3", and "musicMenu", "musicGame".
 class SoundBank {
 public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -45,6 +45,8 @@ public:
     std::vector<Clip> Attack() const { return StartingWith("attack"); }
     std::vector<Clip> Hurt() const { return StartingWith("hurt"); }
     std::vector<Clip> Coins() const { return StartingWith("coin"); }
+    // The variants of any sound by the stem of their names, such as a character's hops.
+    std::vector<Clip> Variants(std::string_view stem) const { return StartingWith(stem); }
     // The menu track, then the game track.
     std::vector<Clip> Music() const { return {MusicMenu(), MusicGame()}; }
 

@@ -54,19 +54,56 @@ struct ScriptedRun : testing::Test {
 TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
     const nlohmann::ordered_json report = RunAndRead("first", 240);
     ASSERT_TRUE(report.is_object()) << "the report is one JSON object";
-    const std::vector<std::string> keys = {
-        "scene",          "frames",       "seconds",         "distance",
-        "gold",           "bankedGold",   "store",           "health",
-        "maxHealth",      "food",         "maxFood",         "hunger",
-        "starving",       "mealsRefused", "level",           "xp",
-        "nextXp",         "attackPower",  "upgrades",        "restPointsUsed",
-        "dead",           "causeOfDeath", "timeScale",       "rows",
-        "nextRow",        "objects",      "enemies",         "enemiesKilled",
-        "damageTaken",    "sounds",       "texts",           "panels",
-        "buttons",        "stitcher",     "controlled",      "storedVolume",
-        "storedQuality",  "quality",      "targetFrameRate", "prompt",
-        "narrativeEnded", "story",        "options",         "comfort",
-        "feedback",       "tuning",       "record",          "history"};
+    const std::vector<std::string> keys = {"scene",
+                                           "frames",
+                                           "seconds",
+                                           "distance",
+                                           "gold",
+                                           "bankedGold",
+                                           "store",
+                                           "character",
+                                           "wallet",
+                                           "health",
+                                           "maxHealth",
+                                           "food",
+                                           "maxFood",
+                                           "hunger",
+                                           "starving",
+                                           "mealsRefused",
+                                           "level",
+                                           "xp",
+                                           "nextXp",
+                                           "attackPower",
+                                           "upgrades",
+                                           "restPointsUsed",
+                                           "dead",
+                                           "causeOfDeath",
+                                           "timeScale",
+                                           "rows",
+                                           "nextRow",
+                                           "objects",
+                                           "enemies",
+                                           "enemiesKilled",
+                                           "damageTaken",
+                                           "sounds",
+                                           "texts",
+                                           "panels",
+                                           "buttons",
+                                           "stitcher",
+                                           "controlled",
+                                           "storedVolume",
+                                           "storedQuality",
+                                           "quality",
+                                           "targetFrameRate",
+                                           "prompt",
+                                           "narrativeEnded",
+                                           "story",
+                                           "options",
+                                           "comfort",
+                                           "feedback",
+                                           "tuning",
+                                           "record",
+                                           "history"};
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
     EXPECT_EQ(written, keys) << "every field, in the documented order";
@@ -81,6 +118,8 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
         << "a fresh data folder plays with full motion, the standard palette and normal text";
     EXPECT_EQ(report["record"], false) << "the run goes on";
     EXPECT_EQ(report["history"], 0);
+    EXPECT_EQ(report["character"], "Wanderer") << "the free character until another is chosen";
+    EXPECT_EQ(report["wallet"], 0);
     EXPECT_DOUBLE_EQ(report["timeScale"].get<double>(), 1.0);
     EXPECT_GT(report["objects"].get<int>(), 0);
     EXPECT_TRUE(report["rows"].is_number_integer()) << "the game scene streams rows";

@@ -25,15 +25,21 @@ struct Expected {
 };
 
 const std::vector<Expected> kOneShots = {
-    {"walk1", 0.1f, 0.4f},      {"walk2", 0.1f, 0.4f},       {"walk3", 0.1f, 0.4f},
-    {"attack1", 0.2f, 0.7f},    {"attack2", 0.2f, 0.7f},     {"hurt1", 0.15f, 0.6f},
-    {"hurt2", 0.15f, 0.6f},     {"hurt3", 0.15f, 0.6f},      {"coin1", 0.2f, 0.8f},
-    {"coin2", 0.2f, 0.8f},      {"coin3", 0.2f, 0.8f},       {"eat", 0.2f, 0.9f},
-    {"levelup", 1.0f, 2.5f},    {"hitBush", 0.2f, 0.9f},     {"death", 1.5f, 3.0f},
-    {"ketupat", 0.3f, 1.0f},    {"button", 0.03f, 0.15f},    {"full", 0.15f, 0.4f},
-    {"cardFlip", 0.08f, 0.3f},  {"cardShuffle", 0.2f, 0.6f}, {"enemyStrike", 0.2f, 0.5f},
-    {"enemyShot", 0.15f, 0.4f}, {"enemyDeath", 0.3f, 0.8f},  {"spike", 0.2f, 0.6f},
-    {"arrow", 0.3f, 0.7f},      {"flame", 0.5f, 1.2f},
+    {"walk1", 0.1f, 0.4f},       {"walk2", 0.1f, 0.4f},       {"walk3", 0.1f, 0.4f},
+    {"attack1", 0.2f, 0.7f},     {"attack2", 0.2f, 0.7f},     {"hurt1", 0.15f, 0.6f},
+    {"hurt2", 0.15f, 0.6f},      {"hurt3", 0.15f, 0.6f},      {"coin1", 0.2f, 0.8f},
+    {"coin2", 0.2f, 0.8f},       {"coin3", 0.2f, 0.8f},       {"eat", 0.2f, 0.9f},
+    {"levelup", 1.0f, 2.5f},     {"hitBush", 0.2f, 0.9f},     {"death", 1.5f, 3.0f},
+    {"ketupat", 0.3f, 1.0f},     {"button", 0.03f, 0.15f},    {"full", 0.15f, 0.4f},
+    {"cardFlip", 0.08f, 0.3f},   {"cardShuffle", 0.2f, 0.6f}, {"enemyStrike", 0.2f, 0.5f},
+    {"enemyShot", 0.15f, 0.4f},  {"enemyDeath", 0.3f, 0.8f},  {"spike", 0.2f, 0.6f},
+    {"arrow", 0.3f, 0.7f},       {"flame", 0.5f, 1.2f},       {"hopFox1", 0.1f, 0.4f},
+    {"hopFox2", 0.1f, 0.4f},     {"hopFox3", 0.1f, 0.4f},     {"hopFrog1", 0.1f, 0.4f},
+    {"hopFrog2", 0.1f, 0.4f},    {"hopFrog3", 0.1f, 0.4f},    {"hopPenguin1", 0.1f, 0.4f},
+    {"hopPenguin2", 0.1f, 0.4f}, {"hopPenguin3", 0.1f, 0.4f}, {"hopKnight1", 0.1f, 0.4f},
+    {"hopKnight2", 0.1f, 0.4f},  {"hopKnight3", 0.1f, 0.4f},  {"hopRobot1", 0.1f, 0.4f},
+    {"hopRobot2", 0.1f, 0.4f},   {"hopRobot3", 0.1f, 0.4f},   {"hopWizard1", 0.1f, 0.4f},
+    {"hopWizard2", 0.1f, 0.4f},  {"hopWizard3", 0.1f, 0.4f},
 };
 const std::vector<std::string> kMusic = {"musicMenu", "musicGame"};
 // Loops that are not music: each is a few seconds long and repeats without a seam.

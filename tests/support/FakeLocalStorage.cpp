@@ -5,6 +5,17 @@ bool FakeLocalStorage::Refused(std::string& failure) const {
     return refusal.has_value();
 }
 
+bool FakeLocalStorage::WriteRefused(std::string& failure) {
+    if (Refused(failure)) return true;
+    if (!writesLeft) return false;
+    if (*writesLeft == 0) {
+        failure = kPageClosed;
+        return true;
+    }
+    --*writesLeft;
+    return false;
+}
+
 size_t FakeLocalStorage::Used() const {
     size_t used = 0;
     for (const auto& [key, value] : items()) used += key.size() + value.size();
@@ -17,7 +28,7 @@ bool FakeLocalStorage::GetItem(const std::string& key, std::optional<std::string
 }
 
 bool FakeLocalStorage::SetItem(const std::string& key, const std::string& value, std::string& failure) {
-    if (Refused(failure)) return false;
+    if (WriteRefused(failure)) return false;
     const auto old = items().find(key);
     const size_t freed = old == items().end() ? 0 : key.size() + old->second.size();
     if (quota && Used() - freed + key.size() + value.size() > *quota) {
@@ -28,7 +39,7 @@ bool FakeLocalStorage::SetItem(const std::string& key, const std::string& value,
 }
 
 bool FakeLocalStorage::RemoveItem(const std::string& key, std::string& failure) {
-    return !Refused(failure) && MemoryStorage::RemoveItem(key, failure);
+    return !WriteRefused(failure) && MemoryStorage::RemoveItem(key, failure);
 }
 
 bool FakeLocalStorage::Keys(std::vector<std::string>& keys, std::string& failure) const {

@@ -17,6 +17,9 @@ public:
     // Every call fails with this reason while it is set, as a browser that refuses the page
     // its storage.
     std::optional<std::string> refusal;
+    // Writes (sets and removals) that still reach the storage; once none is left every write is
+    // refused, as when the page is closed part-way through a change. None: no end.
+    std::optional<int> writesLeft;
 
     bool GetItem(const std::string& key, std::optional<std::string>& value,
                  std::string& failure) const override;
@@ -31,6 +34,7 @@ public:
 
     static constexpr const char* kQuotaExceeded =
         "QuotaExceededError: Failed to execute 'setItem' on 'Storage': exceeded the quota.";
+    static constexpr const char* kPageClosed = "the page was closed";
     static constexpr const char* kSecurityError =
         "SecurityError: Failed to read the 'localStorage' property from 'Window': Access is denied "
         "for this document.";
@@ -38,4 +42,5 @@ public:
 private:
     size_t Used() const;
     bool Refused(std::string& failure) const;
+    bool WriteRefused(std::string& failure);
 };

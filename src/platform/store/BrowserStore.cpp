@@ -22,6 +22,8 @@ constexpr const char* kLayoutItem = "fogstep:layout";
 constexpr const char* kLayoutVersion = "1";
 // A value of neither kind moves here, followed by the time it was found and its own key.
 constexpr const char* kSetAsidePrefix = "fogstep:unreadable:";
+// The values of a write of several at once, as lines of item name and value, while it is under way.
+constexpr const char* kTogetherItem = "fogstep:together";
 constexpr const char* kIntKind = "int";
 constexpr const char* kFloatKind = "float";
 constexpr const char* kOnlyKinds = "which this game does not read (only 'int' and 'float')";
@@ -118,6 +120,11 @@ bool BrowserStore::Open(DebugLog& log) {
     if (!browser_.SetItem(kLayoutItem, kLayoutVersion, failure))
         return KeepInMemory(true, "the browser's storage refuses writes (" + failure + ")");
     storage_ = &browser_;
+    if (!FinishWriteTogether(failure)) {
+        return KeepInMemory(
+            true, "the browser's storage refuses the rest of a change of settings saved together (" +
+                      failure + ")");
+    }
     state_ = State::Saving;
     SetAsideUnreadableValues();
     OpenHistory(true);
@@ -133,6 +140,8 @@ bool BrowserStore::KeepInMemory(bool readable, const std::string& reason) {
     storage_ = &memory_;
     const int copied = readable ? CopyIntoMemory() : 0;
     state_ = readable ? State::ReadOnly : State::Memory;
+    std::string unfinished;
+    if (readable) FinishWriteTogether(unfinished);  // memory takes every write
     problem_ = reason;
     const std::string kept = readable ? "the " + std::to_string(copied) +
                                             " settings it holds are used, and changes last this session only"
@@ -229,6 +238,83 @@ void BrowserStore::Write(const std::string& key, const std::string& value) {
     }
     ReportFailure("save setting '" + key + "' to '" + path_ + "': " + failure);
     FailWrite(failure);
+}
+
+namespace {
+
+using Items = std::vector<std::pair<std::string, std::string>>;
+
+std::string JoinItems(const Items& items) {
+    std::string lines;
+    for (const auto& [item, value] : items) lines += item + '\n' + value + '\n';
+    return lines;
+}
+
+// Item names escape their line breaks and values hold none, so every line is whole.
+Items SplitItems(const std::string& lines) {
+    Items items;
+    size_t at = 0;
+    while (at < lines.size()) {
+        const size_t nameEnd = lines.find('\n', at);
+        const size_t valueEnd = nameEnd == std::string::npos ? nameEnd : lines.find('\n', nameEnd + 1);
+        if (valueEnd == std::string::npos) break;
+        items.emplace_back(lines.substr(at, nameEnd - at), lines.substr(nameEnd + 1, valueEnd - nameEnd - 1));
+        at = valueEnd + 1;
+    }
+    return items;
+}
+
+}  // namespace
+
+bool BrowserStore::WriteItems(const Items& items, std::string& failure) {
+    for (const auto& [item, value] : items) {
+        if (!storage_->SetItem(item, value, failure)) return false;
+    }
+    return true;
+}
+
+// The record of the values is the change: once it is kept the change is made, and the values
+// follow. Should the storage stop taking writes before they are all in, the page reads them from
+// memory for the rest of the session and the next opening writes them from the record.
+bool BrowserStore::SetIntsTogether(const IntValues& values) {
+    Items items;
+    for (const auto& [key, value] : values)
+        items.emplace_back(ItemName(key), std::string(kIntKind) + ":" + std::to_string(value));
+    std::string failure;
+    if (!storage_->SetItem(kTogetherItem, JoinItems(items), failure)) {
+        std::string keys;
+        for (const auto& [key, value] : values) keys += (keys.empty() ? "'" : ", '") + key + "'";
+        ReportFailure("save settings " + keys + " together to '" + path_ + "': " + failure +
+                      "; none of them changed");
+        FailWrite(failure);
+        return false;
+    }
+    if (!WriteItems(items, failure)) {
+        KeepInMemory(true, "the browser's storage stopped taking writes part-way through saving " +
+                               std::to_string(items.size()) + " settings together (" + failure +
+                               "); they are saved at the next start");
+        return true;
+    }
+    std::string ignored;
+    storage_->RemoveItem(kTogetherItem, ignored);  // a record left behind only repeats the same values
+    MarkWritten();
+    return true;
+}
+
+// Writes the values of a change that a closed page left part-done into the storage in use, and
+// forgets its record once the browser's storage holds them. False, with the reason, when the
+// storage refuses them.
+bool BrowserStore::FinishWriteTogether(std::string& failure) {
+    std::optional<std::string> record;
+    if (!browser_.GetItem(kTogetherItem, record, failure) || !record) return true;
+    const Items items = SplitItems(*record);
+    if (!WriteItems(items, failure)) return false;
+    if (storage_ != &browser_) return true;
+    browser_.RemoveItem(kTogetherItem, failure);
+    if (log_ != nullptr)
+        log_->Log("Finished saving " + std::to_string(items.size()) + " settings together in '" + path_ +
+                  "' that were saved part-way when the page last closed.");
+    return true;
 }
 
 int BrowserStore::GetInt(const std::string& key, int defaultValue) const {

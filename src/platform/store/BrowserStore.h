@@ -17,6 +17,10 @@
 // storage: an item is written whole or not at all, so no half-done write is left to recover, and
 // what refuses a write (a full quota, storage switched off) would refuse the record as well.
 //
+// SetIntsTogether writes its values under an item of their own before it writes each of them, and
+// removes that item once all are in: Open finishes a change that a closed page left part-done,
+// and a store whose storage stops part-way keeps the whole change in memory.
+//
 // Until Open succeeds the store lives in memory. The storage given to the constructor and the
 // DebugLog given to Open must outlive the store.
 class BrowserStore : public KeyValueStore {
@@ -38,6 +42,7 @@ public:
     void SetFloat(const std::string& key, float value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
+    bool SetIntsTogether(const IntValues& values) override;
     long long PendingTotal(const std::string& key) const override;
 
 private:
@@ -54,6 +59,8 @@ private:
     std::string SetAside(const std::string& item, const std::string& value, const std::string& timestamp);
     StoredValue Read(const std::string& key) const;
     void Write(const std::string& key, const std::string& value);
+    bool WriteItems(const std::vector<std::pair<std::string, std::string>>& items, std::string& failure);
+    bool FinishWriteTogether(std::string& failure);
     bool AddOnce(const std::string& key, int amount, std::optional<int>& total,
                  std::string& failure) override;
     void Keep(const std::string& key, int amount) override;

@@ -37,6 +37,11 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteAll() = 0;
+    // Sets every int given in one write that happens whole or not at all: however it ends, even
+    // by the process being killed part-way, the keys hold either all the new values or all the
+    // old ones. False, after logging why, when the storage did not take them; nothing changed then.
+    using IntValues = std::vector<std::pair<std::string, int>>;
+    virtual bool SetIntsTogether(const IntValues& values) = 0;
     // Adds amount to the int under key (absent counts as 0, the sum saturates at the int range) in
     // one write that happens whole or not at all. Returns the new value; nothing, after logging
     // why, when the value there is not a number, in which case it is unchanged. When the storage

@@ -547,16 +547,27 @@ SqliteStore::StoredValue SqliteStore::Read(const std::string& key) const {
     return stored;
 }
 
-bool SqliteStore::Write(const std::string& key, const char* kind,
-                        const std::function<void(sqlite3_stmt*)>& bindValue) {
+bool SqliteStore::Upsert(const std::string& key, const char* kind,
+                         const std::function<void(sqlite3_stmt*)>& bindValue, std::string& failure) {
     sqlite3_stmt* statement = upsert_.get();
-    if (statement == nullptr) return false;
+    if (statement == nullptr) {
+        failure = "the store has no database";
+        return false;
+    }
     BindText(statement, 1, key);
     sqlite3_bind_text(statement, 2, kind, -1, SQLITE_STATIC);
     bindValue(statement);
     const bool written = sqlite3_step(statement) == SQLITE_DONE;
-    const std::string failure = written ? std::string() : Sqlite::ErrorText(db_.get());
+    if (!written) failure = Sqlite::ErrorText(db_.get());
     Finish(statement);
+    return written;
+}
+
+bool SqliteStore::Write(const std::string& key, const char* kind,
+                        const std::function<void(sqlite3_stmt*)>& bindValue) {
+    if (upsert_ == nullptr) return false;
+    std::string failure;
+    const bool written = Upsert(key, kind, bindValue, failure);
     if (!written) {
         ReportFailure("save setting '" + key + "' to '" + path_ + "': " + failure);
         FailWrite(failure);
@@ -588,6 +599,32 @@ void SqliteStore::SetInt(const std::string& key, int value) {
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
     Write(key, kFloatKind, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+// One transaction: SQLite's journal undoes a part-done one at the next opening.
+bool SqliteStore::SetIntsTogether(const IntValues& values) {
+    std::string failure = "the store has no database";
+    bool written = db_ != nullptr && Sqlite::Execute(db_.get(), "BEGIN IMMEDIATE", failure);
+    for (size_t i = 0; written && i < values.size(); ++i) {
+        const int value = values[i].second;
+        written = Upsert(
+            values[i].first, kIntKind, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); }, failure);
+    }
+    if (written) written = Sqlite::Execute(db_.get(), "COMMIT", failure);
+    if (written) {
+        MarkWritten();
+        return true;
+    }
+    if (db_ != nullptr) {
+        std::string ignored;
+        Sqlite::Execute(db_.get(), "ROLLBACK", ignored);
+    }
+    std::string keys;
+    for (const auto& [key, value] : values) keys += (keys.empty() ? "'" : ", '") + key + "'";
+    ReportFailure("save settings " + keys + " together to '" + path_ + "': " + failure +
+                  "; none of them changed");
+    FailWrite(failure);
+    return false;
 }
 
 // One committed step; total stays empty when the value there is not a number.

@@ -39,6 +39,7 @@ public:
     void SetFloat(const std::string& key, float value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
+    bool SetIntsTogether(const IntValues& values) override;
     long long PendingTotal(const std::string& key) const override;
 
 private:
@@ -76,6 +77,8 @@ private:
 
     StoredValue Read(const std::string& key) const;
     bool Write(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue);
+    bool Upsert(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue,
+                std::string& failure);
 
     // Declared before the statements so that they are finalized before the database closes.
     Sqlite::Database db_;

@@ -4,6 +4,7 @@
 
 #include "core/Tags.h"
 #include "enemies/EnemyManager.h"
+#include "frontend/Character.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -41,11 +42,10 @@ GameObject& BuildPlayerObject(Scene& scene) {
     return player;
 }
 
-GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, PlayerSquare& player,
+GameObject& BuildDeathFigure(Scene& scene, const Template& source, PlayerSquare& player,
                              const HudBuilder::Hud& hud, const GameOverPanelBuilder::Panel& panel) {
     Transform& body = player.transform();
-    GameObject& figure = scene.Instantiate(templates.Require(PlayerTemplates::kDeathFigure), body.Position(),
-                                           kIdentityRotation, &body);
+    GameObject& figure = scene.Instantiate(source, body.Position(), kIdentityRotation, &body);
     PlayerDeath& death = *figure.GetComponent<PlayerDeath>();
     death.expForce = PlayerRig::kDeathBlast;
     death.panelGameOver = panel.panel;
@@ -67,11 +67,11 @@ GameObject& BuildDeathFigure(Scene& scene, const TemplateRegistry& templates, Pl
 
 }  // namespace
 
-PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, const HudBuilder::Hud& hud,
-                               const GameOverPanelBuilder::Panel& gameOver) {
+PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, const Character& character,
+                               const HudBuilder::Hud& hud, const GameOverPanelBuilder::Panel& gameOver) {
     GameObject& player = BuildPlayerObject(scene);
     Transform& body = player.transform();
-    GameObject& model = scene.Instantiate(templates.Require(PlayerTemplates::kModel), body.Position(),
+    GameObject& model = scene.Instantiate(templates.Require(character.modelTemplate), body.Position(),
                                           kIdentityRotation, &body);
     PlayerSquare& square = player.AddComponent<PlayerSquare>();
     square.playerModel = &model;
@@ -80,7 +80,8 @@ PlayerSquare& PlayerRig::Build(Scene& scene, const TemplateRegistry& templates, 
     square.textHealth = hud.health;
     square.textDistance = hud.distance;
     square.textGold = hud.gold;
-    square.playerDeath = &BuildDeathFigure(scene, templates, square, hud, gameOver);
+    square.playerDeath =
+        &BuildDeathFigure(scene, templates.Require(character.deathTemplate), square, hud, gameOver);
     square.eagerInput = scene.app().store().GetInt(StoreKeys::kEagerInput, 0) != 0;
     scene.Instantiate(templates.Require(PlayerTemplates::kHopMarks), body.Position())
         .GetComponent<HopMarks>()

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "scenes/report/ApplicationReportSections.h"
+#include "scenes/report/CharacterReportSections.h"
 #include "scenes/report/ComfortReportSections.h"
 #include "scenes/report/EnemyReportSections.h"
 #include "scenes/report/FeedbackReportSections.h"
@@ -34,6 +35,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(ApplicationReportSections::Run());
     registry.Add(PlayerReportSections::Progress());
     registry.Add(StoreReportSections::Bank());
+    registry.Add(CharacterReportSections::Chosen());
     registry.Add(PlayerReportSections::Health());
     registry.Add(SurvivalReportSections::Food());
     registry.Add(SurvivalReportSections::Experience());

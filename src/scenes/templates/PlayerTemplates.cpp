@@ -3,42 +3,22 @@
 #include <string>
 
 #include "core/Color.h"
+#include "frontend/CharacterRoster.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "player/HopMarks.h"
-#include "player/PlayerDeath.h"
+#include "scenes/templates/CharacterLooks.h"
+#include "scenes/templates/CharacterTemplates.h"
 #include "scenes/templates/TemplateRegistry.h"
 
 namespace {
 
-constexpr Color kCoat = Color::FromBytes(236, 148, 62);
-constexpr Color kSkin = Color::FromBytes(250, 214, 170);
-constexpr Color kScarf = Color::FromBytes(204, 52, 56);
-constexpr Color kEye = Color::FromBytes(28, 24, 30);
-constexpr Color kCheek = Color::FromBytes(240, 140, 140);
-constexpr Color kBoot = Color::FromBytes(92, 60, 40);
-constexpr Color kSprout = Color::FromBytes(96, 184, 76);
 // The outline of a cell one can hop to: faint, but glowing so it shows in shadow too.
 constexpr Color kHopMark{1.0f, 0.97f, 0.82f, 0.5f};
 constexpr float kHopMarkReach = 0.42f;
 constexpr float kHopMarkWidth = 0.05f;
-
-void AddBodyAndFeet(GameObject& figure) {
-    MeshRenderer::Add(figure, MeshKind::Cube, kBoot, {-0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kBoot, {0.12f, 0.06f, 0.03f}, {0.15f, 0.12f, 0.22f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kCoat, {0.0f, 0.34f, 0.0f}, {0.46f, 0.42f, 0.40f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kScarf, {0.0f, 0.56f, 0.0f}, {0.50f, 0.08f, 0.44f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kScarf, {0.14f, 0.46f, -0.23f}, {0.10f, 0.20f, 0.04f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kSkin, {0.0f, 0.80f, 0.0f}, {0.44f, 0.40f, 0.40f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kCheek, {-0.15f, 0.73f, 0.201f}, {0.07f, 0.04f, 0.01f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kCheek, {0.15f, 0.73f, 0.201f}, {0.07f, 0.04f, 0.01f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kSprout, {0.0f, 1.06f, 0.0f}, {0.05f, 0.12f, 0.05f});
-    MeshRenderer::Add(figure, MeshKind::Sphere, kSprout, {0.07f, 1.12f, 0.0f}, {0.14f, 0.05f, 0.09f});
-}
 
 }  // namespace
 
@@ -72,25 +52,12 @@ GameObject& PlayerTemplates::HopMarks(Scene& scene) {
 }
 
 GameObject& PlayerTemplates::Model(Scene& scene) {
-    GameObject& model = scene.CreateObject("PlayerModel");
-    AddBodyAndFeet(model);
-    MeshRenderer::Add(model, MeshKind::Cube, kEye, {-0.10f, 0.83f, 0.201f}, {0.07f, 0.10f, 0.01f});
-    MeshRenderer::Add(model, MeshKind::Cube, kEye, {0.10f, 0.83f, 0.201f}, {0.07f, 0.10f, 0.01f});
-    return model;
+    return CharacterTemplates::BuildModel(scene, kModel, CharacterLooks::Of(CharacterRoster::First().id));
 }
 
 GameObject& PlayerTemplates::DeathFigure(Scene& scene) {
-    GameObject& figure = scene.CreateObject("PlayerDeath");
-    AddBodyAndFeet(figure);
-    // Shut eyes: thin dark lines.
-    MeshRenderer::Add(figure, MeshKind::Cube, kEye, {-0.10f, 0.82f, 0.201f}, {0.10f, 0.025f, 0.01f});
-    MeshRenderer::Add(figure, MeshKind::Cube, kEye, {0.10f, 0.82f, 0.201f}, {0.10f, 0.025f, 0.01f});
-    BoxCollider& box = figure.AddComponent<BoxCollider>();
-    box.center = {0.0f, 0.55f, 0.0f};
-    box.size = {0.46f, 1.0f, 0.42f};
-    figure.AddComponent<Rigidbody>().mass = 1.0f;
-    figure.AddComponent<PlayerDeath>();
-    return figure;
+    return CharacterTemplates::BuildDeathFigure(scene, kDeathFigure,
+                                                CharacterLooks::Of(CharacterRoster::First().id));
 }
 
 Template PlayerTemplates::HitFX() {

@@ -19,8 +19,9 @@ public:
     // Registers the templates below under the names above.
     static void Register(TemplateRegistry& registry);
 
-    // A small blocky traveller facing +z: round-shouldered body, big head with two eyes, a red
-    // scarf, a sprout on top and little feet. The visual child of the player.
+    // The first character of the roster, the small blocky traveller everybody owns, facing +z:
+    // round-shouldered body, big head with two eyes, a red scarf, a sprout on top and little feet.
+    // The visual child of the player.
     static GameObject& Model(Scene& scene);
     // The same traveller with its eyes shut, on a tumbling physics body, switched off until the
     // player dies. Its PlayerDeath is wired by the scene.

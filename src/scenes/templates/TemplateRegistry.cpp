@@ -5,6 +5,7 @@
 
 #include "platform/system/InputFile.h"
 #include "scenes/Tuning.h"
+#include "scenes/templates/CharacterTemplates.h"
 #include "scenes/templates/EnemyTemplates.h"
 #include "scenes/templates/HexTemplates.h"
 #include "scenes/templates/ModuleTemplates.h"
@@ -28,6 +29,7 @@ TemplateRegistry TemplateRegistry::Game(std::shared_ptr<const Tuning> tuning) {
     registry.tuning_ = std::move(tuning);
     WorldTemplates::Register(registry);
     PlayerTemplates::Register(registry);
+    CharacterTemplates::Register(registry);
     ModuleTemplates::Register(registry);
     HexTemplates::Register(registry);
     StoryTemplates::Register(registry);

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/title/RecordsPanelBuilder.h"
+#include "scenes/ui/CharacterGalleryBuilder.h"
 #include "scenes/ui/ReplayButtonBuilder.h"
 #include "scenes/ui/SettingsPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kButtonSize{620.0f, 150.0f};
 constexpr Vec2 kDailySize{620.0f, 120.0f};
+constexpr Vec2 kCornerButtonSize{340.0f, 120.0f};
+constexpr Vec2 kCornerOffset{-200.0f, -90.0f};
 
 void BuildTitle(Scene& scene, Transform& canvas) {
     RectTransform& title =
@@ -36,6 +39,7 @@ void BuildTitle(Scene& scene, Transform& canvas) {
 struct MainPanel {
     PanelGroup& panel;
     Button& settings;
+    Button& characters;
 };
 
 // Takes no input until the menu has faded it in.
@@ -70,7 +74,14 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
                      Color::White())
         .Bind(menu, &SettingMenu::EXITGAME);
     ReplayButtonBuilder::Build(scene, root, {0.0f, -200.0f});
-    return {panel, settings};
+    // In the top corner, clear of the column of buttons and of what the middle shows.
+    Button& characters =
+        UiKit::AddButton(scene, CharacterGalleryBuilder::kOpenButton, root, kCornerOffset, kCornerButtonSize,
+                         "Characters", UiKit::kButtonFace, UiKit::kGold, 52.0f);
+    RectTransform& corner = *characters.gameObject().GetComponent<RectTransform>();
+    corner.anchorMin = {1.0f, 1.0f};
+    corner.anchorMax = {1.0f, 1.0f};
+    return {panel, settings, characters};
 }
 
 // Opaque from the first frame, so nothing flashes before the menu's opening fade; it lets the
@@ -87,7 +98,7 @@ PanelGroup& BuildBlackScreen(Scene& scene, Transform& canvas) {
 
 }  // namespace
 
-SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex) {
+SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex, ChosenFigure* figure) {
     RectTransform& root = RectTransform::Create(scene, "Canvas");
     root.gameObject().AddComponent<Canvas>();
     Transform& canvas = root.transform();
@@ -100,6 +111,8 @@ SettingMenu& MainMenuBuilder::Build(Scene& scene, int gameSceneIndex) {
                                DailyStrip::Today(scene.app()));
     PanelGroup& settings = SettingsPanelBuilder::Build(scene, canvas, menu, main.panel);
     main.settings.Bind(menu, &SettingMenu::OpenNewPanel, &settings);
+    main.characters.Bind(menu, &SettingMenu::OpenNewPanel,
+                         &CharacterGalleryBuilder::Build(scene, canvas, menu, main.panel, figure));
     menu.mainMenuPanel = &main.panel;
     menu.blackScreen = &BuildBlackScreen(scene, canvas);
     scene.CreateObject("FPSSetter").AddComponent<FPSSetter>();

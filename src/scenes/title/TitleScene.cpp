@@ -13,8 +13,8 @@ void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sou
     const TemplateRegistry templates = TemplateRegistry::Game(tuning);
     AudioRig::Build(scene, sounds, "musicMenu");
     SunRig::Build(scene, SunRig::kTitleAngles);
-    TitleViewRig::Build(scene, templates);
-    SettingMenu& menu = MainMenuBuilder::Build(scene, gameSceneIndex);
+    ChosenFigure& figure = TitleViewRig::Build(scene, templates);
+    SettingMenu& menu = MainMenuBuilder::Build(scene, gameSceneIndex, &figure);
     StoreNoticeBuilder::Build(scene);
     SceneListBuilder::Build(scene, menu, gameSceneIndex);
 }

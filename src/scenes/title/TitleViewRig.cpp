@@ -2,11 +2,14 @@
 
 #include "core/Color.h"
 #include "core/Tags.h"
+#include "frontend/CharacterRoster.h"
+#include "frontend/CharacterShop.h"
+#include "frontend/ChosenFigure.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
-#include "scenes/templates/PlayerTemplates.h"
+#include "platform/system/Application.h"
 #include "scenes/templates/TemplateRegistry.h"
 #include "scenes/templates/WorldTemplates.h"
 
@@ -28,7 +31,7 @@ void BuildCamera(Scene& scene) {
 
 }  // namespace
 
-void TitleViewRig::Build(Scene& scene, const TemplateRegistry& templates) {
+ChosenFigure& TitleViewRig::Build(Scene& scene, const TemplateRegistry& templates) {
     BuildCamera(scene);
     const Template& paving = templates.Require(WorldTemplates::kPaving);
     for (int x = -2; x <= 2; ++x) {
@@ -36,7 +39,12 @@ void TitleViewRig::Build(Scene& scene, const TemplateRegistry& templates) {
             scene.Instantiate(paving, {static_cast<float>(x), 0.0f, static_cast<float>(z)});
         }
     }
+    GameObject& stand = scene.CreateObject("ChosenFigure");
     // Turned to the camera.
-    scene.Instantiate(templates.Require(PlayerTemplates::kModel), Vec3(0.0f),
-                      Transform::EulerToQuat({0.0f, 160.0f, 0.0f}));
+    stand.transform().SetRotation(Transform::EulerToQuat({0.0f, 160.0f, 0.0f}));
+    ChosenFigure& figure = stand.AddComponent<ChosenFigure>();
+    for (const Character& character : CharacterRoster::All())
+        figure.figures.push_back(templates.Require(character.modelTemplate));
+    figure.Show(CharacterRoster::IndexOf(CharacterShop::Chosen(scene.app().store())));
+    return figure;
 }

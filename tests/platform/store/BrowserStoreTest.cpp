@@ -169,4 +169,57 @@ TEST(BrowserStore, ValueOfTheWrongKindThatCannotBeSetAsideStaysAndSaysWhy) {
     EXPECT_EQ(storage.Raw("fogstep.gold"), "int:forty");
 }
 
+// Values set together are whole however the page ends: closed after any number of the writes the
+// change makes (a record of the values, each value, the record's removal), the next opening finds
+// every value old or every value new, and new whenever the store said they were taken. While the
+// page stays open its reads agree with that too.
+TEST(BrowserStore, ValuesSetTogetherAreWholeWhereverThePageStopsWriting) {
+    int madeWhole = 0;
+    for (int writes = 0; writes <= 5; ++writes) {
+        SCOPED_TRACE("writes before the page closes: " + std::to_string(writes));
+        FakeLocalStorage storage;
+        DebugLog log;
+        {
+            BrowserStore first(storage, kBankedKey);
+            ASSERT_TRUE(first.Open(log));
+            first.SetInt("spent", 5);
+            storage.writesLeft = writes;
+            const bool taken = first.SetIntsTogether({{"spent", 45}, {"owned", 1}, {"chosen", 2}});
+            const int spent = first.GetInt("spent", -1);
+            EXPECT_EQ(spent, taken ? 45 : 5);
+            EXPECT_EQ(first.GetInt("owned", 0), taken ? 1 : 0);
+            EXPECT_EQ(first.GetInt("chosen", 0), taken ? 2 : 0);
+        }
+        storage.writesLeft.reset();
+        BrowserStore reloaded(storage, kBankedKey);
+        ASSERT_TRUE(reloaded.Open(log));
+        const int spent = reloaded.GetInt("spent", -1);
+        ASSERT_TRUE(spent == 5 || spent == 45) << spent;
+        const bool whole = spent == 45;
+        madeWhole += whole ? 1 : 0;
+        EXPECT_EQ(reloaded.GetInt("owned", 0), whole ? 1 : 0);
+        EXPECT_EQ(reloaded.GetInt("chosen", 0), whole ? 2 : 0);
+        EXPECT_FALSE(storage.Raw("fogstep:together")) << "nothing is left half done";
+    }
+    EXPECT_GT(madeWhole, 0) << "a change whose record was kept is finished";
+    EXPECT_LT(madeWhole, 6) << "one refused before its record was kept changes nothing";
+}
+
+// A full quota refuses the record of the change: nothing is written, and the store says so.
+TEST(BrowserStore, ValuesSetTogetherOverTheQuotaChangeNothing) {
+    FakeLocalStorage storage;
+    DebugLog log;
+    BrowserStore store(storage, kBankedKey);
+    ASSERT_TRUE(store.Open(log));
+    store.SetInt("spent", 5);
+    storage.FillToTheBrim();
+    EXPECT_FALSE(store.SetIntsTogether({{"spent", 45}, {"owned", 1}}));
+    EXPECT_EQ(store.GetInt("spent", -1), 5);
+    EXPECT_FALSE(store.HasKey("owned"));
+    EXPECT_EQ(store.state(), KeyValueStore::State::Retrying);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().find("Could not save settings 'spent', 'owned' together"), std::string::npos)
+        << log.Lines().back();
+}
+
 }  // namespace

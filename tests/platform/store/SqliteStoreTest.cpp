@@ -481,6 +481,38 @@ TEST_F(SqliteStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
     EXPECT_TRUE(seen.ends_with(")|0|saving|")) << seen;
 }
 
+// Values set together go in whole or not at all: a disk that fills part-way leaves every one of
+// them as it was, in the run and in the file, and says so.
+TEST_F(SqliteStoreTest, ValuesSetTogetherOnAFullDiskAllKeepTheirOldValues) {
+    const std::string seen = InChild(
+        [] { return true; },
+        [&] {
+            DebugLog log;
+            SqliteStore store(kBankedKey);
+            store.Open(root_.string(), log);
+            store.SetIntsTogether({{"spent", 5}, {"owned", 0}});
+            std::string seen;
+            {
+                const ScopedFileSizeLimit full(ScopedFileSizeLimit::kAlmostFull);
+                seen +=
+                    store.SetIntsTogether({{"spent", 45}, {"owned", 1}, {"new", 7}}) ? "taken|" : "refused|";
+            }
+            seen += std::to_string(store.GetInt("spent", -1)) + "," +
+                    std::to_string(store.GetInt("owned", -1)) + "," + std::to_string(store.HasKey("new")) +
+                    "|" + KeyValueStore::StateName(store.state()) + "|";
+            return seen + (log.Lines().empty() ? std::string() : log.Lines().back());
+        });
+    EXPECT_EQ(seen.find("refused|5,0,0|retrying|Could not save settings 'spent', 'owned', 'new' together"),
+              0u)
+        << seen;
+    EXPECT_TRUE(seen.ends_with("; none of them changed")) << seen;
+    SqliteStore reopened(kBankedKey);
+    ASSERT_TRUE(reopened.Open(root_.string(), log_));
+    EXPECT_EQ(reopened.GetInt("spent", -1), 5);
+    EXPECT_EQ(reopened.GetInt("owned", -1), 0);
+    EXPECT_FALSE(reopened.HasKey("new"));
+}
+
 // Killed between the failed bank and its retry, the next start banks the kept gold; a record found
 // again after its gold went in (a kill between the two) adds nothing twice; a record that cannot
 // be read is kept aside and named.

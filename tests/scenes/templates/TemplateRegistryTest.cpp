@@ -14,12 +14,14 @@ namespace {
 TEST(TemplateRegistry, EveryTemplateOfTheGameBuildsAnObjectNamedAsItIsRegistered) {
     const TemplateRegistry templates = TemplateRegistry::Game(TuningReader::Shipped());
     const std::vector<std::string> expected{
-        "ArrowPuff",  "ArrowTower",     "Beetle",       "BerryBush", "Brute",          "CoinHolder",
-        "EnemyPuff",  "EventTile",      "FlameThrower", "FogEngulf", "Grass",          "HitFX",
-        "Hole",       "HopMarks",       "Ketupat",      "Leaves",    "ModuleBendLeft", "ModuleBendRight",
-        "ModuleGap",  "ModuleStraight", "ModuleYard",   "Paving",    "PlayerDeath",    "PlayerModel",
-        "Puff",       "RestPoint",      "RockHex",      "SpikeTrap", "Spire",          "Spit",
-        "SpitSplash", "Spitter",        "Tile",         "TileHex"};
+        "ArrowPuff",   "ArrowTower",     "Beetle",       "BerryBush",  "Brute",          "CoinHolder",
+        "EnemyPuff",   "EventTile",      "FlameThrower", "FogEngulf",  "FoxDeath",       "FoxModel",
+        "FrogDeath",   "FrogModel",      "Grass",        "HitFX",      "Hole",           "HopMarks",
+        "Ketupat",     "KnightDeath",    "KnightModel",  "Leaves",     "ModuleBendLeft", "ModuleBendRight",
+        "ModuleGap",   "ModuleStraight", "ModuleYard",   "Paving",     "PenguinDeath",   "PenguinModel",
+        "PlayerDeath", "PlayerModel",    "Puff",         "RestPoint",  "RobotDeath",     "RobotModel",
+        "RockHex",     "SpikeTrap",      "Spire",        "Spit",       "SpitSplash",     "Spitter",
+        "Tile",        "TileHex",        "WizardDeath",  "WizardModel"};
     ASSERT_EQ(templates.Names(), expected);
     TestApp t;
     t.Load([&](Scene& scene) {
@@ -37,7 +39,7 @@ TEST(TemplateRegistry, AMissingNameIsNamedAlongWithEveryNameThereIs) {
     EXPECT_EQ(templates.Find("tile"), nullptr) << "names are matched exactly";
     const std::string error = templates.MissingNameError("Bush");
     EXPECT_NE(error.find("no template named 'Bush'"), std::string::npos) << error;
-    EXPECT_NE(error.find("Grass, HitFX, Hole, HopMarks, Ketupat, Leaves"), std::string::npos) << error;
+    EXPECT_NE(error.find("Grass, HitFX, Hole, HopMarks, Ketupat, KnightDeath"), std::string::npos) << error;
     EXPECT_DEATH(templates.Require("Bush"), "no template named 'Bush'");
 }
 
