@@ -49,3 +49,8 @@ bool ReplayStore::AddOnce(const std::string& key, int amount, std::optional<int>
     total = static_cast<int>(clamped);
     return true;
 }
+
+bool ReplayStore::SetIntsTogether(const IntValues& values) {
+    for (const auto& [key, value] : values) SetInt(key, value);
+    return true;
+}

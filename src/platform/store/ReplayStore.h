@@ -18,6 +18,7 @@ public:
     void SetFloat(const std::string& key, float value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
+    bool SetIntsTogether(const IntValues& values) override;
     long long PendingTotal(const std::string& key) const override;
 
 protected:
