@@ -50,12 +50,15 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::RegisterCall(const std::string& name, std::function<void()> call) {
-    calls_[name] = std::move(call);
+    if (!calls_) calls_ = std::make_unique<NamedCalls>();
+    (*calls_)[name] = std::move(call);
 }
 
 const std::function<void()>* Component::FindCall(const std::string& name) const {
-    auto found = calls_.find(name);
-    if (found != calls_.end()) return &found->second;
+    if (calls_) {
+        auto found = calls_->find(name);
+        if (found != calls_->end()) return &found->second;
+    }
     diagnostics().Report("no call named '" + name + "' is registered, so nothing is invoked",
                          gameObject().name);
     return nullptr;

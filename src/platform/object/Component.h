@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/object/Object.h"
@@ -62,6 +64,17 @@ public:
     // The window lost or regained the keyboard and pointer.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
+    // The per-frame hooks a component type leaves to the base versions, known before the first
+    // frame: its copies need never be listed for them.
+    template <typename T>
+    static constexpr unsigned char InheritedHooks() {
+        unsigned char hooks = 0;
+        if (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+        if (std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+        if (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
     // Calls by name: the component registers its operations with RegisterCall.
     void Invoke(const std::string& name, float delay);
     void InvokeRepeating(const std::string& name, float delay, float repeatRate);
@@ -86,7 +99,10 @@ private:
     Scheduler& scheduler() const;
 
     GameObject* owner_ = nullptr;
-    std::unordered_map<std::string, std::function<void()>> calls_;
+    using NamedCalls = std::unordered_map<std::string, std::function<void()>>;
+    // Made with the first registered call: most components register none, and the strip has
+    // a hundred thousand of them.
+    std::unique_ptr<NamedCalls> calls_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

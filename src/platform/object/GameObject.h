@@ -76,7 +76,9 @@ private:
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->idleHooks_ = Component::InheritedHooks<T>();
+    return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <typename T>

@@ -128,8 +128,9 @@ void PhysicsWorld::RelinkBodiesBelow(GameObject& object) {
 
 Rigidbody* PhysicsWorld::ResolveBody(const Collider& collider) const {
     for (const Transform* node = &collider.transform(); node; node = node->Parent()) {
-        for (Rigidbody* body : node->gameObject().GetComponents<Rigidbody>()) {
-            if (body->registered_) return body;
+        for (const auto& component : node->gameObject().Components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body->registered_) return body;
         }
     }
     return nullptr;
