@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected the time the press is let go, not before its own, got '0.5'"},
         BadLine{"1.0 tap 10 10 from 1 1", "expected 'until T' or the end of the line, got 'from 1 1'"},
         BadLine{"version 1.0", "the header line 'version' comes before the first event"},
-        BadLine{"steps 0.02 fast",
-                "expected frame times in seconds from 0.000001 to 1 after 'steps', got 'fast'"},
+        BadLine{"steps 0.02 fast", "the header line 'steps' comes before the first event"},
         BadLine{"1.0 key", "expected a key name such as w, space or escape after 'key', got nothing"},
         BadLine{"1.0 key hyper", "expected a key name such as w, space or escape after 'key', got 'hyper'"},
         BadLine{"1.0 tap 10", "expected the pixel Y after 'tap X', got nothing"},
@@ -128,6 +127,8 @@ TEST(InputScriptParse, FrameTimeHeaderTakesTheRangeOfDtAndComesOnce) {
     const InputScript::Result twice = InputScript::Parse("dt 0.02\ndt 0.02\n", "run.txt");
     EXPECT_EQ(twice.error, "run.txt:2: the frame time line 'dt S' comes once, before the first event");
     EXPECT_FALSE(InputScript::Parse("1 swipe up\n", "run.txt").script.FrameSeconds().has_value());
+    EXPECT_EQ(InputScript::Parse("steps 0.02 fast\n1 swipe up\n", "run.txt").error,
+              "run.txt:1: expected frame times in seconds from 0.000001 to 1 after 'steps', got 'fast'");
 }
 
 TEST(InputScriptParse, FrameTimeNoticeOnlyWhenTheRunStepsDifferently) {

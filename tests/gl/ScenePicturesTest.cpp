@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
-#include "core/Random.h"
+#include "platform/system/Application.h"
 #include "gl/OffscreenGlContext.h"
 #include "gl/QualityProfile.h"
 #include "gl/RenderStats.h"
@@ -45,7 +45,7 @@ protected:
         std::string error;
         context_ = OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kWidth, kHeight, error);
         if (!context_) GTEST_SKIP() << "no OpenGL context off screen: " << error;
-        Random::Seed(1);
+        t_.app().nextRun = Application::RunSeed{1, false};
         SceneRegistry::RegisterAll(t_.app());
         t_.app().skipIntro = true;
         ASSERT_TRUE(t_.app().LoadScene("Game"));

@@ -22,8 +22,10 @@
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kButtonSize{620.0f, 150.0f};
-constexpr Vec2 kDailySize{620.0f, 120.0f};
+constexpr Vec2 kButtonSize{620.0f, 130.0f};
+// Daily and Watch replay share a row above Play, leaving the middle to the title's figure.
+constexpr Vec2 kRowButtonSize{330.0f, 110.0f};
+constexpr float kRowY = -360.0f;
 constexpr Vec2 kCornerButtonSize{340.0f, 120.0f};
 constexpr Vec2 kCornerOffset{-200.0f, -90.0f};
 
@@ -58,22 +60,22 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     goldText.shadow = true;
     menu.textGold = &goldText;
 
-    Button& play = UiKit::AddButton(scene, MainMenuBuilder::kPlayButton, root, {0.0f, -400.0f}, kButtonSize,
+    Button& play = UiKit::AddButton(scene, MainMenuBuilder::kPlayButton, root, {0.0f, -550.0f}, kButtonSize,
                                     "Play", UiKit::kGold, UiKit::kInk, 80.0f);
     play.Bind(menu, &SettingMenu::EnterScene, gameSceneIndex);
     play.gameObject().AddComponent<ButtonShortcut>();
     DailyStrip& daily = rect.gameObject().AddComponent<DailyStrip>();
     daily.menu = &menu;
     daily.gameSceneIndex = gameSceneIndex;
-    UiKit::AddButton(scene, MainMenuBuilder::kDailyButton, root, {0.0f, -235.0f}, kDailySize, "Daily",
-                     UiKit::kButtonFace, UiKit::kGold)
+    UiKit::AddButton(scene, MainMenuBuilder::kDailyButton, root, {-175.0f, kRowY + 20.0f}, kRowButtonSize,
+                     "Daily", UiKit::kButtonFace, UiKit::kGold)
         .Bind(daily, &DailyStrip::PlayDaily);
-    Button& settings = UiKit::AddButton(scene, "ButtonSettings", root, {0.0f, -580.0f}, kButtonSize,
+    Button& settings = UiKit::AddButton(scene, "ButtonSettings", root, {0.0f, -700.0f}, kButtonSize,
                                         "Settings", UiKit::kButtonFace, Color::White());
-    UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -760.0f}, kButtonSize, "Quit", UiKit::kButtonFace,
+    UiKit::AddButton(scene, "ButtonQuit", root, {0.0f, -850.0f}, kButtonSize, "Quit", UiKit::kButtonFace,
                      Color::White())
         .Bind(menu, &SettingMenu::EXITGAME);
-    ReplayButtonBuilder::Build(scene, root, {0.0f, -200.0f});
+    ReplayButtonBuilder::Build(scene, root, {175.0f, kRowY}, kRowButtonSize);
     // In the top corner, clear of the column of buttons and of what the middle shows.
     Button& characters =
         UiKit::AddButton(scene, CharacterGalleryBuilder::kOpenButton, root, kCornerOffset, kCornerButtonSize,

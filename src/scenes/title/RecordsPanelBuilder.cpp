@@ -14,11 +14,11 @@
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBoxPosition{0.0f, 105.0f};
-constexpr Vec2 kBoxSize{940.0f, 480.0f};
+constexpr Vec2 kBoxPosition{0.0f, 232.0f};
+constexpr Vec2 kBoxSize{940.0f, 270.0f};
 constexpr float kChartWidth = 860.0f;
-constexpr float kChartBottom = -170.0f;
-constexpr float kChartHeight = 230.0f;
+constexpr float kChartBottom = -92.0f;
+constexpr float kChartHeight = 112.0f;
 constexpr float kBarShare = 0.7f;  // of a bar's slot; the rest is the gap to the next
 constexpr float kShortestBar = 4.0f;
 constexpr Color kBarColor = Color::FromBytes(132, 156, 206);
@@ -61,13 +61,13 @@ void BuildChart(Scene& scene, Transform& box, const RunHistory& history) {
     AddBox(scene, box, "ChartBaseline", {0.0f, kChartBottom - 2.0f}, {kChartWidth + 10.0f, 4.0f}, kQuietText);
     AddBox(scene, box, "ChartBestLine", {0.0f, kChartBottom + kChartHeight}, {kChartWidth + 10.0f, 4.0f},
            UiKit::kGold.WithAlpha(0.8f));
-    Text& bestLabel = AddLine(scene, box, "TextChartBest", {0.0f, kChartBottom + kChartHeight + 26.0f},
-                              {kChartWidth, 44.0f}, "best " + std::to_string(history.BestDistance()) + "m",
-                              34.0f, UiKit::kGold);
+    Text& bestLabel = AddLine(scene, box, "TextChartBest", {0.0f, kChartBottom + kChartHeight + 20.0f},
+                              {kChartWidth, 36.0f}, "best " + std::to_string(history.BestDistance()) + "m",
+                              28.0f, UiKit::kGold);
     bestLabel.horizontalAlignment = HorizontalAlignment::Right;
     Text& caption = AddLine(
-        scene, box, "TextChartCaption", {0.0f, kChartBottom - 32.0f}, {kChartWidth, 44.0f},
-        "Last " + std::to_string(runs.size()) + (runs.size() == 1 ? " run" : " runs"), 34.0f, kQuietText);
+        scene, box, "TextChartCaption", {0.0f, kChartBottom - 24.0f}, {kChartWidth, 36.0f},
+        "Last " + std::to_string(runs.size()) + (runs.size() == 1 ? " run" : " runs"), 28.0f, kQuietText);
     caption.horizontalAlignment = HorizontalAlignment::Left;
     caption.bold = false;
 }
@@ -80,17 +80,17 @@ void RecordsPanelBuilder::Build(Scene& scene, Transform& mainPanel, const RunHis
     UiKit::AddImage(rect.gameObject(), UiKit::kInk.WithAlpha(0.86f), Image::kRounded).raycastTarget = false;
     Transform& box = rect.transform();
     if (history.Count() == 0) {
-        AddLine(scene, box, kBests, {0.0f, 40.0f}, {860.0f, 160.0f},
-                "No runs yet.\nYour best runs will show here.", 44.0f, Color::White());
-        AddLine(scene, box, kDaily, {0.0f, -120.0f}, {860.0f, 60.0f}, DailyLine(history, today), 36.0f,
+        AddLine(scene, box, kBests, {0.0f, 30.0f}, {860.0f, 120.0f},
+                "No runs yet.\nYour best runs will show here.", 40.0f, Color::White());
+        AddLine(scene, box, kDaily, {0.0f, -90.0f}, {860.0f, 50.0f}, DailyLine(history, today), 32.0f,
                 kQuietText)
             .bold = false;
         return;
     }
     const std::string bests = "Best " + std::to_string(history.BestDistance()) + "m     Best gold " +
                               std::to_string(history.BestGold());
-    AddLine(scene, box, kBests, {0.0f, 190.0f}, {880.0f, 64.0f}, bests, 46.0f, Color::White());
-    AddLine(scene, box, kDaily, {0.0f, 135.0f}, {880.0f, 50.0f}, DailyLine(history, today), 38.0f, kQuietText)
+    AddLine(scene, box, kBests, {0.0f, 100.0f}, {880.0f, 56.0f}, bests, 42.0f, Color::White());
+    AddLine(scene, box, kDaily, {0.0f, 58.0f}, {880.0f, 44.0f}, DailyLine(history, today), 32.0f, kQuietText)
         .bold = false;
     BuildChart(scene, box, history);
 }

@@ -8,12 +8,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/ui/UiKit.h"
 
-void ReplayButtonBuilder::Build(Scene& scene, Transform& parent, Vec2 position) {
+void ReplayButtonBuilder::Build(Scene& scene, Transform& parent, Vec2 position, Vec2 buttonSize) {
     RectTransform& holder =
         UiKit::Place(scene, "ReplayButton", parent, {0.5f, 0.5f}, position, {1000.0f, 200.0f});
     ReplayButton& replay = holder.gameObject().AddComponent<ReplayButton>();
-    Button& watch = UiKit::AddButton(scene, kWatchButton, holder.transform(), {0.0f, 20.0f}, {620.0f, 120.0f},
-                                     "Watch replay", UiKit::kButtonFace, Color::White(), 50.0f);
+    Button& watch = UiKit::AddButton(scene, kWatchButton, holder.transform(), {0.0f, 20.0f}, buttonSize,
+                                     "Watch replay", UiKit::kButtonFace, Color::White(), 44.0f);
     watch.Bind(replay, &ReplayButton::WatchReplay);
     RectTransform& line =
         UiKit::Place(scene, kMessage, holder.transform(), {0.5f, 0.5f}, {0.0f, -80.0f}, {1000.0f, 70.0f});

@@ -9,7 +9,7 @@ class Transform;
 // menu and on the game-over panel.
 class ReplayButtonBuilder {
 public:
-    static void Build(Scene& scene, Transform& parent, Vec2 position);
+    static void Build(Scene& scene, Transform& parent, Vec2 position, Vec2 buttonSize = {620.0f, 120.0f});
 
     static constexpr const char* kWatchButton = "ButtonWatchReplay";
     static constexpr const char* kMessage = "TextReplayMessage";
