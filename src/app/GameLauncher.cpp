@@ -14,6 +14,7 @@
 #include "app/RunInputs.h"
 #include "app/UiLocator.h"
 #include "core/Random.h"
+#include "frontend/KeyBindingStore.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -136,6 +137,7 @@ std::unique_ptr<Application> MakeApplication(const std::string& program, const R
     if (!appOptions.echoLog) {
         for (const std::string& notice : app->store().Notices()) PrintError(program, notice);
     }
+    KeyBindingStore::Load(app->store(), app->input().Bindings());
     app->screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
     app->automatedRun = options.autoplay || options.bench;
     if (options.seed) Random::Seed(*options.seed);

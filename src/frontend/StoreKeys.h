@@ -12,4 +12,12 @@ struct StoreKeys {
     // Switches, ints: off (0) unless stored as 1.
     static constexpr const char* kEagerInput = "EagerInput";
     static constexpr const char* kOpeningOncePerLaunch = "OpeningOncePerLaunch";
+    // The player's own keys, ints: a key's number in the engine's list of keys (absent: the
+    // default key). One per action that can be rebound.
+    static constexpr const char* kKeyHopUp = "KeyHopUp";
+    static constexpr const char* kKeyHopDown = "KeyHopDown";
+    static constexpr const char* kKeyHopLeft = "KeyHopLeft";
+    static constexpr const char* kKeyHopRight = "KeyHopRight";
+    static constexpr const char* kKeyEat = "KeyEat";
+    static constexpr const char* kKeyPause = "KeyPause";
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "scenes/report/ApplicationReportSections.h"
+#include "scenes/report/ControlsReportSections.h"
 #include "scenes/report/EnemyReportSections.h"
 #include "scenes/report/FeedbackReportSections.h"
 #include "scenes/report/PlayerReportSections.h"
@@ -53,6 +54,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(SettingsReportSections::Options());
     registry.Add(FeedbackReportSections::Feedback());
     registry.Add(ApplicationReportSections::Tuning());
+    registry.Add(ControlsReportSections::Keys());
     return registry;
 }
 

@@ -9,11 +9,13 @@
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/ControlsPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -103,6 +105,7 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     RectTransform& rect = RectTransform::Create(scene, kPanel, &canvas);
     rect.StretchToParent();
     PanelGroup& panel = rect.gameObject().AddComponent<PanelGroup>();
+    rect.gameObject().AddComponent<FocusGroup>();
     Transform& root = rect.transform();
     RectTransform& box =
         UiKit::Place(scene, "SettingsBox", root, kCentre, {0.0f, -190.0f}, {900.0f, 1140.0f});
@@ -132,7 +135,11 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     opening.button.Bind(menu, &SettingMenu::SwitchOpeningOncePerLaunch);
     menu.openingOnceState = &opening.state;
 
-    Button& back = UiKit::AddButton(scene, "ButtonBack", root, {0.0f, -650.0f}, {620.0f, 150.0f}, "Back",
+    PanelGroup& controls = ControlsPanelBuilder::Build(scene, canvas, menu, panel);
+    UiKit::AddButton(scene, kControls, root, {-200.0f, -650.0f}, {360.0f, 150.0f}, "Controls",
+                     UiKit::kButtonFace, Color::White(), 64.0f)
+        .Bind(menu, &SettingMenu::OpenNewPanel, &controls);
+    Button& back = UiKit::AddButton(scene, "ButtonBack", root, {200.0f, -650.0f}, {360.0f, 150.0f}, "Back",
                                     UiKit::kGold, UiKit::kInk, 72.0f);
     back.Bind(menu, &SettingMenu::OpenNewPanel, &backTo);
     panel.interactable = false;

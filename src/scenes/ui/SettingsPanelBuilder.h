@@ -8,7 +8,7 @@ class Transform;
 // The menu's settings panel, switched off until the Settings button opens it: the volume slider
 // (the mixer's decibels, -80 to 0, along a track that sounds even) with its value shown, the
 // quality drop-down (the application's levels), the switches of the two options for a faster
-// rhythm and a Back button to the panel given.
+// rhythm, a Controls button to the panel of keys, and a Back button to the panel given.
 class SettingsPanelBuilder {
 public:
     static PanelGroup& Build(Scene& scene, Transform& canvas, SettingMenu& menu, PanelGroup& backTo);
@@ -16,4 +16,5 @@ public:
     static constexpr const char* kPanel = "PanelSettings";
     static constexpr const char* kEagerInput = "ButtonEagerInput";
     static constexpr const char* kOpeningOnce = "ButtonOpeningOnce";
+    static constexpr const char* kControls = "ButtonControls";
 };
