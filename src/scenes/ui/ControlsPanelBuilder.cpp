@@ -18,8 +18,8 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kRowSize{760.0f, 105.0f};
-constexpr float kFirstRowY = 330.0f;
-constexpr float kRowStep = 125.0f;
+constexpr float kFirstRowY = 280.0f;
+constexpr float kRowStep = 118.0f;
 
 // An action's row: its name at the left, its key in gold at the right.
 void BuildRow(Scene& scene, Transform& panel, ControlsMenu& controls, int action) {
@@ -59,21 +59,22 @@ PanelGroup& ControlsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     PanelGroup& panel = rect.gameObject().AddComponent<PanelGroup>();
     Transform& root = rect.transform();
     ControlsMenu& controls = rect.gameObject().AddComponent<ControlsMenu>();
-    RectTransform& box = UiKit::Place(scene, "ControlsBox", root, kCentre, {0.0f, -80.0f}, {900.0f, 1240.0f});
+    RectTransform& box =
+        UiKit::Place(scene, "ControlsBox", root, kCentre, {0.0f, -105.0f}, {900.0f, 1150.0f});
     UiKit::AddImage(box.gameObject(), UiKit::kInk.WithAlpha(0.85f), Image::kRounded);
     RectTransform& title =
-        UiKit::Place(scene, "TextControls", root, kCentre, {0.0f, 455.0f}, {800.0f, 120.0f});
+        UiKit::Place(scene, "TextControls", root, kCentre, {0.0f, 395.0f}, {800.0f, 120.0f});
     UiKit::AddText(title.gameObject(), "Controls", 88.0f, UiKit::kGold);
 
     for (int action = 0; action < KeyBindings::kActions; ++action) BuildRow(scene, root, controls, action);
-    controls.message = &Line(scene, root, kMessage, -400.0f, "", 46.0f, UiKit::kGold);
+    controls.message = &Line(scene, root, kMessage, -410.0f, "", 46.0f, UiKit::kGold);
     Line(scene, root, "TextControlsNote", -475.0f, "The arrow keys and a gamepad work too", 40.0f,
          Color::White().WithAlpha(0.7f));
 
-    UiKit::AddButton(scene, kReset, root, {-200.0f, -600.0f}, {360.0f, 140.0f}, "Reset", UiKit::kButtonFace,
+    UiKit::AddButton(scene, kReset, root, {-200.0f, -590.0f}, {360.0f, 140.0f}, "Reset", UiKit::kButtonFace,
                      Color::White(), 64.0f)
         .Bind(controls, &ControlsMenu::ResetKeys);
-    UiKit::AddButton(scene, "ButtonControlsBack", root, {200.0f, -600.0f}, {360.0f, 140.0f}, "Back",
+    UiKit::AddButton(scene, "ButtonControlsBack", root, {200.0f, -590.0f}, {360.0f, 140.0f}, "Back",
                      UiKit::kGold, UiKit::kInk, 64.0f)
         .Bind(menu, &SettingMenu::OpenNewPanel, &backTo);
     rect.gameObject().AddComponent<FocusGroup>();
