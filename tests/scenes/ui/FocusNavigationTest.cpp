@@ -8,6 +8,7 @@
 #include "frontend/ControlsMenu.h"
 #include "frontend/KeyBindingStore.h"
 #include "frontend/StoreKeys.h"
+#include "frontend/Tutorial.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -137,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                       d.t.StepSeconds(1.0);
                   },
                   {"ButtonVitality", "ButtonEndurance", "ButtonStrength"}},
+        PanelCase{"Tutorial",
+                  [](Desk& d) {
+                      d.Game();
+                      d.Find<Tutorial>().ShowTutorial();
+                      d.t.Step(2);
+                  },
+                  {"ButtonCloseTutorial"}},
         PanelCase{"GameOver",
                   [](Desk& d) {
                       d.Game();
