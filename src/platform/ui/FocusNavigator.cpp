@@ -47,6 +47,8 @@ void FocusNavigator::Process(Input& input) {
     const Request request = held_ ? Request::None : Read(input);
     if (request == Request::None) return;
     if (request == Request::Submit) {
+        // A player pressing with keys or a pad will look for the focus next.
+        shown_ = true;
         focused_->OnSubmit();
         return;
     }

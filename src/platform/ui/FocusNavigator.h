@@ -15,8 +15,8 @@ class Selectable;
 // previous in reading order; Enter, Space and the pad's south button submit the focused control.
 //
 // The focus is drawn only once the keys or the pad have been used, and hidden again by a press of
-// the pointer; the first move after that only shows it. With no group showing (while playing) it
-// reads nothing, and the arrow keys are the game's.
+// the pointer; the first move after that only shows it, while a submit acts at once. With no
+// group showing (while playing) it reads nothing, and the arrow keys are the game's.
 class FocusNavigator {
 public:
     void Process(Input& input);
