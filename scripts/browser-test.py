@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless Chromium through the DevTools protocol and checks, step by
 step, what a player on a phone would see: the title drawn, swipes that hop, a tap on a button that
-does not, the fog's kill banking the gold, the gold kept over a reload, a seeded autoplay run that
+does not, a gamepad's Start pausing with the focus on Resume and its A pressing it, the fog's kill
+banking the gold, the gold kept over a reload, a seeded autoplay run that
 reports what the native program reports, and the page installable and loading again with the
 server stopped.
 
@@ -31,6 +32,9 @@ SHORT_SWIPE_PIXELS = 30  # short of it
 BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
 STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
+# The Gamepad API standard layout's buttons the pad step presses.
+PAD_SOUTH = 0
+PAD_START = 9
 
 
 class StepFailed(Exception):
@@ -222,6 +226,33 @@ class BrowserTest:
         return (f"tap at ({at[0]:.0f}, {at[1]:.0f}) paused the game at distance "
                 f"{after['distance']}; Resume closed the panel")
 
+    def set_pad(self, pressed=()):
+        """A standard gamepad as the Gamepad API gives it, holding the buttons named by index."""
+        self.page.evaluate(
+            "(() => { const held = %s; const pad = { id: 'browser-test pad', index: 0,"
+            " connected: true, mapping: 'standard', timestamp: performance.now(),"
+            " axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, (_, i) =>"
+            " ({ pressed: held.includes(i), touched: held.includes(i),"
+            " value: held.includes(i) ? 1 : 0 })) };"
+            " Object.defineProperty(navigator, 'getGamepads',"
+            " { configurable: true, value: () => [pad] }); })()" % json.dumps(list(pressed)))
+        self.wait_frames(3)
+
+    def pad_pauses(self):
+        before = self.report()
+        self.set_pad([PAD_START])
+        self.set_pad()
+        paused = self.wait_report(lambda r: r["panels"].get("PanelPause"), 30,
+                                  "the pause panel after the pad's Start")
+        expect(paused["focus"] == "ButtonResume", "the focus on Resume", paused["focus"])
+        self.set_pad([PAD_SOUTH])
+        self.set_pad()
+        resumed = self.wait_report(lambda r: not r["panels"].get("PanelPause"), 30,
+                                   "the pause panel to close after the pad's A")
+        expect(resumed["distance"] == before["distance"], f"distance {before['distance']} kept",
+               resumed["distance"])
+        return "the pad's Start paused the game with the focus on Resume, and its A resumed it"
+
     def fog_kills(self):
         dead = self.wait_report(lambda r: r["dead"], 1800, "the fog to kill the player")
         expect(dead["causeOfDeath"] == "fog", "death by the fog", dead["causeOfDeath"])
@@ -328,7 +359,7 @@ def main():
     parser.add_argument("--page-dir", default="build-web")
     parser.add_argument("--shot", default="build-web/browser-test-title.png")
     parser.add_argument("--frames", type=int, default=360)
-    parser.add_argument("--steps", default="abcdefg", help="the letters of the steps to run")
+    parser.add_argument("--steps", default="abcdefgh", help="the letters of the steps to run")
     parser.add_argument("--chromium", default="/usr/bin/chromium")
     options = parser.parse_args()
     options.native = os.path.abspath(options.native)
@@ -348,6 +379,7 @@ def main():
             ("a. the title is drawn", test.title_drawn),
             ("b. swipes hop", test.swipes_hop),
             ("c. a tap on a button does not hop", test.tap_does_not_hop),
+            ("h. a gamepad pauses and presses the focused button", test.pad_pauses),
             ("d. the fog kills and the gold is banked", test.fog_kills),
             ("e. a reload keeps the gold", test.reload_keeps_gold),
             ("f. seeded autoplay matches the native run", test.autoplay_matches_native),

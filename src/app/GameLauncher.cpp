@@ -18,6 +18,7 @@
 #include "core/Random.h"
 #include "frontend/ComfortPrefs.h"
 #include "frontend/DailyStrip.h"
+#include "frontend/KeyBindingStore.h"
 #include "frontend/StoreKeys.h"
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
@@ -175,6 +176,7 @@ std::unique_ptr<Application> MakeApplication(const std::string& program, const R
     if (!appOptions.echoLog) {
         for (const std::string& notice : app->store().Notices()) PrintError(program, notice);
     }
+    KeyBindingStore::Load(app->store(), app->input().Bindings());
     app->screenSize = Vec2(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
     app->automatedRun = options.autoplay || options.bench;
     app->today = options.date;

@@ -66,6 +66,8 @@ bool DesktopRunner::Open(std::string& error) {
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
+    if (!input_->StartGamepads())
+        app_.log().Log(std::string("No gamepads (") + SDL_GetError() + "): keys, mouse and touch only.");
     return true;
 }
 

@@ -52,12 +52,16 @@ std::optional<KeyCode> SdlInput::Translate(SDL_Keycode key) {
             return KeyCode::Backspace;
         case SDLK_TAB:
             return KeyCode::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
         default:
             return std::nullopt;
     }
 }
 
 void SdlInput::Handle(const SDL_Event& event, Input& input, const Screen& screen) {
+    if (gamepads_.Handle(event, input)) return;
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -25,7 +25,7 @@ void Pause::OnApplicationFocus(bool hasFocus) {
 }
 
 void Pause::Update() {
-    if (!pauseOnEscape || !input().GetKeyDown(KeyCode::Escape)) return;
+    if (!pauseOnEscape || !input().GetActionDown(InputAction::Pause)) return;
     if (panelPause && panelPause->activeSelf()) {
         DoUnPause();
     } else {

@@ -23,7 +23,7 @@ public:
 
     // A game left in the background stops, through the same pause its own button opens.
     void OnApplicationFocus(bool hasFocus) override;
-    // Esc pauses, and resumes from the pause panel.
+    // The pause key (Esc unless rebound) or the pad's Start pauses, and resumes from the pause panel.
     void Update() override;
 
     static constexpr int kMainMenuBuildIndex = 0;

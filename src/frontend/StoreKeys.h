@@ -23,4 +23,12 @@ struct StoreKeys {
     static constexpr const char* kOwnedCharacterPrefix = "CharacterOwned.";
     // The place of the character the next run plays in the roster, an int.
     static constexpr const char* kChosenCharacter = "CharacterChosen";
+    // The player's own keys, ints: a key's number in the engine's list of keys (absent: the
+    // default key). One per action that can be rebound.
+    static constexpr const char* kKeyHopUp = "KeyHopUp";
+    static constexpr const char* kKeyHopDown = "KeyHopDown";
+    static constexpr const char* kKeyHopLeft = "KeyHopLeft";
+    static constexpr const char* kKeyHopRight = "KeyHopRight";
+    static constexpr const char* kKeyEat = "KeyEat";
+    static constexpr const char* kKeyPause = "KeyPause";
 };

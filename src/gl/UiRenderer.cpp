@@ -32,6 +32,10 @@ constexpr float kPressedScale = 0.94f;
 // A text's drop shadow: down and to the right by a fraction of its size, in a soft near-black.
 constexpr float kShadowOffset = 0.06f;
 constexpr Color kShadowColor{0.02f, 0.02f, 0.06f, 0.8f};
+// The focus of the keys and the pad: a bright rim this many reference pixels wide around the
+// focused control, drawn behind it.
+constexpr float kFocusRim = 14.0f;
+constexpr Color kFocusColor{1.0f, 1.0f, 1.0f, 1.0f};
 // A text's backing reaches beyond its lines by these fractions of its size.
 constexpr Vec2 kBackingMargin{0.6f, 0.35f};
 
@@ -203,6 +207,8 @@ void UiRenderer::Begin(int width, int height) {
 }
 
 void UiRenderer::AddScene(Scene& scene) {
+    const FocusNavigator& focus = scene.ui().focus();
+    focused_ = focus.Shown() ? focus.Focused() : nullptr;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(scene)) {
         for (GameObject* object : canvas->ObjectsInDrawOrder()) AddObject(*object);
     }
@@ -214,6 +220,7 @@ void UiRenderer::AddObject(GameObject& object) {
     const Vec2 localSize = rect->Size();
     if (localSize.x <= 0.0f || localSize.y <= 0.0f) return;
     const Corners corners = PressedCorners(object, rect->LaidOutScreenCorners());
+    if (focused_ && &focused_->gameObject() == &object) AddFocusRim(*focused_, corners, localSize);
     for (const auto& component : object.Components()) {
         if (!component->enabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(component.get()))
@@ -232,6 +239,21 @@ UiRenderer::Corners UiRenderer::PressedCorners(const GameObject& object, Corners
         break;
     }
     return corners;
+}
+
+void UiRenderer::AddFocusRim(const Selectable& control, const Corners& corners, const Vec2& localSize) {
+    const float alpha = control.ShownAlpha();
+    if (alpha <= 0.001f) return;
+    const float pixelsPerUnit = glm::length(corners[3] - corners[0]) / localSize.y;
+    const float rim = std::max(3.0f, kFocusRim * pixelsPerUnit);
+    const Vec2 across = glm::normalize(corners[1] - corners[0]) * rim;
+    const Vec2 up = glm::normalize(corners[3] - corners[0]) * rim;
+    const Corners outer = {corners[0] - across - up, corners[1] + across - up, corners[2] + across + up,
+                           corners[3] - across + up};
+    const Image* face = control.image();
+    const float radius = (face ? face->cornerRadius * pixelsPerUnit : 0.0f) + rim;
+    AddQuad(outer, Vec2(0.0f), Vec2(1.0f), atlas_->WhiteUv(), atlas_->WhiteUv(), kFocusColor.WithAlpha(alpha),
+            glm::vec4(kRounded, radius, 1.0f, 0.0f));
 }
 
 void UiRenderer::AddImage(const Image& image, const Corners& corners, const Vec2& localSize) {

@@ -17,6 +17,7 @@
 class GameObject;
 class Image;
 class Scene;
+class Selectable;
 class Text;
 
 // Draws every canvas of a scene over the 3D picture: images as solid, rounded or shaped
@@ -62,6 +63,7 @@ private:
 
     void AddObject(GameObject& object);
     void AddImage(const Image& image, const Corners& corners, const Vec2& localSize);
+    void AddFocusRim(const Selectable& control, const Corners& corners, const Vec2& localSize);
     void AddText(const Text& text, const Corners& corners, const Vec2& localSize);
     void AddQuad(const Corners& corners, Vec2 fromFraction, Vec2 toFraction, Vec2 uvMin, Vec2 uvMax,
                  const Color& color, const glm::vec4& shape);
@@ -84,4 +86,6 @@ private:
     GLuint buffer_ = 0;
     std::vector<Vertex> vertices_;
     Vec2 screen_{1.0f};
+    // The control the keys' focus is drawn on in the scene being added, or null.
+    const Selectable* focused_ = nullptr;
 };

@@ -135,13 +135,14 @@ MoveDir PlayerSquare::CheckSwipeDirection() const {
 }
 
 MoveDir PlayerSquare::CheckInput() const {
-    // Tested in this order, so with several keys down the last one wins. The arrows act as W, S, A, D.
+    // Tested in this order, so with several hops asked in one frame the last one wins. Each hop
+    // answers to its bound key (W, S, A, D unless rebound), its arrow key and the pad.
     const Input& keys = input();
     MoveDir move = MoveDir::None;
-    if (keys.GetKeyDown(KeyCode::W) || keys.GetKeyDown(KeyCode::UpArrow)) move = MoveDir::Forward;
-    if (keys.GetKeyDown(KeyCode::S) || keys.GetKeyDown(KeyCode::DownArrow)) move = MoveDir::Backward;
-    if (keys.GetKeyDown(KeyCode::A) || keys.GetKeyDown(KeyCode::LeftArrow)) move = MoveDir::Left;
-    if (keys.GetKeyDown(KeyCode::D) || keys.GetKeyDown(KeyCode::RightArrow)) move = MoveDir::Right;
+    if (keys.GetActionDown(InputAction::HopUp)) move = MoveDir::Forward;
+    if (keys.GetActionDown(InputAction::HopDown)) move = MoveDir::Backward;
+    if (keys.GetActionDown(InputAction::HopLeft)) move = MoveDir::Left;
+    if (keys.GetActionDown(InputAction::HopRight)) move = MoveDir::Right;
     return move;
 }
 

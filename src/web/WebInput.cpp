@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <optional>
+#include <string_view>
 
 #include "web/WebCanvas.h"
 #include "web/WebKeys.h"
@@ -61,6 +62,13 @@ EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* self) {
                : EM_FALSE;
 }
 
+// A pad that goes is let go of at once; one that comes is read from the next sample on.
+EM_BOOL OnGamepad(int eventType, const EmscriptenGamepadEvent* event, void* self) {
+    if (eventType == EMSCRIPTEN_EVENT_GAMEPADDISCONNECTED)
+        Of(self).HandleGamepadGone(static_cast<int>(event->index));
+    return EM_TRUE;
+}
+
 }  // namespace
 
 WebInput::WebInput(Input& input, const WebCanvas& canvas) : input_(input), canvas_(canvas) {}
@@ -81,6 +89,8 @@ void WebInput::Listen() {
     emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouseMove);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_gamepadconnected_callback(this, EM_TRUE, OnGamepad);
+    emscripten_set_gamepaddisconnected_callback(this, EM_TRUE, OnGamepad);
     listening_ = true;
 }
 
@@ -119,4 +129,27 @@ bool WebInput::HandleKey(bool pressed, bool repeat, const char* code, const char
 
 void WebInput::BeginFrame() {
     touches_.BeginFrame(input_);
+    SampleGamepads();
+}
+
+// Only pads in the standard layout: another layout's buttons mean nothing known.
+void WebInput::SampleGamepads() {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    const int count = emscripten_get_num_gamepads();
+    for (int pad = 0; pad < count; ++pad) {
+        EmscriptenGamepadEvent state;
+        if (emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS) continue;
+        if (!state.connected || std::string_view(state.mapping) != "standard") {
+            gamepads_.Disconnect(pad, input_);
+            continue;
+        }
+        WebGamepads::Sample sample;
+        for (int i = 0; i < WebGamepads::kButtons && i < state.numButtons; ++i)
+            sample.pressed[static_cast<size_t>(i)] = state.digitalButton[i];
+        if (state.numAxes >= 2) {
+            sample.stickX = static_cast<float>(state.axis[0]);
+            sample.stickY = static_cast<float>(state.axis[1]);
+        }
+        gamepads_.Take(pad, sample, input_);
+    }
 }

@@ -28,7 +28,7 @@ std::optional<KeyCode> FromFunctionKey(std::string_view name) {
 }
 
 std::optional<KeyCode> FromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, KeyCode>, 11> kNamed = {{
+    static constexpr std::array<std::pair<std::string_view, KeyCode>, 14> kNamed = {{
         {"ArrowUp", KeyCode::UpArrow},
         {"ArrowDown", KeyCode::DownArrow},
         {"ArrowLeft", KeyCode::LeftArrow},
@@ -40,6 +40,9 @@ std::optional<KeyCode> FromName(std::string_view name) {
         {"Escape", KeyCode::Escape},
         {"Backspace", KeyCode::Backspace},
         {"Tab", KeyCode::Tab},
+        {"Shift", KeyCode::Shift},
+        {"ShiftLeft", KeyCode::Shift},
+        {"ShiftRight", KeyCode::Shift},
     }};
     for (const auto& [known, keyCode] : kNamed) {
         if (name == known) return keyCode;

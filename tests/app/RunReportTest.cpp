@@ -104,9 +104,12 @@ TEST_F(ScriptedRun, ReportHoldsEveryFieldWithItsKindOfValue) {
                                            "tuning",
                                            "record",
                                            "history"};
+    // The keys in force and the focus close the report.
+    std::vector<std::string> expected = keys;
+    expected.insert(expected.end(), {"keys", "focus"});
     std::vector<std::string> written;
     for (const auto& item : report.items()) written.push_back(item.key());
-    EXPECT_EQ(written, keys) << "every field, in the documented order";
+    EXPECT_EQ(written, expected) << "every field, in the documented order";
 
     EXPECT_EQ(report["scene"], "Game");
     EXPECT_EQ(report["frames"], 240);

@@ -30,8 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"NumpadEnter", "Enter", KeyCode::Return}, KeyCase{"Escape", "Escape", KeyCode::Escape},
         KeyCase{"Backspace", "Backspace", KeyCode::Backspace}, KeyCase{"Tab", "Tab", KeyCode::Tab},
         KeyCase{"F1", "F1", KeyCode::F1}, KeyCase{"F12", "F12", KeyCode::F12},
+        // Either shift key, which turns Tab back.
+        KeyCase{"ShiftLeft", "Shift", KeyCode::Shift}, KeyCase{"ShiftRight", "Shift", KeyCode::Shift},
         // Keys the game has no use for.
-        KeyCase{"F13", "F13", std::nullopt}, KeyCase{"ShiftLeft", "Shift", std::nullopt},
+        KeyCase{"F13", "F13", std::nullopt}, KeyCase{"ControlLeft", "Control", std::nullopt},
         KeyCase{"Minus", "-", std::nullopt}, KeyCase{"", "", std::nullopt}));
 
 }  // namespace

@@ -62,6 +62,21 @@ void Input::ReleaseKey(KeyCode key) {
     keyHeld_[Index(key)] = false;
 }
 
+void Input::PressPadButton(PadButton button) {
+    padDown_[Index(button)] = true;
+    padHeld_[Index(button)] = true;
+}
+
+void Input::ReleasePadButton(PadButton button) {
+    padHeld_[Index(button)] = false;
+}
+
+bool Input::GetActionDown(InputAction action) const {
+    const std::optional<KeyCode> arrow = KeyBindings::ArrowOf(action);
+    return GetKeyDown(bindings_.KeyOf(action)) || (arrow && GetKeyDown(*arrow)) ||
+           GetPadButtonDown(KeyBindings::PadButtonOf(action));
+}
+
 void Input::EndFrame() {
     if (pointerCaptured_ && RawFireDown()) pointerHeldByUi_ = true;
     if (RawFireUp()) pointerHeldByUi_ = false;
@@ -69,6 +84,7 @@ void Input::EndFrame() {
     mouseDown_.fill(false);
     mouseUp_.fill(false);
     keyDown_.fill(false);
+    padDown_.fill(false);
     std::erase_if(touches_, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

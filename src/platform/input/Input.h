@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/input/InputAction.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/PadButton.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -34,6 +37,14 @@ public:
     bool GetKeyDown(KeyCode key) const { return keyDown_[Index(key)]; }
     bool GetKey(KeyCode key) const { return keyHeld_[Index(key)]; }
 
+    bool GetPadButtonDown(PadButton button) const { return padDown_[Index(button)]; }
+    bool GetPadButton(PadButton button) const { return padHeld_[Index(button)]; }
+
+    // An action went down this frame: its bound key, its arrow for a hop, or its pad button.
+    bool GetActionDown(InputAction action) const;
+    KeyBindings& Bindings() { return bindings_; }
+    const KeyBindings& Bindings() const { return bindings_; }
+
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)]; }
 
@@ -55,12 +66,15 @@ public:
     void ReleaseMouseButton(int button);
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
+    void PressPadButton(PadButton button);
+    void ReleasePadButton(PadButton button);
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void EndFrame();
 
 private:
     static constexpr int kMouseButtons = 3;
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+    static size_t Index(PadButton button) { return static_cast<size_t>(button); }
     static bool IsFire1(std::string_view button) { return button == kFire1; }
     bool ValidMouseButton(int button) const { return button >= 0 && button < kMouseButtons; }
     const Touch* FirstTouch() const { return touches_.empty() ? nullptr : &touches_.front(); }
@@ -72,6 +86,9 @@ private:
     std::array<bool, kMouseButtons> mouseHeld_{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyDown_{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyHeld_{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padDown_{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld_{};
+    KeyBindings bindings_;
     std::vector<Touch> touches_;
     bool developmentRun_ = false;
     bool mobile_ = false;

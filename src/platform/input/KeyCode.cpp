@@ -6,11 +6,11 @@
 
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(KeyCode::Count)> kNames = {
-    "a",  "b",    "c",    "d",     "e",     "f",      "g",      "h",         "i",   "j",  "k",  "l",
-    "m",  "n",    "o",    "p",     "q",     "r",      "s",      "t",         "u",   "v",  "w",  "x",
-    "y",  "z",    "0",    "1",     "2",     "3",      "4",      "5",         "6",   "7",  "8",  "9",
-    "up", "down", "left", "right", "space", "return", "escape", "backspace", "tab", "f1", "f2", "f3",
-    "f4", "f5",   "f6",   "f7",    "f8",    "f9",     "f10",    "f11",       "f12"};
+    "a",  "b",    "c",    "d",     "e",     "f",      "g",      "h",         "i",   "j",    "k",  "l",
+    "m",  "n",    "o",    "p",     "q",     "r",      "s",      "t",         "u",   "v",    "w",  "x",
+    "y",  "z",    "0",    "1",     "2",     "3",      "4",      "5",         "6",   "7",    "8",  "9",
+    "up", "down", "left", "right", "space", "return", "escape", "backspace", "tab", "f1",   "f2", "f3",
+    "f4", "f5",   "f6",   "f7",    "f8",    "f9",     "f10",    "f11",       "f12", "shift"};
 }  // namespace
 
 std::optional<KeyCode> ParseKeyCode(std::string_view name) {

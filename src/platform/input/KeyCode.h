@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-// Keyboard keys the game and its tools read.
+// Keyboard keys the game and its tools read. A key's number here is what a rebound key is stored
+// as, so new keys go at the end.
 enum class KeyCode {
     A,
     B,
@@ -62,6 +63,8 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    // Either shift key: with Tab it moves the focus backwards.
+    Shift,
     Count
 };
 

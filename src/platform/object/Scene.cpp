@@ -122,6 +122,7 @@ std::vector<GameObject*> Scene::TakeMovedObjects() {
 
 void Scene::ProcessUi() {
     ui_->ProcessPointer(app_.input());
+    ui_->focus().Process(app_.input());
 }
 
 void Scene::RunStarts() {

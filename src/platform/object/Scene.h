@@ -32,6 +32,7 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
     UiEventSystem& ui() { return *ui_; }
+    const UiEventSystem& ui() const { return *ui_; }
     RenderList& renderList() { return renderList_; }
     const RenderList& renderList() const { return renderList_; }
 

@@ -20,4 +20,5 @@ public:
     // What a click does: the listeners run when the button is interactable.
     void Click();
     void OnPointerUp(const Vec2& screenPoint, bool releasedOverThis) override;
+    void OnSubmit() override { Click(); }
 };

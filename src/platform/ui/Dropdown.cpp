@@ -49,6 +49,17 @@ void Dropdown::OnPointerUp(const Vec2& screenPoint, bool releasedOverThis) {
     if (releasedOverThis && IsInteractable()) Show();
 }
 
+bool Dropdown::OnStep(int direction) {
+    if (!IsInteractable() || options.empty()) return false;
+    SetValue(std::clamp(value_ + direction, 0, static_cast<int>(options.size()) - 1));
+    return true;
+}
+
+void Dropdown::OnSubmit() {
+    if (!IsInteractable() || options.empty()) return;
+    SetValue((value_ + 1) % static_cast<int>(options.size()));
+}
+
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     Hide();

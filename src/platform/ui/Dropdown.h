@@ -45,6 +45,10 @@ public:
     void Start() override { RefreshShownValue(); }
     void OnPointerUp(const Vec2& screenPoint, bool releasedOverThis) override;
     void OnDisable() override;
+    // Without a pointer the options are stepped through in place: left and right choose the one
+    // before or after, and a submit the next one, from the last back to the first.
+    bool OnStep(int direction) override;
+    void OnSubmit() override;
 
 private:
     bool Take(int index);

@@ -42,6 +42,12 @@ public:
     virtual void OnPointerDrag(const Vec2& /*screenPoint*/) {}
     virtual void OnPointerUp(const Vec2& screenPoint, bool releasedOverThis);
 
+    // Keys and the pad reach the focused control: Enter, Space or the pad's south button submit
+    // it, and left or right step it (-1 or +1). A control with no use for a step answers false,
+    // so the focus moves on instead.
+    virtual void OnSubmit() {}
+    virtual bool OnStep(int /*direction*/) { return false; }
+
     void OnDisable() override {
         pressed_ = false;
         hovered_ = false;

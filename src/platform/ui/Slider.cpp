@@ -47,6 +47,13 @@ void Slider::OnPointerDrag(const Vec2& screenPoint) {
     if (IsPressed() && IsInteractable()) SetFromPointer(screenPoint);
 }
 
+bool Slider::OnStep(int direction) {
+    if (!IsInteractable()) return false;
+    const float travel = std::clamp(Travel() + kStepTravel * static_cast<float>(direction), 0.0f, 1.0f);
+    SetValue(EvenTrack() ? minValue + (maxValue - minValue) * travel : valueAt(travel));
+    return true;
+}
+
 void Slider::SetFromPointer(const Vec2& screenPoint) {
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     if (!rect) return;

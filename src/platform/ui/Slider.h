@@ -40,6 +40,9 @@ public:
     void Start() override { UpdateParts(); }
     void OnPointerDown(const Vec2& screenPoint) override;
     void OnPointerDrag(const Vec2& screenPoint) override;
+    // A step moves the handle a twentieth of the track.
+    bool OnStep(int direction) override;
+    static constexpr float kStepTravel = 0.05f;
 
 private:
     bool Take(float value);

@@ -4,6 +4,7 @@
 
 #include "core/Types.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/FocusNavigator.h"
 
 class Canvas;
 class GameObject;
@@ -21,6 +22,9 @@ class UiEventSystem {
 public:
     explicit UiEventSystem(Scene& scene) : scene_(scene) {}
     void ProcessPointer(Input& input);
+    // The keys' and the pad's focus on menus and panels.
+    FocusNavigator& focus() { return focus_; }
+    const FocusNavigator& focus() const { return focus_; }
 
     // The object whose graphic takes a press at this screen point, or null.
     GameObject* Raycast(const Vec2& screenPoint) const;
@@ -45,4 +49,5 @@ private:
     Ref<Selectable> hovered_;
     Vec2 lastHoverPoint_{-1.0f};
     std::vector<Canvas*> canvases_;
+    FocusNavigator focus_;
 };

@@ -6,6 +6,7 @@
 #include "scenes/report/ApplicationReportSections.h"
 #include "scenes/report/CharacterReportSections.h"
 #include "scenes/report/ComfortReportSections.h"
+#include "scenes/report/ControlsReportSections.h"
 #include "scenes/report/EnemyReportSections.h"
 #include "scenes/report/FeedbackReportSections.h"
 #include "scenes/report/HistoryReportSections.h"
@@ -59,6 +60,7 @@ ReportRegistry ReportRegistry::Game() {
     registry.Add(FeedbackReportSections::Feedback());
     registry.Add(ApplicationReportSections::Tuning());
     registry.Add(HistoryReportSections::History());
+    registry.Add(ControlsReportSections::Keys());
     return registry;
 }
 

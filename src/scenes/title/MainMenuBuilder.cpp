@@ -7,8 +7,8 @@
 #include "platform/object/Scene.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -63,7 +63,7 @@ MainPanel BuildMainPanel(Scene& scene, Transform& canvas, SettingMenu& menu, int
     Button& play = UiKit::AddButton(scene, MainMenuBuilder::kPlayButton, root, {0.0f, -550.0f}, kButtonSize,
                                     "Play", UiKit::kGold, UiKit::kInk, 80.0f);
     play.Bind(menu, &SettingMenu::EnterScene, gameSceneIndex);
-    play.gameObject().AddComponent<ButtonShortcut>();
+    rect.gameObject().AddComponent<FocusGroup>().firstSelected = &play;
     DailyStrip& daily = rect.gameObject().AddComponent<DailyStrip>();
     daily.menu = &menu;
     daily.gameSceneIndex = gameSceneIndex;

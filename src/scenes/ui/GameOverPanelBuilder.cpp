@@ -4,7 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ButtonShortcut.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -49,7 +49,7 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, Transform&
     gameOver.mainMenu = &mainMenu.button;
     gameOver.playAgainLabel = &playAgain.label;
     gameOver.mainMenuLabel = &mainMenu.label;
-    gameOver.playAgain->gameObject().AddComponent<ButtonShortcut>();
+    panel.gameObject().AddComponent<FocusGroup>().firstSelected = gameOver.playAgain;
     gameOver.playAgainImage = gameOver.playAgain->gameObject().GetComponent<Image>();
     gameOver.mainMenuImage = gameOver.mainMenu->gameObject().GetComponent<Image>();
     ReplayButtonBuilder::Build(scene, root, {0.0f, -640.0f});

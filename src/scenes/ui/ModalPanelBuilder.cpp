@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +20,7 @@ ModalPanelBuilder::Frame ModalPanelBuilder::Build(Scene& scene, Transform& canva
     RectTransform& panel = RectTransform::Create(scene, box.panelName, &canvas);
     panel.StretchToParent();
     if (box.grouped == Grouped::Yes) panel.gameObject().AddComponent<PanelGroup>();
+    panel.gameObject().AddComponent<FocusGroup>();
     UiKit::AddImage(panel.gameObject(), UiKit::kInk.WithAlpha(kDimAlpha));
     RectTransform& inside =
         UiKit::Place(scene, box.boxName, panel.transform(), kCentre, {0.0f, 0.0f}, box.size);

@@ -9,11 +9,13 @@
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/ui/ControlsPanelBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -114,6 +116,7 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     RectTransform& rect = RectTransform::Create(scene, kPanel, &canvas);
     rect.StretchToParent();
     PanelGroup& panel = rect.gameObject().AddComponent<PanelGroup>();
+    rect.gameObject().AddComponent<FocusGroup>();
     Transform& root = rect.transform();
     RectTransform& box =
         UiKit::Place(scene, "SettingsBox", root, kCentre, {0.0f, -215.0f}, {900.0f, 1330.0f});
@@ -151,8 +154,11 @@ PanelGroup& SettingsPanelBuilder::Build(Scene& scene, Transform& canvas, Setting
     const OptionRow textSize = OptionSwitch(scene, root, kTextSize, 4, "text size");
     textSize.button.Bind(menu, &SettingMenu::SwitchTextSize);
     menu.textSizeState = &textSize.state;
-    // The row below the switches is kept for a button that opens a panel of its own.
 
+    PanelGroup& controls = ControlsPanelBuilder::Build(scene, canvas, menu, panel);
+    UiKit::AddButton(scene, kControls, root, {0.0f, kControlsRowY}, {620.0f, 100.0f}, "Controls",
+                     UiKit::kButtonFace, Color::White(), 56.0f)
+        .Bind(menu, &SettingMenu::OpenNewPanel, &controls);
     Button& back = UiKit::AddButton(scene, "ButtonBack", root, {0.0f, -770.0f}, {620.0f, 130.0f}, "Back",
                                     UiKit::kGold, UiKit::kInk, 72.0f);
     back.Bind(menu, &SettingMenu::OpenNewPanel, &backTo);

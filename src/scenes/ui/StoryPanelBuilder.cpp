@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LandscapeScaler.h"
 #include "platform/ui/LayoutGroup.h"
@@ -115,6 +116,7 @@ void BuildPickPanel(Scene& scene, Transform& canvas, TileEventUIHandler& handler
     RectTransform& panel = RectTransform::Create(scene, "StoryPanel", &canvas);
     panel.StretchToParent();
     handler.parentTileEventUI = &AddGroup(panel.gameObject(), 0.0f);
+    panel.gameObject().AddComponent<FocusGroup>();
     // Under the cards, a shade that also keeps a press from reaching the game.
     RectTransform& shade = RectTransform::Create(scene, "StoryShade", &panel.transform());
     shade.StretchToParent();
@@ -128,6 +130,7 @@ void BuildTapToContinue(Scene& scene, Transform& canvas, TileEventUIHandler& han
                                       {640.0f, 140.0f}, "Tap to continue", UiKit::kGold, UiKit::kInk, 52.0f);
     button.Bind(handler, &TileEventUIHandler::CONTINUE_CARD);
     handler.tapToContinueButton = &AddGroup(button.gameObject(), 0.0f);
+    button.gameObject().AddComponent<FocusGroup>();
     button.gameObject().SetActive(false);
 }
 

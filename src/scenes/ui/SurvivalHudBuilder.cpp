@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -85,6 +86,7 @@ void BuildEatButton(Scene& scene, Transform& canvas, SurvivalHudBuilder::Hud& bu
                                         {30.0f, 0.0f}, {114.0f, 100.0f});
     UiKit::AddText(label.gameObject(), "Eat", 60.0f);
     built.eat = &UiKit::MakeButton(rect.gameObject());
+    rect.gameObject().AddComponent<ButtonShortcut>().action = InputAction::Eat;
     RectTransform& full = UiKit::Place(scene, "TextEatFull", canvas, kEatAnchor,
                                        kEatPosition + Vec2{0.0f, 112.0f}, {240.0f, 70.0f});
     built.eatFull = &UiKit::AddText(full.gameObject(), "Full", 52.0f, UiKit::kGold.WithAlpha(0.0f));
