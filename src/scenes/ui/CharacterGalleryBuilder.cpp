@@ -12,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -116,6 +117,7 @@ PanelGroup& CharacterGalleryBuilder::Build(Scene& scene, Transform& canvas, Sett
     RectTransform& rect = RectTransform::Create(scene, kPanel, &canvas);
     rect.StretchToParent();
     PanelGroup& panel = rect.gameObject().AddComponent<PanelGroup>();
+    rect.gameObject().AddComponent<FocusGroup>();
     CharacterGallery& gallery = rect.gameObject().AddComponent<CharacterGallery>();
     gallery.figure = figure;
     Transform& root = rect.transform();

@@ -105,6 +105,11 @@ struct PanelCase {
     std::vector<std::string> order;
 };
 
+// Prints a case as its panel's name, so a failure names the panel.
+void PrintTo(const PanelCase& panel, std::ostream* out) {
+    *out << panel.name;
+}
+
 class FocusOrder : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(FocusOrder, StartsOnTheFirstFocusAndTabsRoundInReadingOrder) {
@@ -115,43 +120,46 @@ TEST_P(FocusOrder, StartsOnTheFirstFocusAndTabsRoundInReadingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, FocusOrder,
-    ::testing::Values(
-        PanelCase{"MainMenu", [](Desk& d) { d.Menu(); }, {"ButtonPlay", "ButtonSettings", "ButtonQuit"}},
-        PanelCase{"Settings",
-                  [](Desk& d) { d.Settings(); },
-                  {"SliderVolume", "DropdownQuality", "ButtonEagerInput", "ButtonOpeningOnce",
-                   "ButtonControls", "ButtonBack"}},
-        PanelCase{"Controls",
-                  [](Desk& d) { d.Controls(); },
-                  {"ButtonKey0", "ButtonKey1", "ButtonKey2", "ButtonKey3", "ButtonKey4", "ButtonKey5",
-                   "ButtonResetKeys", "ButtonControlsBack"}},
-        PanelCase{"Pause",
-                  [](Desk& d) {
-                      d.Game();
-                      d.Key(KeyCode::Escape);
-                  },
-                  {"ButtonResume", "ButtonPauseMainMenu"}},
-        PanelCase{"LevelUp",
-                  [](Desk& d) {
-                      d.Game();
-                      d.Find<LevelUp>().ShowLevelUp();
-                      d.t.StepSeconds(1.0);
-                  },
-                  {"ButtonVitality", "ButtonEndurance", "ButtonStrength"}},
-        PanelCase{"Tutorial",
-                  [](Desk& d) {
-                      d.Game();
-                      d.Find<Tutorial>().ShowTutorial();
-                      d.t.Step(2);
-                  },
-                  {"ButtonCloseTutorial"}},
-        PanelCase{"GameOver",
-                  [](Desk& d) {
-                      d.Game();
-                      d.player().TakeDamage(100000);
-                      d.t.StepSeconds(11.0);
-                  },
-                  {"ButtonPlayAgain", "ButtonMainMenu"}}),
+    ::testing::Values(PanelCase{"MainMenu",
+                                [](Desk& d) { d.Menu(); },
+                                {"ButtonPlay", "ButtonSettings", "ButtonQuit", "ButtonCharacters",
+                                 "ButtonDaily"}},
+                      PanelCase{"Settings",
+                                [](Desk& d) { d.Settings(); },
+                                {"SliderVolume", "DropdownQuality", "ButtonEagerInput", "ButtonOpeningOnce",
+                                 "ButtonReducedMotion", "ButtonClearPalette", "ButtonTextSize",
+                                 "ButtonControls", "ButtonBack"}},
+                      PanelCase{"Controls",
+                                [](Desk& d) { d.Controls(); },
+                                {"ButtonKey0", "ButtonKey1", "ButtonKey2", "ButtonKey3", "ButtonKey4",
+                                 "ButtonKey5", "ButtonResetKeys", "ButtonControlsBack"}},
+                      PanelCase{"Pause",
+                                [](Desk& d) {
+                                    d.Game();
+                                    d.Key(KeyCode::Escape);
+                                },
+                                {"ButtonResume", "ButtonPauseMainMenu"}},
+                      PanelCase{"LevelUp",
+                                [](Desk& d) {
+                                    d.Game();
+                                    d.Find<LevelUp>().ShowLevelUp();
+                                    d.t.StepSeconds(1.0);
+                                },
+                                {"ButtonVitality", "ButtonEndurance", "ButtonStrength"}},
+                      PanelCase{"Tutorial",
+                                [](Desk& d) {
+                                    d.Game();
+                                    d.Find<Tutorial>().ShowTutorial();
+                                    d.t.Step(2);
+                                },
+                                {"ButtonCloseTutorial"}},
+                      PanelCase{"GameOver",
+                                [](Desk& d) {
+                                    d.Game();
+                                    d.player().TakeDamage(100000);
+                                    d.t.StepSeconds(11.0);
+                                },
+                                {"ButtonPlayAgain", "ButtonMainMenu"}}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
 TEST(FocusNavigation, ArrowsMoveByPlaceAndEnterPressesTheFocusedButton) {
@@ -169,8 +177,8 @@ TEST(FocusNavigation, ArrowsMoveByPlaceAndEnterPressesTheFocusedButton) {
     desk.Key(KeyCode::RightArrow);
     EXPECT_EQ(desk.t.app().QualityLevel(), quality + 1) << "left and right step the drop-down";
     desk.MoveTo("ButtonControls", KeyCode::DownArrow);
-    desk.Key(KeyCode::RightArrow);
-    EXPECT_EQ(desk.Focused(), "ButtonBack") << "beside it";
+    desk.Key(KeyCode::DownArrow);
+    EXPECT_EQ(desk.Focused(), "ButtonBack") << "below it";
     desk.Key(KeyCode::Return);
     desk.t.StepSeconds(1.2);
     EXPECT_EQ(desk.Focused(), "ButtonPlay") << "back on the menu, at its first focus";
