@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/Autoplay.h"
-#include "platform/system/Application.h"
 #include "gl/OffscreenGlContext.h"
 #include "gl/QualityProfile.h"
 #include "gl/RenderStats.h"
@@ -14,6 +13,7 @@
 #include "gl/Screenshot.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/system/Application.h"
 #include "scenes/SceneRegistry.h"
 #include "support/RgbPicture.h"
 #include "support/TestApp.h"
