@@ -72,16 +72,19 @@ FocusGroup* FocusNavigator::TopGroup(std::vector<Selectable*>& controls) const {
 // presses hands the focus back to it.
 void FocusNavigator::Follow(FocusGroup& group, const std::vector<Selectable*>& controls) {
     Selectable* focused = focused_.Get();
-    const bool kept =
-        group_.Get() == &group && std::find(controls.begin(), controls.end(), focused) != controls.end();
+    const bool sameGroup = group_.Get() == &group;
+    if (!sameGroup) movedInGroup_ = false;
     group_ = &group;
-    if (kept) return;
     Selectable* first = group.firstSelected.Get();
-    focused_ =
-        std::find(controls.begin(), controls.end(), first) != controls.end() ? first : controls.front();
+    const auto offered = [&controls](const Selectable* control) {
+        return std::find(controls.begin(), controls.end(), control) != controls.end();
+    };
+    if (sameGroup && offered(focused) && (movedInGroup_ || focused == first || !offered(first))) return;
+    focused_ = offered(first) ? first : controls.front();
 }
 
 void FocusNavigator::Move(Request request, const std::vector<Selectable*>& controls) {
+    movedInGroup_ = true;
     Selectable& from = *focused_.Get();
     if (request == Request::Left && from.OnStep(-1)) return;
     if (request == Request::Right && from.OnStep(1)) return;

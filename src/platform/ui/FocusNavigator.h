@@ -43,6 +43,9 @@ private:
     std::vector<FocusGroup*> groups_;
     Ref<FocusGroup> group_;
     Ref<Selectable> focused_;
+    // Whether the player moved the focus since its group came up; until then the group's first
+    // control takes it back the moment it can be pressed (it may fade in after the others).
+    bool movedInGroup_ = false;
     bool shown_ = false;
     bool held_ = false;
 };

@@ -15,6 +15,9 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/Application.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -22,6 +25,7 @@
 #include "player/PlayerWorld.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/ui/UiKit.h"
 #include "support/TestApp.h"
 #include "survival/LevelUp.h"
 
@@ -272,3 +276,42 @@ TEST(KeyBindingStore, StoredSwapComesBackWholeAndABadNumberFallsBackToTheDefault
 }
 
 }  // namespace
+
+// A panel's buttons may come up one by one as it fades in: its first control takes the focus the
+// moment it can be pressed, unless the player has moved the focus by then.
+TEST(FocusNavigation, TheGroupsFirstControlTakesTheFocusWhenItComesUpLate) {
+    TestApp t;
+    Button* first = nullptr;
+    t.Load([&](Scene& scene) {
+        RectTransform& root = RectTransform::Create(scene, "Panel");
+        first = &UiKit::AddButton(scene, "ButtonFirst", root.transform(), {0.0f, 200.0f}, {300.0f, 100.0f},
+                                  "First", UiKit::kButtonFace, Color::White());
+        UiKit::AddButton(scene, "ButtonEarly", root.transform(), {0.0f, -200.0f}, {300.0f, 100.0f}, "Early",
+                         UiKit::kButtonFace, Color::White());
+        root.gameObject().AddComponent<FocusGroup>().firstSelected = first;
+    });
+    const auto focused = [&t] {
+        const Selectable* control = t.scene().ui().focus().Focused();
+        return control ? control->gameObject().name : std::string("(none)");
+    };
+    const auto press = [&t](KeyCode key) {
+        t.app().input().PressKey(key);
+        t.Step();
+        t.app().input().ReleaseKey(key);
+        t.Step();
+    };
+    first->interactable = false;
+    t.Step(2);
+    EXPECT_EQ(focused(), "ButtonEarly");
+    first->interactable = true;
+    t.Step(2);
+    EXPECT_EQ(focused(), "ButtonFirst") << "the first control came up before the player moved";
+
+    first->interactable = false;
+    t.Step(2);
+    press(KeyCode::Tab);  // shows the focus
+    press(KeyCode::Tab);  // moves it, round the one control there is
+    first->interactable = true;
+    t.Step(2);
+    EXPECT_EQ(focused(), "ButtonEarly") << "the player's move is kept";
+}
