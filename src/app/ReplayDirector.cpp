@@ -26,12 +26,13 @@ bool SameFrameTime(float a, float b) {
 
 ReplayDirector::ReplayDirector(Application& app, std::optional<float> runFrameSeconds,
                                std::string lastRunPath)
-    : app_(app), runFrameSeconds_(runFrameSeconds), lastRunPath_(std::move(lastRunPath)) {}
+    : app_(app), runFrameSeconds_(runFrameSeconds), lastRunPath_(std::move(lastRunPath)) {
+    std::error_code error;
+    lastRunOnDisk_ = !lastRunPath_.empty() && std::filesystem::is_regular_file(lastRunPath_, error);
+}
 
 bool ReplayDirector::HasLastRun() const {
-    std::error_code error;
-    return !lastRun_.empty() ||
-           (!lastRunPath_.empty() && std::filesystem::is_regular_file(lastRunPath_, error));
+    return !lastRun_.empty() || lastRunOnDisk_;
 }
 
 std::string ReplayDirector::Refusal(const InputScript& script, std::optional<float> runFrameSeconds) {

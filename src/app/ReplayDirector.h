@@ -49,6 +49,9 @@ private:
     Application& app_;
     std::optional<float> runFrameSeconds_;
     std::string lastRunPath_;
+    // Whether an earlier launch left a last run on disk; looked up once, as only this session writes
+    // it after that, keeping it in lastRun_ too.
+    bool lastRunOnDisk_ = false;
     std::string lastRun_;
     std::unique_ptr<InputScriptPlayer> pending_;
     std::unique_ptr<InputScriptPlayer> player_;
