@@ -62,7 +62,9 @@ bool DesktopRunner::Open(std::string& error) {
     }
     if (!window_->Open("Fogstep", settings_.windowWidth, settings_.windowHeight, error)) return false;
     std::string fontWarning;
-    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, settings_.stageFinish)) return false;
+    const FramePainter::Measures measures{settings_.stats || settings_.bench, settings_.stageFinish,
+                                          settings_.bench && settings_.benchReference};
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, measures)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();

@@ -12,13 +12,13 @@ FramePainter::FramePainter()
 FramePainter::~FramePainter() = default;
 
 bool FramePainter::Initialize(const std::string& fontFile, std::string& error, std::string& fontWarning,
-                              bool finishEachStage) {
+                              Measures measures) {
     if (!sceneRenderer_->Initialize(error) || !uiRenderer_->Initialize(fontFile, error, fontWarning) ||
-        !flatReference_.Initialize(error)) {
+        (measures.flatReference && !flatReference_.Initialize(error))) {
         error = "the renderer could not start: " + error;
         return false;
     }
-    clock_.Initialize(finishEachStage);
+    clock_.Initialize(measures.stages, measures.finishEachStage);
     sceneRenderer_->SetStageClock(&clock_);
     return true;
 }

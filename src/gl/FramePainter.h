@@ -21,11 +21,19 @@ public:
     FramePainter(const FramePainter&) = delete;
     FramePainter& operator=(const FramePainter&) = delete;
 
+    // What a run measures beyond drawing: each stage's time (for the statistics and the bench),
+    // with a finish after each stage instead of GPU timer queries, and the bench's flat reference.
+    // A player's run measures nothing, so it pays for no queries and compiles no reference shader.
+    struct Measures {
+        bool stages = false;
+        bool finishEachStage = false;
+        bool flatReference = false;
+    };
+
     // Needs the GL context current. False, with the reason in `error`, when the renderer cannot
-    // start; a font that had to be replaced is told in `fontWarning`. `finishEachStage` times the
-    // drawing stages with a finish after each instead of GPU timer queries.
+    // start; a font that had to be replaced is told in `fontWarning`.
     bool Initialize(const std::string& fontFile, std::string& error, std::string& fontWarning,
-                    bool finishEachStage = false);
+                    Measures measures);
     // Without a scene the frame is black. frameSeconds feeds the statistics overlay.
     void Paint(Scene* scene, int width, int height, int qualityLevel, bool showStats, double frameSeconds);
 

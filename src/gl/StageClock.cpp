@@ -40,8 +40,10 @@ StageClock::~StageClock() {
     }
 }
 
-void StageClock::Initialize(bool finishEachStage) {
-    if (finishEachStage) {
+void StageClock::Initialize(bool measure, bool finishEachStage) {
+    if (!measure) {
+        method_ = Method::Off;
+    } else if (finishEachStage) {
         method_ = Method::Finish;
     } else {
         method_ = HasTimerQueries() ? Method::GpuTimer : Method::CpuSubmit;
@@ -71,6 +73,8 @@ std::string StageClock::MethodName() const {
             return "GPU timer queries; present is the swap's wait on the CPU, which overlaps them";
         case Method::Finish:
             return "a finish after each stage";
+        case Method::Off:
+            return "not timed";
         case Method::CpuSubmit:
             break;
     }
@@ -115,12 +119,13 @@ void StageClock::Harvest(FrameQueries& frame) {
 }
 
 void StageClock::EndFrame(long long triangles) {
-    if (!initialized_) return;
+    if (!initialized_ || method_ == Method::Off) return;
     split_.AddTriangles(triangles);
     if (method_ == Method::GpuTimer) frames_[current_].pending = true;
 }
 
 void StageClock::Begin(FrameStage stage) {
+    if (method_ == Method::Off) return;
     const size_t index = StageIndex(stage);
     if (initialized_ && DrawnOnGpu(stage)) {
         if (method_ == Method::GpuTimer) {
@@ -139,6 +144,7 @@ void StageClock::Begin(FrameStage stage) {
 }
 
 void StageClock::End(FrameStage stage) {
+    if (method_ == Method::Off) return;
     if (initialized_ && DrawnOnGpu(stage)) {
         if (method_ == Method::GpuTimer) {
             glEndQuery(kTimeElapsed);

@@ -16,7 +16,8 @@
 // other stages are timed on the CPU.
 class StageClock {
 public:
-    enum class Method { GpuTimer, Finish, CpuSubmit };
+    // Off: a run that shows no statistics and prints no bench pays for no timing.
+    enum class Method { Off, GpuTimer, Finish, CpuSubmit };
 
     // Opens a stage for the life of the scope; a null clock times nothing.
     class Scope {
@@ -36,9 +37,9 @@ public:
     StageClock(const StageClock&) = delete;
     StageClock& operator=(const StageClock&) = delete;
 
-    // Needs the GL context current. `finishEachStage` times the drawing stages with a finish after
-    // each instead of timer queries.
-    void Initialize(bool finishEachStage);
+    // Needs the GL context current. Without `measure` the clock stays off; `finishEachStage` times
+    // the drawing stages with a finish after each instead of timer queries.
+    void Initialize(bool measure, bool finishEachStage);
     Method method() const { return method_; }
     std::string MethodName() const;
 

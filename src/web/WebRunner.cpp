@@ -43,7 +43,8 @@ std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
 bool WebRunner::Open(std::string& error) {
     if (!canvas_.Open(error)) return false;
     std::string fontWarning;
-    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, settings_.stageFinish)) return false;
+    const FramePainter::Measures measures{settings_.stats || settings_.summary, settings_.stageFinish, false};
+    if (!painter_.Initialize(settings_.fontFile, error, fontWarning, measures)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     input_->Listen();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
