@@ -32,15 +32,18 @@ void KeyBindingStore::Load(const KeyValueStore& store, KeyBindings& bindings) {
         keys[static_cast<size_t>(i)] = known ? static_cast<KeyCode>(stored) : KeyBindings::DefaultKey(action);
     }
     if (bindings.SetAll(keys)) return;
-    // A set that clashes (edited by hand, or left half-written) keeps what of it fits the defaults.
+    // A set that clashes (the file edited by hand) keeps what of it fits the defaults.
     bindings.Reset();
     for (int i = 0; i < KeyBindings::kActions; ++i)
         bindings.Rebind(static_cast<InputAction>(i), keys[static_cast<size_t>(i)]);
 }
 
+// In one write, so a swap of two keys is never kept half done.
 void KeyBindingStore::Save(KeyValueStore& store, const KeyBindings& bindings) {
+    KeyValueStore::IntValues keys;
     for (int i = 0; i < KeyBindings::kActions; ++i) {
         const auto action = static_cast<InputAction>(i);
-        store.SetInt(StoreKeyOf(action), static_cast<int>(bindings.KeyOf(action)));
+        keys.emplace_back(StoreKeyOf(action), static_cast<int>(bindings.KeyOf(action)));
     }
+    store.SetIntsTogether(keys);
 }
