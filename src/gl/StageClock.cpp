@@ -138,7 +138,7 @@ void StageClock::Begin(FrameStage stage) {
             return;
         }
         // What earlier stages left in the pipeline is not this stage's.
-        if (method_ == Method::Finish) glFinish();
+        if (method_ == Method::Finish) WaitForGpu();
     }
     started_[index] = Clock::now();
 }
@@ -153,7 +153,19 @@ void StageClock::End(FrameStage stage) {
 #endif
             return;
         }
-        if (method_ == Method::Finish) glFinish();
+        if (method_ == Method::Finish) WaitForGpu();
     }
     split_.Add(stage, MillisecondsSince(started_[StageIndex(stage)]));
+}
+
+void StageClock::WaitForGpu() {
+    glFinish();
+#ifdef __EMSCRIPTEN__
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+#endif
 }

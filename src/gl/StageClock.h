@@ -52,6 +52,10 @@ public:
 
     const FrameSplit& Split() const { return split_; }
 
+    // Returns once the GPU has carried out every command given so far. A browser makes a finish
+    // only a flush, so there a one-pixel read of the window, which must wait, does the waiting.
+    static void WaitForGpu();
+
 private:
     using Clock = std::chrono::steady_clock;
     // Frames whose queries may still be in flight.
