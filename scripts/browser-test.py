@@ -3,8 +3,8 @@
 step, what a player on a phone would see: the title drawn, swipes that hop, a tap on a button that
 does not, a gamepad's Start pausing with the focus on Resume and its A pressing it, the fog's kill
 banking the gold, the gold kept over a reload, a seeded autoplay run that
-reports what the native program reports, and the page installable and loading again with the
-server stopped.
+reports what the native program reports, the page installable and loading again with the
+server stopped, and a bench run's summary with its references and the start-up's parts.
 
 It starts its own server and browser and ends both by their process ids; every wait has a limit.
 Usage: scripts/browser-test.py NATIVE_PROGRAM [--page-dir build-web] [--shot FILE] [--frames N]
@@ -296,6 +296,32 @@ class BrowserTest:
         expect(not differing, "the native program's report", "; ".join(differing))
         return f"{frames} frames, distance {web['distance']}, same report as the native program"
 
+    def bench_summarises(self):
+        run = ["--seed", "1", "--scene", "Game", "--skip-intro", "--autoplay", "--quality", "Low",
+               "--bench-reference", "--frames", "40", "--dt", "0.016666668"]
+        state = self.load(query_string(run), state="finished", timeout=240)
+        expect(state == "finished", "the bench run to finish",
+               f"{state!r} ({self.page.evaluate('fogstep.error')})")
+        text = self.page.evaluate("fogstep.summary")
+        head = re.search(r"frames (\d+), median [\d.]+ fps .*, ([\d.]+) main-thread ms a frame", text)
+        expect(head and int(head.group(1)) > 30, "the frame times of the run's frames", text)
+        expect("stages (" in text and " opaque " in text, "the stage split", text)
+        flat = re.search(r"reference flat \((\d+) triangles in one call\): median ([\d.]+) ms, ([\d.]+) "
+                         r"main-thread ms a frame; the game's frame is ([\d.]+)x its wall time", text)
+        expect("reference clear and finish: median" in text and flat and int(flat.group(1)) > 0,
+               "both references with the game's frame over each", text)
+        # Drawing thousands of triangles takes the GPU longer than handing them over: a wall time
+        # near the main thread's would be a wait that did not wait.
+        expect(float(flat.group(2)) > 2 * float(flat.group(3)),
+               "the flat reference timed to the GPU's end", flat.group(0))
+        startup = self.page.evaluate("fogstep.startup")
+        parts = startup["parts"]
+        expect(list(parts) == ["page and loader", "module download", "module compile", "game start",
+                               "first frame"] and abs(sum(parts.values()) - startup["total"]) < 1,
+               "the first frame's time in its five parts", startup)
+        return (f"{head.group(1)} frames, the game's frame {flat.group(4)}x the flat reference; "
+                f"{startup['total']:.0f} ms to the first frame")
+
     def plays_offline(self, session):
         self.load()
         worker = self.page.evaluate(
@@ -359,7 +385,7 @@ def main():
     parser.add_argument("--page-dir", default="build-web")
     parser.add_argument("--shot", default="build-web/browser-test-title.png")
     parser.add_argument("--frames", type=int, default=360)
-    parser.add_argument("--steps", default="abcdefgh", help="the letters of the steps to run")
+    parser.add_argument("--steps", default="abcdefghi", help="the letters of the steps to run")
     parser.add_argument("--chromium", default="/usr/bin/chromium")
     options = parser.parse_args()
     options.native = os.path.abspath(options.native)
@@ -383,6 +409,7 @@ def main():
             ("d. the fog kills and the gold is banked", test.fog_kills),
             ("e. a reload keeps the gold", test.reload_keeps_gold),
             ("f. seeded autoplay matches the native run", test.autoplay_matches_native),
+            ("i. the bench summarises the page's frames", test.bench_summarises),
             ("g. the game installs and plays offline", lambda: test.plays_offline(session)),
         ]
         for name, step in steps:

@@ -1,6 +1,7 @@
 // The page around the game's module: it hands the module the query string as its command line,
-// keeps window.fogstep up to date (state, frames, first frame, the live report) and shows a
-// failure in the #error element. The module tells it how the run goes through fogstepPage.
+// keeps window.fogstep up to date (state, frames, first frame and the start-up's parts, the live
+// report) and shows a failure in the #error element. The module tells it how the run goes
+// through fogstepPage.
 (function () {
   "use strict";
 
@@ -14,12 +15,54 @@
     state: "loading",
     error: "",
     firstFrameMs: null,
+    // The first frame's time split into the start-up's parts, in milliseconds, and as one line.
+    startup: null,
+    startupLine: "",
     frames: 0,
     report: () => null,
     // The frame times and their split, when a run with stats or bench ends.
     summary: "",
   };
   window.fogstep = fogstep;
+
+  // Moments of the start-up the page sees itself, in milliseconds after navigation start.
+  const moments = { moduleReady: null, gameReady: null };
+
+  // When the file named ended its download, from the browser's resource timing.
+  function downloaded(file) {
+    const entries = performance.getEntriesByName(new URL(file, location.href).href);
+    return entries.length > 0 ? entries[0].responseEnd : null;
+  }
+
+  // Navigation start to the first drawn frame, in parts that follow each other: the page and the
+  // module's loader, the module's download (the assets and fonts ride inside it), its compiling
+  // past the download (most of it streams beside the download), the game's own start (settings,
+  // sounds, the first scene) and the first frame (waiting for the browser's frame, then drawing).
+  function startupParts(firstFrame) {
+    const ends = [
+      ["page and loader", downloaded("fogstep-web.js")],
+      ["module download", downloaded("fogstep-web.wasm")],
+      ["module compile", moments.moduleReady],
+      ["game start", moments.gameReady],
+      ["first frame", firstFrame],
+    ];
+    const parts = {};
+    let from = 0;
+    for (const [name, end] of ends) {
+      if (end === null) continue;
+      const to = Math.min(Math.max(end, from), firstFrame);
+      parts[name] = to - from;
+      from = to;
+    }
+    return parts;
+  }
+
+  function noteStartup(firstFrame) {
+    const parts = startupParts(firstFrame);
+    fogstep.startup = { total: firstFrame, parts };
+    fogstep.startupLine = `first frame shown ${firstFrame.toFixed(0)} ms after navigation start (` +
+      Object.entries(parts).map(([name, ms]) => `${name} ${ms.toFixed(0)} ms`).join(", ") + ")";
+  }
 
   // The program's message: the lines before its usage text, without the program's name.
   function printedMessage() {
@@ -39,6 +82,7 @@
 
   globalThis.fogstepPage = {
     running(report) {
+      moments.gameReady = performance.now();
       fogstep.report = report;
       fogstep.state = "running";
     },
@@ -47,6 +91,7 @@
       if (fogstep.firstFrameMs === null) {
         fogstep.firstFrameMs = performance.now();
         performance.mark("fogstep-first-frame");
+        noteStartup(fogstep.firstFrameMs);
         loading.hidden = true;
       }
     },
@@ -56,7 +101,7 @@
       ended.hidden = !quitByPlayer;
     },
     summary(text) {
-      fogstep.summary = text;
+      fogstep.summary = fogstep.startupLine ? text + "\n" + fogstep.startupLine : text;
     },
     failed: fail,
   };
@@ -70,6 +115,9 @@
       console.error(text);
     },
     onAbort: (what) => fail("the game stopped: " + what),
+    onRuntimeInitialized: () => {
+      moments.moduleReady = performance.now();
+    },
   };
 
   // A press held on the canvas opens no menu, and two fingers never zoom the page.

@@ -24,6 +24,7 @@ WebSettings WebSettingsFor(const RunOptions& options) {
     settings.stats = options.stats;
     settings.summary = options.stats || options.bench;
     settings.stageFinish = options.stageFinish;
+    settings.benchReference = options.benchReference;
     return settings;
 }
 

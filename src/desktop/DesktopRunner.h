@@ -7,8 +7,8 @@
 #include <string>
 
 #include "desktop/DesktopSettings.h"
-#include "desktop/FrameTimings.h"
 #include "gl/FramePainter.h"
+#include "gl/FrameTimings.h"
 
 class Application;
 class SdlInput;

@@ -5,16 +5,24 @@
 
 #include <cstdio>
 
-#include "gl/FrameSplit.h"
+#include "gl/StageClock.h"
 #include "platform/system/Application.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebInput.h"
 
 namespace {
 
+// A long --stats session keeps no more frame times than this.
+constexpr int kMostFrameTimes = 1 << 18;
+
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* runner) {
     static_cast<WebRunner*>(runner)->SetPageVisible(!event->hidden);
     return EM_FALSE;
+}
+
+// The page's clock, from the moment the browser began to load it.
+double Now() {
+    return emscripten_get_now() / 1000.0;
 }
 
 }  // namespace
@@ -43,7 +51,8 @@ std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
 bool WebRunner::Open(std::string& error) {
     if (!canvas_.Open(error)) return false;
     std::string fontWarning;
-    const FramePainter::Measures measures{settings_.stats || settings_.summary, settings_.stageFinish, false};
+    const FramePainter::Measures measures{settings_.stats || settings_.summary, settings_.stageFinish,
+                                          settings_.benchReference};
     if (!painter_.Initialize(settings_.fontFile, error, fontWarning, measures)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
     input_->Listen();
@@ -72,13 +81,30 @@ void WebRunner::Tick(void* self) {
 }
 
 void WebRunner::Frame() {
-    const double now = emscripten_get_now() / 1000.0;
-    const double realFrame = returned_ ? 0.0 : now - previousFrameAt_;
-    constexpr size_t kMostFrameTimes = 1 << 18;
-    if (settings_.summary && frames_ > 0 && !returned_ && frameSeconds_.size() < kMostFrameTimes)
-        frameSeconds_.push_back(realFrame);
-    previousFrameAt_ = now;
+    const double frameStart = Now();
+    const double sincePrevious = returned_ ? 0.0 : frameStart - previousFrameAt_;
+    const bool timed = settings_.summary && frames_ > 0 && !returned_ && timings_.Count() < kMostFrameTimes;
+    previousFrameAt_ = frameStart;
     returned_ = false;
+    if (!settings_.benchReference) {
+        if (timed) timings_.Add(sincePrevious, previousWork_, painter_.Stats().drawCalls);
+        PlayFrame(sincePrevious);
+        previousWork_ = Now() - frameStart;
+    } else {
+        if (frames_ > 0) DrawReferences();
+        const double gameStart = Now();
+        PlayFrame(frames_ > 0 ? gameFrame_ : 0.0);
+        const double work = Now() - gameStart;
+        StageClock::WaitForGpu();
+        gameFrame_ = Now() - gameStart;
+        if (timed) timings_.Add(gameFrame_, work, painter_.Stats().drawCalls);
+    }
+    ++frames_;
+    WebPage::FrameDrawn(frames_);
+    if (app_.QuitRequested() || LimitReached()) Stop();
+}
+
+void WebRunner::PlayFrame(double realFrame) {
     canvas_.FollowLayout();
     input_->BeginFrame();
     app_.screenSize =
@@ -93,11 +119,27 @@ void WebRunner::Frame() {
     }
     painter_.Paint(app_.activeScene(), canvas_.PixelWidth(), canvas_.PixelHeight(), app_.QualityLevel(),
                    settings_.stats, realFrame);
-    ++frames_;
-    seconds_ = settings_.fixedFrameSeconds ? static_cast<double>(frames_) * *settings_.fixedFrameSeconds
+    seconds_ = settings_.fixedFrameSeconds ? static_cast<double>(frames_ + 1) * *settings_.fixedFrameSeconds
                                            : seconds_ + realFrame;
-    WebPage::FrameDrawn(frames_);
-    if (app_.QuitRequested() || LimitReached()) Stop();
+}
+
+// The frame just painted again, twice, each timed from its first command to a finish: as only a
+// clear, and as its visible triangles flat in one call. Gathering the triangles is left out of
+// the time. The page shows neither: the game's frame is drawn over them before it is shown.
+void WebRunner::DrawReferences() {
+    const int width = canvas_.PixelWidth();
+    const int height = canvas_.PixelHeight();
+    const auto timed = [&](FrameTimings::Reference reference, const auto& draw) {
+        const double start = Now();
+        draw();
+        const double handedOver = Now();
+        StageClock::WaitForGpu();
+        timings_.AddReference(reference, Now() - start, handedOver - start);
+    };
+    timed(FrameTimings::Reference::ClearOnly, [&] { painter_.PaintClearOnly(width, height); });
+    painter_.GatherFlatReference();
+    timed(FrameTimings::Reference::FlatTriangles,
+          [&] { flatTriangles_ = painter_.PaintFlatReference(width, height); });
 }
 
 bool WebRunner::LimitReached() const {
@@ -107,17 +149,13 @@ bool WebRunner::LimitReached() const {
 }
 
 std::string WebRunner::Summary() const {
-    const double median = FrameSplit::AtShare(frameSeconds_, 0.5);
-    const double slow = FrameSplit::AtShare(frameSeconds_, 0.95);
-    char text[256];
-    std::snprintf(text, sizeof(text),
-                  "%s, %dx%d: frames %zu, median %.1f fps (%.2f ms), 95%% of frames at %.1f fps or better "
-                  "(%.2f ms)\n",
-                  Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())].c_str(),
-                  canvas_.PixelWidth(), canvas_.PixelHeight(), frameSeconds_.size(),
-                  median > 0.0 ? 1.0 / median : 0.0, median * 1000.0, slow > 0.0 ? 1.0 / slow : 0.0,
-                  slow * 1000.0);
-    return text + painter_.Clock().Split().Summary(painter_.Clock().MethodName());
+    const std::string& quality = Application::QualityNames()[static_cast<size_t>(app_.QualityLevel())];
+    std::string text = quality + ", " + std::to_string(canvas_.PixelWidth()) + "x" +
+                       std::to_string(canvas_.PixelHeight()) + ": " + timings_.Summary() + "\n" +
+                       painter_.Clock().Split().Summary(painter_.Clock().MethodName());
+    const std::string references = timings_.ReferenceSummary(flatTriangles_);
+    if (!references.empty()) text += "\n" + references;
+    return text;
 }
 
 void WebRunner::Stop() {

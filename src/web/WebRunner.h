@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "gl/FramePainter.h"
+#include "gl/FrameTimings.h"
 #include "web/WebCanvas.h"
 #include "web/WebPage.h"
 #include "web/WebSettings.h"
@@ -18,7 +18,8 @@ class WebInput;
 // each steps the engine and draws the world and its UI into the canvas as the desktop does, with
 // the page's touches, mouse and keys as input and its Web Audio as sound. A hidden page is the
 // game losing its focus. At the run's limit, or when the game quits, the loop stops with the last
-// frame left on screen.
+// frame left on screen. With --bench-reference each frame is first drawn as the references of the
+// frame before (its batches are still the painter's), then as itself, so the page shows the game.
 class WebRunner {
 public:
     // Called before each frame with the seconds since the start of the run.
@@ -47,6 +48,9 @@ private:
     void OpenAudio();
     static void Tick(void* self);
     void Frame();
+    // Steps the game by `realFrame` (unless a replay or a fixed step says otherwise) and draws it.
+    void PlayFrame(double realFrame);
+    void DrawReferences();
     bool LimitReached() const;
     void Stop();
     std::string Summary() const;
@@ -65,6 +69,10 @@ private:
     double previousFrameAt_ = 0.0;
     // The page was hidden since the last frame: the time it was away is no frame time.
     bool returned_ = true;
-    // Each frame's real time, for the summary.
-    std::vector<double> frameSeconds_;
+    // The main thread's time in the frame before, paired with the time up to this one.
+    double previousWork_ = 0.0;
+    // With the references: the game's own part of the frame before, from its start to a finish.
+    double gameFrame_ = 0.0;
+    long long flatTriangles_ = 0;
+    FrameTimings timings_{FrameTimings::Work::PageMainThread};
 };

@@ -17,4 +17,7 @@ struct WebSettings {
     // The frame times and their split, for the page's fogstep.summary when the run ends.
     bool summary = false;
     bool stageFinish = false;
+    // Each frame also drawn as only a clear and as its visible triangles flat in one call, each
+    // timed to a finish, and the summary gives the game's frame over each.
+    bool benchReference = false;
 };

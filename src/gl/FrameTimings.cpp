@@ -1,4 +1,4 @@
-#include "desktop/FrameTimings.h"
+#include "gl/FrameTimings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +16,19 @@ double Mean(const std::vector<double>& values) {
 
 double Ratio(double numerator, double denominator) {
     return denominator > 0.0 ? numerator / denominator : 0.0;
+}
+
+// The words for a frame's work in the summaries: per frame, as a time, and the clear reference.
+struct WorkWords {
+    const char* perFrame;
+    const char* time;
+    const char* clearOnly;
+};
+
+WorkWords WordsFor(FrameTimings::Work work) {
+    if (work == FrameTimings::Work::PageMainThread)
+        return {"main-thread ms a frame", "main-thread time", "clear and finish"};
+    return {"CPU-ms a frame", "CPU time", "clear and swap"};
 }
 
 }  // namespace
@@ -72,27 +85,28 @@ std::string FrameTimings::Summary() const {
     char text[320];
     std::snprintf(text, sizeof(text),
                   "frames %d, median %.1f fps (%.2f ms), 95%% of frames at %.1f fps or better (%.2f ms), "
-                  "%.1f CPU-ms a frame, draw calls %.1f a frame (at most %d)",
+                  "%.1f %s, draw calls %.1f a frame (at most %d)",
                   Count(), MedianFramesPerSecond(), game_.MedianWall() * 1000.0, SlowFramesPerSecond(),
-                  FrameSplit::AtShare(game_.wall, 0.95) * 1000.0, CpuMillisecondsPerFrame(), MeanDrawCalls(),
-                  MostDrawCalls());
+                  FrameSplit::AtShare(game_.wall, 0.95) * 1000.0, CpuMillisecondsPerFrame(),
+                  WordsFor(work_).perFrame, MeanDrawCalls(), MostDrawCalls());
     return text;
 }
 
 std::string FrameTimings::ReferenceLine(const char* name, const Series& reference) const {
+    const WorkWords words = WordsFor(work_);
     char text[320];
     std::snprintf(
         text, sizeof(text),
-        "reference %s: median %.2f ms, %.2f CPU-ms a frame; the game's frame is %.2fx its wall time, "
-        "%.2fx its CPU time",
-        name, reference.MedianWall() * 1000.0, reference.MeanCpu() * 1000.0,
-        Ratio(game_.MedianWall(), reference.MedianWall()), Ratio(game_.MeanCpu(), reference.MeanCpu()));
+        "reference %s: median %.2f ms, %.2f %s; the game's frame is %.2fx its wall time, %.2fx its %s", name,
+        reference.MedianWall() * 1000.0, reference.MeanCpu() * 1000.0, words.perFrame,
+        Ratio(game_.MedianWall(), reference.MedianWall()), Ratio(game_.MeanCpu(), reference.MeanCpu()),
+        words.time);
     return text;
 }
 
 std::string FrameTimings::ReferenceSummary(long long flatTriangles) const {
     if (clearOnly_.wall.empty() || flatTriangles_.wall.empty()) return {};
     const std::string flatName = "flat (" + std::to_string(flatTriangles) + " triangles in one call)";
-    return ReferenceLine("clear and swap", clearOnly_) + "\n" +
+    return ReferenceLine(WordsFor(work_).clearOnly, clearOnly_) + "\n" +
            ReferenceLine(flatName.c_str(), flatTriangles_);
 }
