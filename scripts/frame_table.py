@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The measurement table of scripts/frame-table.sh: runs the windowed bench of a native build at
 each quality and window size, then (unless told not to) the browser build in headless Chromium,
-and prints one markdown table of each. Run it inside a virtual display (the shell script does).
+and prints one markdown table of each. In the browser each size and quality plays twice: once as
+a player's page (the frame rates, the stages, the CPU), once with the references drawn beside
+each frame (the ratios, each drawing timed to a wait for the GPU), then the menu's start-up.
+Run it inside a virtual display (the shell script does).
 """
 
 import argparse
@@ -44,6 +47,9 @@ def parse_summary(text):
     cpu = re.search(r"([\d.]+) CPU-ms a frame,", text)
     if cpu:
         found["cpu"] = float(cpu.group(1))
+    main_thread = re.search(r"([\d.]+) main-thread ms a frame,", text)
+    if main_thread:
+        found["main"] = main_thread.group(1)
     method = re.search(r"stages \(([^;,)]+)", text)
     if method:
         found["method"] = method.group(1)
@@ -55,8 +61,9 @@ def parse_summary(text):
     if drawn:
         found["triangles"] = drawn.group(1)
         found["fragments"] = drawn.group(2) or "-"
-    for name, key in (("clear and swap", "clear"), ("flat", "flat")):
-        ratio = re.search(rf"reference {name}[^:]*: .*?is ([\d.]+)x its wall time, ([\d.]+)x its CPU time", text)
+    for name, key in (("clear and (?:swap|finish)", "clear"), ("flat", "flat")):
+        ratio = re.search(rf"reference {name}[^:]*: .*?is ([\d.]+)x its wall time, ([\d.]+)x its "
+                          r"(?:CPU|main-thread) time", text)
         if ratio:
             found[key] = f"{float(ratio.group(1)):.2f} / {float(ratio.group(2)):.2f}"
     return found
@@ -82,22 +89,26 @@ def run_native(program, quality, window, seconds, with_reference):
     return found
 
 
-def run_browser(page_dir, seconds, stage_finish):
+def browser_bench(page_dir, seconds, stage_finish, extra):
+    """The rows of one browser-bench run over every quality and size, and its other lines."""
     command = [sys.executable, os.path.join(HERE, "browser-bench.py"), "--page-dir", page_dir,
-               "--seconds", str(seconds)]
+               "--seconds", str(seconds)] + extra
     if stage_finish:
         command.append("--stage-finish")
     for quality in QUALITIES:
         for window in WINDOWS:
             command += ["--split", f"{quality}:{window}"]
     result = subprocess.run(command, capture_output=True, text=True, timeout=len(QUALITIES) * len(WINDOWS) *
-                            (seconds + 180))
+                            (seconds * 4 + 180))
     if result.returncode != 0:
         sys.stderr.write(f"frame-table: the browser bench failed ({result.returncode}):\n{result.stderr}")
-        return []
-    rows, lines = [], []
+        return [], []
+    rows, lines, others = [], [], []
     for line in result.stdout.splitlines():
         line = line.removeprefix("browser-bench: ")
+        if line.startswith("start-up over"):
+            others.append(line)
+            continue
         lines.append(line)
         cpu = re.match(r"([\d.]+) CPU-ms a frame over the browser's processes", line)
         if cpu:
@@ -109,19 +120,38 @@ def run_browser(page_dir, seconds, stage_finish):
             found["quality"], found["window"] = (head.group(1), head.group(2)) if head else ("?", "?")
             rows.append(found)
             lines = []
-    return rows
+    return rows, others
 
 
-def table(title, rows, with_reference):
-    columns = ["quality", "window", "CPU-ms/frame", "fps median", "fps p95"] + \
-              [f"{stage} ms" for stage in STAGES] + ["triangles", "M fragments"]
+def run_browser(page_dir, seconds, stage_finish):
+    """The page's rows, with the reference ratios of a second run beside each, and its start-up."""
+    rows, _ = browser_bench(page_dir, seconds, stage_finish, [])
+    referenced, startup = browser_bench(page_dir, seconds, stage_finish, ["--reference", "--startup"])
+    ratios = {(row["quality"], row["window"]): row for row in referenced}
+    for row in rows:
+        with_references = ratios.get((row["quality"], row["window"]), {})
+        for key in ("clear", "flat"):
+            if key in with_references:
+                row[key] = with_references[key]
+        if "load" in with_references:
+            row["load"] += f", {with_references['load']}"
+    return rows, startup
+
+
+def table(title, rows, with_reference, work="CPU"):
+    main_thread = any("main" in row for row in rows)
+    columns = ["quality", "window", "CPU-ms/frame"] + (["main-thread ms"] if main_thread else []) + \
+              ["fps median", "fps p95"] + [f"{stage} ms" for stage in STAGES] + ["triangles", "M fragments"]
     if with_reference:
-        columns += ["÷ clear (wall / CPU)", "÷ flat (wall / CPU)"]
+        columns += [f"÷ clear (wall / {work})", f"÷ flat (wall / {work})"]
     columns += ["load"]
     out = [f"**{title}**", "", "| " + " | ".join(columns) + " |", "|" + "---|" * len(columns)]
     for row in rows:
-        cells = [row.get("quality", "?"), row.get("window", "?"), str(row.get("cpu", "-")),
-                 f"{row['fps']:.1f}" if "fps" in row else "-", f"{row['fps95']:.1f}" if "fps95" in row else "-"]
+        cells = [row.get("quality", "?"), row.get("window", "?"), str(row.get("cpu", "-"))]
+        if main_thread:
+            cells.append(row.get("main", "-"))
+        cells += [f"{row['fps']:.1f}" if "fps" in row else "-",
+                  f"{row['fps95']:.1f}" if "fps95" in row else "-"]
         cells += [row.get(stage, "-") for stage in STAGES]
         cells += [row.get("triangles", "-"), row.get("fragments", "-")]
         if with_reference:
@@ -145,6 +175,7 @@ def main():
                         help="time the browser's stages with a finish after each")
     options = parser.parse_args()
 
+    print(f"uptime: {subprocess.run(['uptime'], capture_output=True, text=True).stdout.strip()}\n")
     helptext = subprocess.run([options.program, "--help"], capture_output=True, text=True).stdout
     with_reference = "--bench-reference" in helptext
     rows = []
@@ -164,10 +195,14 @@ def main():
     if not os.path.exists(os.path.join(options.page_dir, "index.html")):
         print(f"\nframe-table: no browser build in {options.page_dir} (scripts/web.sh builds one)")
         return 0
-    browser_rows = run_browser(options.page_dir, options.browser_seconds, options.stage_finish)
-    print()
+    print(f"\nuptime: {subprocess.run(['uptime'], capture_output=True, text=True).stdout.strip()}\n")
+    browser_rows, startup = run_browser(options.page_dir, options.browser_seconds, options.stage_finish)
     print(table(f"Browser (headless Chromium, SwiftShader, {options.page_dir}, {options.browser_seconds:g} s a "
-                "run; CPU over all the browser's processes)", browser_rows, False))
+                "run; CPU over all the browser's processes; the ratios from a second run with the "
+                "references, each drawing timed to a wait for the GPU)", browser_rows, True, "main-thread"))
+    for line in startup:
+        print(f"\nBrowser {line}")
+    print(f"\nuptime: {subprocess.run(['uptime'], capture_output=True, text=True).stdout.strip()}")
     return 0 if rows else 1
 
 
