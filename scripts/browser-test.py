@@ -147,7 +147,8 @@ class BrowserTest:
         """Touches the button where the report lays it out (screen pixels, y up)."""
         expect(name in report["buttons"], f"a button {name} on screen", list(report["buttons"]))
         x, y = report["buttons"][name]
-        scale = self.page.evaluate("devicePixelRatio")
+        # The canvas's pixels a CSS pixel: the device pixel ratio, up to the page's cap.
+        scale = self.page.evaluate("(c => c.width / c.clientWidth)(document.getElementById('game'))")
         height = self.page.evaluate("document.getElementById('game').height")
         point = (x / scale, (height - y) / scale)
         self.touch("touchStart", *point)
