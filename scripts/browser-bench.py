@@ -51,6 +51,10 @@ def startup(session, page, options):
     """Loads the menu --loads times and prints each first frame with its parts, then the medians."""
     totals, parts = [], {}
     for _ in range(options.loads):
+        # From a blank page, so that no earlier game's leaving is counted in this one's start.
+        page.call("Page.navigate", url="about:blank")
+        page.wait_for("location.href === 'about:blank' && document.readyState === 'complete'", 30,
+                      "the blank page")
         page.call("Page.navigate", url=session.url)
         page.wait_for("window.fogstep && fogstep.firstFrameMs", 60, "the first frame")
         found = page.evaluate("fogstep.startup")

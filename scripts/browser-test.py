@@ -318,8 +318,9 @@ class BrowserTest:
         startup = self.page.evaluate("fogstep.startup")
         parts = startup["parts"]
         expect(list(parts) == ["page and loader", "module download", "module compile", "game start",
-                               "first frame"] and abs(sum(parts.values()) - startup["total"]) < 1,
-               "the first frame's time in its five parts", startup)
+                               "renderer start", "first frame"]
+               and abs(sum(parts.values()) - startup["total"]) < 1,
+               "the first frame's time in its six parts", startup)
         return (f"{head.group(1)} frames, the game's frame {flat.group(4)}x the flat reference; "
                 f"{startup['total']:.0f} ms to the first frame")
 

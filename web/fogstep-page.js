@@ -26,7 +26,7 @@
   window.fogstep = fogstep;
 
   // Moments of the start-up the page sees itself, in milliseconds after navigation start.
-  const moments = { moduleReady: null, gameReady: null };
+  const moments = { moduleReady: null, gameSetUp: null, rendererReady: null };
 
   // When the file named ended its download, from the browser's resource timing.
   function downloaded(file) {
@@ -37,13 +37,15 @@
   // Navigation start to the first drawn frame, in parts that follow each other: the page and the
   // module's loader, the module's download (the assets and fonts ride inside it), its compiling
   // past the download (most of it streams beside the download), the game's own start (settings,
-  // sounds, the first scene) and the first frame (waiting for the browser's frame, then drawing).
+  // sounds, the first scene), the renderer's (the WebGL context, its shaders and the font, and
+  // the sound device) and the first frame (waiting for the browser's frame, then drawing).
   function startupParts(firstFrame) {
     const ends = [
       ["page and loader", downloaded("fogstep-web.js")],
       ["module download", downloaded("fogstep-web.wasm")],
       ["module compile", moments.moduleReady],
-      ["game start", moments.gameReady],
+      ["game start", moments.gameSetUp],
+      ["renderer start", moments.rendererReady],
       ["first frame", firstFrame],
     ];
     const parts = {};
@@ -81,8 +83,11 @@
   }
 
   globalThis.fogstepPage = {
+    opening() {
+      moments.gameSetUp = performance.now();
+    },
     running(report) {
-      moments.gameReady = performance.now();
+      moments.rendererReady = performance.now();
       fogstep.report = report;
       fogstep.state = "running";
     },

@@ -8,6 +8,10 @@
 
 // The page's script keeps `window.fogstep`; without it (another host page) these do nothing.
 // clang-format off
+EM_JS(void, fogstep_page_opening, (), {
+    if (globalThis.fogstepPage) globalThis.fogstepPage.opening();
+});
+
 EM_JS(void, fogstep_page_running, (const void* report), {
     if (globalThis.fogstepPage) globalThis.fogstepPage.running(() => {
         const text = Module._fogstep_web_report(report);
@@ -39,6 +43,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* fogstep_web_report(const WebPage::ReportSo
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
+}
+
+void WebPage::Opening() {
+    fogstep_page_opening();
 }
 
 void WebPage::Running(const ReportSource* report) {

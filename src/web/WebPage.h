@@ -11,6 +11,8 @@ public:
     // The run report as JSON text, built when the page asks for it.
     using ReportSource = std::function<std::string()>;
 
+    // The game is set up and the canvas, its renderer and the sound are about to open.
+    static void Opening();
     // The game runs; the page's report() calls `report` from now on, which must outlive the page.
     static void Running(const ReportSource* report);
     // After each frame is drawn.

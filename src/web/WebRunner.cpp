@@ -41,6 +41,7 @@ WebRunner::~WebRunner() = default;
 
 std::string WebRunner::Start(std::unique_ptr<WebRunner> runner) {
     std::string error;
+    WebPage::Opening();
     if (!runner->Open(error)) return error;
     WebPage::Running(&runner->reportSource_);
     // From here on the browser's loop owns the runner, for as long as the page lives.
