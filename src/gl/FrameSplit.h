@@ -25,6 +25,7 @@ public:
     std::optional<double> MedianFragments() const;
     // The fragments of the latest frame counted; 0 before any.
     long long RecentFragments() const { return recentFragments_; }
+    bool CountsFragments() const { return !fragments_.empty(); }
 
     // Two lines: each stage's median and 95th percentile, then what a frame draws. `method` says
     // how the drawing stages were timed.
