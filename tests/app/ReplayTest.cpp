@@ -9,8 +9,8 @@
 
 #include "Version.h"
 #include "app/GameLauncher.h"
-#include "app/LastRunFile.h"
 #include "frontend/StoreKeys.h"
+#include "platform/store/LastRunFile.h"
 #include "platform/system/Application.h"
 #include "support/TestApp.h"
 
