@@ -149,10 +149,18 @@ std::string ParseKey(std::string_view rest, ScriptedEvent& event) {
     std::string_view name = TakeWord(rest);
     std::optional<KeyCode> key = ParseKeyCode(name);
     if (!key) return "expected a key name such as w, space or escape after 'key', got " + Got(name);
-    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
     event.kind = ScriptedEvent::Kind::Key;
     event.key = *key;
-    return {};
+    return ParsePressEnd(rest, event, false);
+}
+
+std::string ParsePad(std::string_view rest, ScriptedEvent& event) {
+    std::string_view name = TakeWord(rest);
+    std::optional<PadButton> button = ParsePadButton(name);
+    if (!button) return "expected a pad button such as south, start or up after 'pad', got " + Got(name);
+    event.kind = ScriptedEvent::Kind::Pad;
+    event.pad = *button;
+    return ParsePressEnd(rest, event, false);
 }
 
 std::string ParseTap(std::string_view rest, ScriptedEvent& event) {
@@ -167,6 +175,7 @@ std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
     std::string_view action = TakeWord(rest);
     if (action == "swipe") return ParseSwipe(rest, event);
     if (action == "key") return ParseKey(rest, event);
+    if (action == "pad") return ParsePad(rest, event);
     if (action == "tap") return ParseTap(rest, event);
     if (action == "click") {
         if (rest.empty()) return "expected the name of a UI object after 'click'";
@@ -180,7 +189,7 @@ std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
         event.reportFile = std::string(rest);
         return {};
     }
-    return "expected swipe, key, tap, click or report after the time, got " + Got(action);
+    return "expected swipe, key, pad, tap, click or report after the time, got " + Got(action);
 }
 
 std::string ParseFrameTime(std::string_view rest, std::optional<float>& frameSeconds) {

@@ -49,8 +49,15 @@ void InputScriptPlayer::StartClocks(Application& app) {
 
 void InputScriptPlayer::FinishPendingPresses(Application& app, double seconds) {
     Input& input = app.input();
-    for (KeyCode key : pendingKeyReleases_) input.ReleaseKey(key);
-    pendingKeyReleases_.clear();
+    std::erase_if(heldButtons_, [&](const HeldButton& held) {
+        if (held.until && *held.until > seconds + kSameInstant) return false;
+        if (held.kind == ScriptedEvent::Kind::Key) {
+            input.ReleaseKey(held.key);
+        } else {
+            input.ReleasePadButton(held.pad);
+        }
+        return true;
+    });
     pointerBusy_ = pendingRelease_.has_value();
     if (pendingRelease_ && (!pendingRelease_->until || *pendingRelease_->until <= seconds + kSameInstant)) {
         input.SetPointerPosition(pendingRelease_->at);
@@ -60,9 +67,8 @@ void InputScriptPlayer::FinishPendingPresses(Application& app, double seconds) {
 }
 
 bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, double seconds) {
-    if (event.kind == ScriptedEvent::Kind::Key) {
-        app.input().PressKey(event.key);
-        pendingKeyReleases_.push_back(event.key);
+    if (event.kind == ScriptedEvent::Kind::Key || event.kind == ScriptedEvent::Kind::Pad) {
+        PressButton(app, event);
         return true;
     }
     if (event.kind == ScriptedEvent::Kind::Report) {
@@ -80,6 +86,16 @@ bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, doub
         Click(app, event);
     }
     return true;
+}
+
+// Held at least until the next frame, as a real key is between two frames.
+void InputScriptPlayer::PressButton(Application& app, const ScriptedEvent& event) {
+    if (event.kind == ScriptedEvent::Kind::Key) {
+        app.input().PressKey(event.key);
+    } else {
+        app.input().PressPadButton(event.pad);
+    }
+    heldButtons_.push_back(HeldButton{event.kind, event.key, event.pad, event.until});
 }
 
 void InputScriptPlayer::PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt,
