@@ -39,6 +39,7 @@ void InputRecorder::Begin(Application& app, const Start& start) {
     start_ = start;
     fixedPhase_ = app.time().FixedPhase();
     timeScale_ = app.time().TimeScale();
+    window_ = app.screenSize;
 }
 
 void InputRecorder::Observe(Application& app) {
@@ -112,6 +113,7 @@ std::string InputRecorder::Text() const {
     text += "scene " + start_.scene + "\n";
     text += std::string("intro ") + (start_.intro ? "play" : "skip") + "\n";
     text += "clock " + Seconds(fixedPhase_) + " " + Number(timeScale_) + "\n";
+    text += "window " + Point(window_) + "\n";
     text += "length " + std::to_string(frames_) + "\n";
     const bool even =
         std::all_of(steps_.begin(), steps_.end(), [&](float step) { return step == steps_.front(); });

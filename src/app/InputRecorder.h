@@ -63,6 +63,7 @@ private:
     Start start_;
     double fixedPhase_ = 0.0;
     float timeScale_ = 1.0f;
+    Vec2 window_{0.0f};
     long long frames_ = 0;
     // Seconds since the run's first frame, as the frame times add up.
     double clock_ = 0.0;

@@ -268,10 +268,20 @@ std::string ParseClock(std::string_view rest, InputScript::Header& header) {
 
 bool IsHeaderWord(std::string_view word) {
     return word == "steps" || word == "version" || word == "seed" || word == "scene" || word == "intro" ||
-           word == "length" || word == "clock";
+           word == "length" || word == "clock" || word == "window";
 }
 
 // Reads one header line other than "dt"; what was expected when it does not fit.
+std::string ParseWindow(std::string_view rest, std::optional<Vec2>& window) {
+    Vec2 size{0.0f};
+    if (std::string expected = ParsePoint(rest, "window", "a window size", size); !expected.empty())
+        return expected;
+    if (size.x < 1.0f || size.y < 1.0f) return "expected a window of a pixel or more each way";
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    window = size;
+    return {};
+}
+
 std::string ParseHeaderLine(std::string_view word, std::string_view rest, InputScript::Header& header,
                             bool frameTimeNamed) {
     if (word == "steps") {
@@ -283,6 +293,7 @@ std::string ParseHeaderLine(std::string_view word, std::string_view rest, InputS
     if (word == "seed") return ParseSeed(rest, header.seed);
     if (word == "intro") return ParseIntro(rest, header.intro);
     if (word == "clock") return ParseClock(rest, header);
+    if (word == "window") return ParseWindow(rest, header.window);
     return ParseLength(rest, header.length);
 }
 

@@ -22,7 +22,8 @@
 // Header lines, each before the first event, describe the run the script was made in:
 //   dt S                   the frame time it was made with
 //   steps S S ...          the frame times of its frames in turn, for a run on the real clock
-//   version V, seed N, scene NAME, intro play|skip, length FRAMES, clock PHASE SCALE
+//   version V, seed N, scene NAME, intro play|skip, length FRAMES, clock PHASE SCALE,
+//   window WIDTH HEIGHT
 // A recording (InputRecorder) carries them all.
 class InputScript {
 public:
@@ -40,6 +41,9 @@ public:
         // The clocks as the run's first frame found them: the fixed steps' phase and the time scale.
         std::optional<double> fixedPhase;
         std::optional<float> timeScale;
+        // The window the run was played in, in pixels: its taps land at the same place of the UI
+        // in another.
+        std::optional<Vec2> window;
     };
 
     static Result Parse(std::string_view text, const std::string& fileName);

@@ -1,10 +1,12 @@
 #include "app/InputScriptPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/RunReport.h"
 #include "platform/system/Application.h"
 #include "platform/system/InputFile.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -78,14 +80,28 @@ bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, doub
     // The pointer does one press at a time: a release due this frame holds the next press back.
     if (pointerBusy_) return false;
     if (event.kind == ScriptedEvent::Kind::Swipe) {
-        const Vec2 from = event.from.value_or(app.screenSize * 0.5f);
+        // The drag keeps its pixels: a hop is read from a swipe's length in pixels.
+        const Vec2 from = event.from ? InThisWindow(app, *event.from) : app.screenSize * 0.5f;
         PressPointer(app, from, from + event.drag, event.until, seconds);
     } else if (event.kind == ScriptedEvent::Kind::Tap) {
-        PressPointer(app, event.point, event.point, event.until, seconds);
+        const Vec2 point = InThisWindow(app, event.point);
+        PressPointer(app, point, point, event.until, seconds);
     } else {
         Click(app, event);
     }
     return true;
+}
+
+// The UI fits its portrait layout inside the window about the window's centre, so a point of the
+// recording's window sits at the same place of the layout here once it is scaled about the centre.
+// Widgets held to the edges of a window of another shape move apart from that layout.
+Vec2 InputScriptPlayer::InThisWindow(const Application& app, const Vec2& point) const {
+    const std::optional<Vec2>& recorded = script_.RunHeader().window;
+    if (!recorded || *recorded == app.screenSize) return point;
+    const auto fit = [](const Vec2& window) {
+        return std::min(window.x / Canvas::kReferenceWidth, window.y / Canvas::kReferenceHeight);
+    };
+    return app.screenSize * 0.5f + (point - *recorded * 0.5f) * (fit(app.screenSize) / fit(*recorded));
 }
 
 // Held at least until the next frame, as a real key is between two frames.

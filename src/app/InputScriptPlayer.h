@@ -47,6 +47,8 @@ private:
     void StartClocks(Application& app);
     void FinishPendingPresses(Application& app, double seconds);
     void PressButton(Application& app, const ScriptedEvent& event);
+    // Where a point of the recording's window lies in this one.
+    Vec2 InThisWindow(const Application& app, const Vec2& point) const;
     // False when the event has to wait for a frame with a free pointer.
     bool Start(Application& app, const ScriptedEvent& event, double seconds);
     void PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt,

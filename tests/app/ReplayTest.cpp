@@ -113,6 +113,24 @@ TEST_F(Replays, APadsButtonsAndHeldKeysReplayAsTheyWerePlayed) {
     EXPECT_EQ(Read(Report("replayed")), played);
 }
 
+// The recording names its window, so a tap on the pause button in 540x960 lands on it in 270x480.
+TEST_F(Replays, ATapReplaysAtTheSamePlaceInAWindowOfAnotherSize) {
+    Write(folder / "play.txt", "0.5 tap 495 915\n");
+    ASSERT_EQ(Launch({"--scene", "Game", "--skip-intro", "--seed", "3", "--frames", "60", "--data-dir",
+                      Data("played"), "--input", (folder / "play.txt").string(), "--record",
+                      recording.string(), "--report", Report("played")}),
+              0);
+    EXPECT_NE(Text(recording).find("\nwindow 540 960\n"), std::string::npos) << Text(recording);
+    ASSERT_EQ(Launch({"--window", "270x480", "--frames", "60", "--data-dir", Data("small"), "--input",
+                      recording.string(), "--report", Report("small")}),
+              0);
+    const nlohmann::json played = Read(Report("played"));
+    const nlohmann::json small = Read(Report("small"));
+    ASSERT_EQ(played["panels"]["PanelPause"], true);
+    EXPECT_EQ(small["panels"], played["panels"]);
+    EXPECT_EQ(small["timeScale"], played["timeScale"]);
+}
+
 // A recording that would drift is refused on the command line with the usage errors' status.
 TEST_F(Replays, ARecordingOfAnotherVersionOrFrameTimeIsRefused) {
     Write(recording,
