@@ -2,7 +2,8 @@
 """Plays the browser build in headless Chromium through the DevTools protocol and checks, step by
 step, what a player on a phone would see: the title drawn, swipes that hop, a tap on a button that
 does not, a gamepad's Start pausing with the focus on Resume and its A pressing it, the fog's kill
-banking the gold, the gold kept over a reload, a seeded autoplay run that
+banking the gold, the gold kept over a reload, the run just played kept in the page's storage and
+replayed to the same end in the page and by the native program, a seeded autoplay run that
 reports what the native program reports, the page installable and loading again with the
 server stopped, and a bench run's summary with its references and the start-up's parts.
 
@@ -16,6 +17,7 @@ import base64
 import json
 import os
 import re
+import shutil
 import signal
 import struct
 import subprocess
@@ -31,6 +33,11 @@ SWIPE_PIXELS = 140  # well past the game's 50 px rule
 SHORT_SWIPE_PIXELS = 30  # short of it
 BANKED_BEFORE = 37  # gold a previous run left in the browser's storage
 GOLD_ITEM = "fogstep.gold"
+LAST_RUN_ITEM = "fogstep:last-run"
+# What a run's end is made of, which its replay must reach again; the clocks, the store and what
+# is on screen differ between a run and the replay of it, and go on changing after a death.
+PLAY_KEYS = ("dead", "causeOfDeath", "distance", "gold", "health", "food", "level", "xp",
+             "enemiesKilled", "damageTaken", "upgrades", "restPointsUsed", "attackPower")
 STEADY_FRAME = 0.033333335  # seconds of game a frame, as at 30 frames a second
 # The Gamepad API standard layout's buttons the pad step presses.
 PAD_SOUTH = 0
@@ -101,6 +108,7 @@ class BrowserTest:
         self.url = url
         self.native_dir = native_dir
         self.banked = None
+        self.death = None
 
     # --- driving the page -----------------------------------------------------------------
 
@@ -258,6 +266,7 @@ class BrowserTest:
         dead = self.wait_report(lambda r: r["dead"], 1800, "the fog to kill the player")
         expect(dead["causeOfDeath"] == "fog", "death by the fog", dead["causeOfDeath"])
         stored = self.page.evaluate(f"localStorage.getItem('{GOLD_ITEM}')")
+        self.death = dead
         self.banked = BANKED_BEFORE + dead["gold"]
         expect(dead["bankedGold"] == self.banked and stored == f"int:{self.banked}",
                f"{self.banked} gold banked and stored as int:{self.banked}",
@@ -275,6 +284,47 @@ class BrowserTest:
                f"{self.banked} gold after the reload, shown on the title",
                f"bankedGold {report['bankedGold']}, the title showing {shown!r}")
         return f"{report['bankedGold']} gold after the reload; the title shows {shown!r}"
+
+    def replay_matches(self):
+        """The run of steps b to d, kept in the page's storage, offered after the reload and played
+        again by the native program and in the page: both end where the run did."""
+        expect(self.death is not None, "a run the fog ended", "none")
+        menu = self.wait_report(lambda r: "ButtonWatchReplay" in r["buttons"] and
+                                not r["panels"].get("BlackScreen"), 600,
+                                "Watch replay on the reloaded menu, faded in")
+        recording = self.page.evaluate(f"localStorage.getItem('{LAST_RUN_ITEM}')")
+        length = re.search(r"^length (\d+)$", recording or "", re.M)
+        expect(length, f"a recording under {LAST_RUN_ITEM}", repr((recording or "")[:80]))
+        frames = int(length.group(1))
+        path = os.path.join(self.native_dir, "page-run.txt")
+        with open(path, "w") as file:
+            file.write(recording)
+        shutil.copy(path, os.path.join(os.path.dirname(self.options.shot), "browser-test-run.txt"))
+        # The run ended on its last frame: the replay must be alive one frame before and end there.
+        before, native = (self.replay_natively(path, count) for count in (frames - 1, frames))
+        expect(not before["dead"], f"the native replay alive at frame {frames - 1}",
+               f"dead by {before['causeOfDeath']} at distance {before['distance']}")
+        differing = play_differences(self.death, native)
+        expect(not differing, f"the native replay to end at frame {frames} as the page's run did",
+               "; ".join(differing))
+        self.tap_button(menu, "ButtonWatchReplay")
+        replayed = self.wait_report(lambda r: r["scene"] == "Game" and r["dead"], frames + 300,
+                                    "the replay to reach the run's end")
+        expect(replayed["texts"].get("TextReplay") == "Replay", "the replay's label on screen",
+               replayed["texts"].get("TextReplay"))
+        differing = play_differences(self.death, replayed)
+        expect(not differing, "the page's replay to end as its run did", "; ".join(differing))
+        return (f"{frames} frames kept in {LAST_RUN_ITEM} ({len(recording)} characters); replayed "
+                f"natively and in the page to distance {replayed['distance']}, "
+                f"{replayed['causeOfDeath']}")
+
+    def replay_natively(self, recording, frames):
+        report = os.path.join(self.native_dir, "replay.json")
+        subprocess.run([self.options.native, "--headless", "--input", recording, "--frames",
+                        str(frames), "--data-dir", os.path.join(self.native_dir, "replay"),
+                        "--report", report], check=True, timeout=120, stdout=subprocess.DEVNULL)
+        with open(report) as file:
+            return json.load(file)
 
     def autoplay_matches_native(self):
         frames = self.options.frames
@@ -381,13 +431,18 @@ def differences(native, web):
             for key in keys if native.get(key) != web.get(key)]
 
 
+def play_differences(run, replay):
+    return [f"{key}: run {json.dumps(run.get(key))}, replay {json.dumps(replay.get(key))}"
+            for key in PLAY_KEYS if run.get(key) != replay.get(key)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("native", help="the native program to compare the seeded run with")
     parser.add_argument("--page-dir", default="build-web")
     parser.add_argument("--shot", default="build-web/browser-test-title.png")
     parser.add_argument("--frames", type=int, default=360)
-    parser.add_argument("--steps", default="abcdefghi", help="the letters of the steps to run")
+    parser.add_argument("--steps", default="abcdefghij", help="the letters of the steps to run")
     parser.add_argument("--chromium", default="/usr/bin/chromium")
     options = parser.parse_args()
     options.native = os.path.abspath(options.native)
@@ -410,6 +465,7 @@ def main():
             ("h. a gamepad pauses and presses the focused button", test.pad_pauses),
             ("d. the fog kills and the gold is banked", test.fog_kills),
             ("e. a reload keeps the gold", test.reload_keeps_gold),
+            ("j. the run is kept over the reload and replays to its end", test.replay_matches),
             ("f. seeded autoplay matches the native run", test.autoplay_matches_native),
             ("i. the bench summarises the page's frames", test.bench_summarises),
             ("g. the game installs and plays offline", lambda: test.plays_offline(session)),

@@ -21,9 +21,9 @@ GameSession::GameSession(std::string program, RunOptions options, RunInputs inpu
     : program_(std::move(program)),
       options_(std::move(options)),
       inputs_(std::move(inputs)),
-      app_(std::move(app)),
-      lastRun_(LastRunFile::BesideStore(app_->store().IsPersistent() ? app_->store().Path() : "")) {
-    director_ = std::make_unique<ReplayDirector>(*app_, options_.frameSeconds, lastRun_.Path());
+      app_(std::move(app)) {
+    director_ = std::make_unique<ReplayDirector>(*app_, options_.frameSeconds, app_->store().LastRun());
+    if (!director_->Notice().empty() && !options_.developmentRun) PrintError(director_->Notice());
     app_->replays = director_.get();
     app_->sceneBuilding = [this](const std::string& sceneName) { PrepareScene(sceneName); };
 }
@@ -74,7 +74,8 @@ void GameSession::KeepLastRun() {
     runKept_ = true;
     std::string text = recorder_.Text();
     director_->Keep(text);
-    lastRun_.Save(std::move(text));
+    // The store's keeper, asked each time: a store that stops saving part-way hands out another.
+    app_->store().LastRun().Save(std::move(text));
 }
 
 void GameSession::WriteRecording() {
@@ -91,7 +92,7 @@ int GameSession::Finish(int status, long long frames, double seconds) {
     recorder_.Close(*app_);
     if (recorder_.Recording() && !runKept_) KeepLastRun();
     WriteRecording();
-    lastRun_.Wait();
+    app_->store().LastRun().Wait();
     if (options_.reportFile.empty()) return status;
     std::string error;
     if (!RunReport::Write(RunReport::Build(*app_, frames, seconds), options_.reportFile, error)) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/InputRecorder.h"
-#include "app/LastRunFile.h"
 #include "app/ReplayDirector.h"
 #include "app/RunInputs.h"
 #include "app/RunOptions.h"
@@ -52,7 +51,6 @@ private:
     std::unique_ptr<Application> app_;
     InputRecorder recorder_;
     std::optional<InputRecorder::Start> nextRun_;
-    LastRunFile lastRun_;
     std::unique_ptr<ReplayDirector> director_;
     long long scenesBuilt_ = 0;
     long long followedScene_ = 0;

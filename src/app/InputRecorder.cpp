@@ -39,18 +39,41 @@ void InputRecorder::Begin(Application& app, const Start& start) {
     start_ = start;
     fixedPhase_ = app.time().FixedPhase();
     timeScale_ = app.time().TimeScale();
+    window_ = app.screenSize;
 }
 
 void InputRecorder::Observe(Application& app) {
     if (!recording_) return;
     if (frames_ > 0) TakeLastFrameTime(app);
-    const Input& input = app.input();
-    for (int key = 0; key < static_cast<int>(KeyCode::Count); ++key) {
-        if (input.GetKeyDown(static_cast<KeyCode>(key)))
-            Add(Seconds(clock_) + " key " + std::string(KeyCodeName(static_cast<KeyCode>(key))));
-    }
+    ObserveButtons(app);
     ObservePointer(app);
     ++frames_;
+}
+
+void InputRecorder::ObserveButtons(Application& app) {
+    const Input& input = app.input();
+    for (size_t i = 0; i < keysHeld_.size(); ++i) {
+        const KeyCode key = static_cast<KeyCode>(i);
+        const bool down = input.GetKeyDown(key);
+        if (keysHeld_[i] && (down || !input.GetKey(key))) {
+            AddHeld(*keysHeld_[i], "key", KeyCodeName(key));
+            keysHeld_[i].reset();
+        }
+        if (down) keysHeld_[i] = clock_;
+    }
+    for (size_t i = 0; i < padHeld_.size(); ++i) {
+        const PadButton button = static_cast<PadButton>(i);
+        const bool down = input.GetPadButtonDown(button);
+        if (padHeld_[i] && (down || !input.GetPadButton(button))) {
+            AddHeld(*padHeld_[i], "pad", PadButtonName(button));
+            padHeld_[i].reset();
+        }
+        if (down) padHeld_[i] = clock_;
+    }
+}
+
+void InputRecorder::AddHeld(double pressedAt, std::string_view kind, std::string_view name) {
+    Add(Seconds(pressedAt) + " " + std::string(kind) + " " + std::string(name) + " until " + Seconds(clock_));
 }
 
 void InputRecorder::ObservePointer(Application& app) {
@@ -90,6 +113,7 @@ std::string InputRecorder::Text() const {
     text += "scene " + start_.scene + "\n";
     text += std::string("intro ") + (start_.intro ? "play" : "skip") + "\n";
     text += "clock " + Seconds(fixedPhase_) + " " + Number(timeScale_) + "\n";
+    text += "window " + Point(window_) + "\n";
     text += "length " + std::to_string(frames_) + "\n";
     const bool even =
         std::all_of(steps_.begin(), steps_.end(), [&](float step) { return step == steps_.front(); });
@@ -105,5 +129,21 @@ std::string InputRecorder::Text() const {
             text += "\n";
         }
     }
-    return text + events_;
+    return text + events_ + StillHeld();
+}
+
+// Keys and buttons held as the run ends: let go on the frame after their press.
+std::string InputRecorder::StillHeld() const {
+    std::string lines;
+    for (size_t i = 0; i < keysHeld_.size(); ++i) {
+        if (keysHeld_[i])
+            lines +=
+                Seconds(*keysHeld_[i]) + " key " + std::string(KeyCodeName(static_cast<KeyCode>(i))) + "\n";
+    }
+    for (size_t i = 0; i < padHeld_.size(); ++i) {
+        if (padHeld_[i])
+            lines += Seconds(*padHeld_[i]) + " pad " + std::string(PadButtonName(static_cast<PadButton>(i))) +
+                     "\n";
+    }
+    return lines;
 }

@@ -149,10 +149,18 @@ std::string ParseKey(std::string_view rest, ScriptedEvent& event) {
     std::string_view name = TakeWord(rest);
     std::optional<KeyCode> key = ParseKeyCode(name);
     if (!key) return "expected a key name such as w, space or escape after 'key', got " + Got(name);
-    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
     event.kind = ScriptedEvent::Kind::Key;
     event.key = *key;
-    return {};
+    return ParsePressEnd(rest, event, false);
+}
+
+std::string ParsePad(std::string_view rest, ScriptedEvent& event) {
+    std::string_view name = TakeWord(rest);
+    std::optional<PadButton> button = ParsePadButton(name);
+    if (!button) return "expected a pad button such as south, start or up after 'pad', got " + Got(name);
+    event.kind = ScriptedEvent::Kind::Pad;
+    event.pad = *button;
+    return ParsePressEnd(rest, event, false);
 }
 
 std::string ParseTap(std::string_view rest, ScriptedEvent& event) {
@@ -167,6 +175,7 @@ std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
     std::string_view action = TakeWord(rest);
     if (action == "swipe") return ParseSwipe(rest, event);
     if (action == "key") return ParseKey(rest, event);
+    if (action == "pad") return ParsePad(rest, event);
     if (action == "tap") return ParseTap(rest, event);
     if (action == "click") {
         if (rest.empty()) return "expected the name of a UI object after 'click'";
@@ -180,7 +189,7 @@ std::string ParseAction(std::string_view rest, ScriptedEvent& event) {
         event.reportFile = std::string(rest);
         return {};
     }
-    return "expected swipe, key, tap, click or report after the time, got " + Got(action);
+    return "expected swipe, key, pad, tap, click or report after the time, got " + Got(action);
 }
 
 std::string ParseFrameTime(std::string_view rest, std::optional<float>& frameSeconds) {
@@ -259,10 +268,20 @@ std::string ParseClock(std::string_view rest, InputScript::Header& header) {
 
 bool IsHeaderWord(std::string_view word) {
     return word == "steps" || word == "version" || word == "seed" || word == "scene" || word == "intro" ||
-           word == "length" || word == "clock";
+           word == "length" || word == "clock" || word == "window";
 }
 
 // Reads one header line other than "dt"; what was expected when it does not fit.
+std::string ParseWindow(std::string_view rest, std::optional<Vec2>& window) {
+    Vec2 size{0.0f};
+    if (std::string expected = ParsePoint(rest, "window", "a window size", size); !expected.empty())
+        return expected;
+    if (size.x < 1.0f || size.y < 1.0f) return "expected a window of a pixel or more each way";
+    if (!rest.empty()) return "expected the end of the line, got " + Got(rest);
+    window = size;
+    return {};
+}
+
 std::string ParseHeaderLine(std::string_view word, std::string_view rest, InputScript::Header& header,
                             bool frameTimeNamed) {
     if (word == "steps") {
@@ -274,6 +293,7 @@ std::string ParseHeaderLine(std::string_view word, std::string_view rest, InputS
     if (word == "seed") return ParseSeed(rest, header.seed);
     if (word == "intro") return ParseIntro(rest, header.intro);
     if (word == "clock") return ParseClock(rest, header);
+    if (word == "window") return ParseWindow(rest, header.window);
     return ParseLength(rest, header.length);
 }
 

@@ -11,16 +11,19 @@
 // A list of scripted input events, read from text with one event a line:
 //   T swipe up|down|left|right [PIXELS] [from X Y] [until T2]
 //   T swipe DX DY [from X Y] [until T2]   (a drag by that many pixels, y up)
-//   T key NAME
+//   T key NAME [until T2]
+//   T pad up|down|left|right|south|east|west|north|start|back [until T2]   (a gamepad's button)
 //   T tap X Y [until T2]
 //   T click OBJECTNAME
 //   T report FILE          (a snapshot of the run report, as --report writes at exit)
 // T is in seconds since the start of the run; '#' starts a comment. A swipe presses at the
-// screen's centre, or at "from X Y"; a press is let go on the next frame, or at "until T2".
+// screen's centre, or at "from X Y"; a press (of the pointer, a key or a pad's button) is let go
+// on the next frame, or at "until T2".
 // Header lines, each before the first event, describe the run the script was made in:
 //   dt S                   the frame time it was made with
 //   steps S S ...          the frame times of its frames in turn, for a run on the real clock
-//   version V, seed N, scene NAME, intro play|skip, length FRAMES, clock PHASE SCALE
+//   version V, seed N, scene NAME, intro play|skip, length FRAMES, clock PHASE SCALE,
+//   window WIDTH HEIGHT
 // A recording (InputRecorder) carries them all.
 class InputScript {
 public:
@@ -38,6 +41,9 @@ public:
         // The clocks as the run's first frame found them: the fixed steps' phase and the time scale.
         std::optional<double> fixedPhase;
         std::optional<float> timeScale;
+        // The window the run was played in, in pixels: its taps land at the same place of the UI
+        // in another.
+        std::optional<Vec2> window;
     };
 
     static Result Parse(std::string_view text, const std::string& fileName);

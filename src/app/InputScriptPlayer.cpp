@@ -1,10 +1,12 @@
 #include "app/InputScriptPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/RunReport.h"
 #include "platform/system/Application.h"
 #include "platform/system/InputFile.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -49,8 +51,15 @@ void InputScriptPlayer::StartClocks(Application& app) {
 
 void InputScriptPlayer::FinishPendingPresses(Application& app, double seconds) {
     Input& input = app.input();
-    for (KeyCode key : pendingKeyReleases_) input.ReleaseKey(key);
-    pendingKeyReleases_.clear();
+    std::erase_if(heldButtons_, [&](const HeldButton& held) {
+        if (held.until && *held.until > seconds + kSameInstant) return false;
+        if (held.kind == ScriptedEvent::Kind::Key) {
+            input.ReleaseKey(held.key);
+        } else {
+            input.ReleasePadButton(held.pad);
+        }
+        return true;
+    });
     pointerBusy_ = pendingRelease_.has_value();
     if (pendingRelease_ && (!pendingRelease_->until || *pendingRelease_->until <= seconds + kSameInstant)) {
         input.SetPointerPosition(pendingRelease_->at);
@@ -60,9 +69,8 @@ void InputScriptPlayer::FinishPendingPresses(Application& app, double seconds) {
 }
 
 bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, double seconds) {
-    if (event.kind == ScriptedEvent::Kind::Key) {
-        app.input().PressKey(event.key);
-        pendingKeyReleases_.push_back(event.key);
+    if (event.kind == ScriptedEvent::Kind::Key || event.kind == ScriptedEvent::Kind::Pad) {
+        PressButton(app, event);
         return true;
     }
     if (event.kind == ScriptedEvent::Kind::Report) {
@@ -72,14 +80,38 @@ bool InputScriptPlayer::Start(Application& app, const ScriptedEvent& event, doub
     // The pointer does one press at a time: a release due this frame holds the next press back.
     if (pointerBusy_) return false;
     if (event.kind == ScriptedEvent::Kind::Swipe) {
-        const Vec2 from = event.from.value_or(app.screenSize * 0.5f);
+        // The drag keeps its pixels: a hop is read from a swipe's length in pixels.
+        const Vec2 from = event.from ? InThisWindow(app, *event.from) : app.screenSize * 0.5f;
         PressPointer(app, from, from + event.drag, event.until, seconds);
     } else if (event.kind == ScriptedEvent::Kind::Tap) {
-        PressPointer(app, event.point, event.point, event.until, seconds);
+        const Vec2 point = InThisWindow(app, event.point);
+        PressPointer(app, point, point, event.until, seconds);
     } else {
         Click(app, event);
     }
     return true;
+}
+
+// The UI fits its portrait layout inside the window about the window's centre, so a point of the
+// recording's window sits at the same place of the layout here once it is scaled about the centre.
+// Widgets held to the edges of a window of another shape move apart from that layout.
+Vec2 InputScriptPlayer::InThisWindow(const Application& app, const Vec2& point) const {
+    const std::optional<Vec2>& recorded = script_.RunHeader().window;
+    if (!recorded || *recorded == app.screenSize) return point;
+    const auto fit = [](const Vec2& window) {
+        return std::min(window.x / Canvas::kReferenceWidth, window.y / Canvas::kReferenceHeight);
+    };
+    return app.screenSize * 0.5f + (point - *recorded * 0.5f) * (fit(app.screenSize) / fit(*recorded));
+}
+
+// Held at least until the next frame, as a real key is between two frames.
+void InputScriptPlayer::PressButton(Application& app, const ScriptedEvent& event) {
+    if (event.kind == ScriptedEvent::Kind::Key) {
+        app.input().PressKey(event.key);
+    } else {
+        app.input().PressPadButton(event.pad);
+    }
+    heldButtons_.push_back(HeldButton{event.kind, event.key, event.pad, event.until});
 }
 
 void InputScriptPlayer::PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt,

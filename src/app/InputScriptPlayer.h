@@ -36,9 +36,19 @@ private:
         Vec2 at{0.0f};
         std::optional<double> until;
     };
+    // A key or a pad's button held until its release is due.
+    struct HeldButton {
+        ScriptedEvent::Kind kind = ScriptedEvent::Kind::Key;
+        KeyCode key = KeyCode::Space;
+        PadButton pad = PadButton::South;
+        std::optional<double> until;
+    };
 
     void StartClocks(Application& app);
     void FinishPendingPresses(Application& app, double seconds);
+    void PressButton(Application& app, const ScriptedEvent& event);
+    // Where a point of the recording's window lies in this one.
+    Vec2 InThisWindow(const Application& app, const Vec2& point) const;
     // False when the event has to wait for a frame with a free pointer.
     bool Start(Application& app, const ScriptedEvent& event, double seconds);
     void PressPointer(Application& app, const Vec2& at, const Vec2& releaseAt,
@@ -55,7 +65,7 @@ private:
     // A recording's own clock: the frames fed and the seconds they started at.
     long long frames_ = 0;
     double clock_ = 0.0;
-    std::vector<KeyCode> pendingKeyReleases_;
+    std::vector<HeldButton> heldButtons_;
     // The pointer was pressed or released this frame.
     bool pointerBusy_ = false;
 };

@@ -1,7 +1,6 @@
 #include "app/ReplayDirector.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "Version.h"
 #include "app/UiLocator.h"
@@ -24,15 +23,32 @@ bool SameFrameTime(float a, float b) {
 
 }  // namespace
 
-ReplayDirector::ReplayDirector(Application& app, std::optional<float> runFrameSeconds,
-                               std::string lastRunPath)
-    : app_(app), runFrameSeconds_(runFrameSeconds), lastRunPath_(std::move(lastRunPath)) {
-    std::error_code error;
-    lastRunOnDisk_ = !lastRunPath_.empty() && std::filesystem::is_regular_file(lastRunPath_, error);
+ReplayDirector::ReplayDirector(Application& app, std::optional<float> runFrameSeconds, LastRunStore& kept)
+    : app_(app), runFrameSeconds_(runFrameSeconds) {
+    TakeUp(kept);
+}
+
+// A text that is no recording of this game would only fail when watched, and the next run would
+// write over it: it moves aside at once, and the buttons stay hidden.
+void ReplayDirector::TakeUp(LastRunStore& kept) {
+    std::optional<std::string> text;
+    std::string failure;
+    if (kept.Read(text, failure) && !text) return;
+    if (text) {
+        const InputScript::Result read = InputScript::Parse(*text, "last run");
+        if (read.ok() && read.script.IsRecording()) {
+            lastRun_ = std::move(*text);
+            return;
+        }
+        failure = read.ok() ? "it is not a recorded run" : read.error;
+    }
+    notice_ =
+        "The last run in " + kept.Where() + " cannot be replayed (" + failure + ")" + kept.SetAside() + ".";
+    app_.log().Log(notice_);
 }
 
 bool ReplayDirector::HasLastRun() const {
-    return !lastRun_.empty() || lastRunOnDisk_;
+    return !lastRun_.empty();
 }
 
 std::string ReplayDirector::Refusal(const InputScript& script, std::optional<float> runFrameSeconds) {
@@ -47,8 +63,8 @@ std::string ReplayDirector::Refusal(const InputScript& script, std::optional<flo
 }
 
 std::string ReplayDirector::WatchLastRun() {
-    InputScript::Result read =
-        lastRun_.empty() ? InputScript::Load(lastRunPath_) : InputScript::Parse(lastRun_, lastRunPath_);
+    if (lastRun_.empty()) return "There is no last run to watch";
+    InputScript::Result read = InputScript::Parse(lastRun_, "the last run");
     if (!read.ok()) return "The last run could not be read";
     if (std::string refusal = Refusal(read.script, runFrameSeconds_); !refusal.empty()) return refusal;
     const std::string scene = read.script.RunHeader().scene;

@@ -6,6 +6,7 @@
 
 #include "app/InputScript.h"
 #include "app/InputScriptPlayer.h"
+#include "platform/store/LastRunStore.h"
 #include "platform/system/ReplayHost.h"
 
 class Application;
@@ -16,11 +17,16 @@ class Application;
 // out, when skipped, or when the replay itself leaves its scene.
 class ReplayDirector : public ReplayHost {
 public:
-    // `runFrameSeconds` is the fixed frame time the run was started with, if any.
-    ReplayDirector(Application& app, std::optional<float> runFrameSeconds, std::string lastRunPath);
+    // `runFrameSeconds` is the fixed frame time the run was started with, if any. An earlier
+    // launch's last run is read from `kept` once, here: only this session changes it after that,
+    // and keeps it in memory too. One the game cannot read is moved aside, and none is offered.
+    ReplayDirector(Application& app, std::optional<float> runFrameSeconds, LastRunStore& kept);
 
-    // The last run's recording, as kept on disk too.
+    // The last run's recording, as the store keeps it too.
     void Keep(std::string text) { lastRun_ = std::move(text); }
+    // What the player should hear of the last run kept, such as its being moved aside; empty when
+    // all is well.
+    const std::string& Notice() const { return notice_; }
     bool HasLastRun() const override;
     std::string WatchLastRun() override;
     bool Watching() const { return player_ != nullptr; }
@@ -37,6 +43,7 @@ public:
     static constexpr double kLingerSeconds = 3.0;
 
 private:
+    void TakeUp(LastRunStore& kept);
     void Begin();
     void End();
     bool SkipAsked();
@@ -48,11 +55,8 @@ private:
 
     Application& app_;
     std::optional<float> runFrameSeconds_;
-    std::string lastRunPath_;
-    // Whether an earlier launch left a last run on disk; looked up once, as only this session writes
-    // it after that, keeping it in lastRun_ too.
-    bool lastRunOnDisk_ = false;
     std::string lastRun_;
+    std::string notice_;
     std::unique_ptr<InputScriptPlayer> pending_;
     std::unique_ptr<InputScriptPlayer> player_;
     Saved saved_;

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadLine{"soon swipe up", "expected a time in seconds (0 or more) first, got 'soon'"},
         BadLine{"-1 swipe up", "expected a time in seconds (0 or more) first, got '-1'"},
-        BadLine{"1.0", "expected swipe, key, tap, click or report after the time, got nothing"},
-        BadLine{"1.0 jump", "expected swipe, key, tap, click or report after the time, got 'jump'"},
+        BadLine{"1.0", "expected swipe, key, pad, tap, click or report after the time, got nothing"},
+        BadLine{"1.0 jump", "expected swipe, key, pad, tap, click or report after the time, got 'jump'"},
         BadLine{"1.0 swipe", kDirections + "nothing"}, BadLine{"1.0 swipe north", kDirections + "'north'"},
         BadLine{"1.0 swipe up far", "expected a swipe length in pixels above 0, got 'far'"},
         BadLine{"1.0 swipe up 0", "expected a swipe length in pixels above 0, got '0'"},
@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"steps 0.02 fast", "the header line 'steps' comes before the first event"},
         BadLine{"1.0 key", "expected a key name such as w, space or escape after 'key', got nothing"},
         BadLine{"1.0 key hyper", "expected a key name such as w, space or escape after 'key', got 'hyper'"},
+        BadLine{"1.0 key w now", "expected 'until T' or the end of the line, got 'now'"},
+        BadLine{"1.0 key w until 0.5",
+                "expected the time the press is let go, not before its own, got '0.5'"},
+        BadLine{"1.0 pad select",
+                "expected a pad button such as south, start or up after 'pad', got 'select'"},
         BadLine{"1.0 tap 10", "expected the pixel Y after 'tap X', got nothing"},
         BadLine{"1.0 tap x 10", "expected the pixel X after 'tap', got 'x'"},
         BadLine{"1.0 tap 1e300 1e300",
@@ -191,6 +196,8 @@ public:
         if (input().GetButtonUp("Fire1")) seen.push_back({frame, "up", input().MousePosition()});
         if (input().GetKeyDown(KeyCode::W)) seen.push_back({frame, "W", {}});
         if (input().GetKey(KeyCode::W)) seen.push_back({frame, "W held", {}});
+        if (input().GetPadButtonDown(PadButton::South)) seen.push_back({frame, "South", {}});
+        if (input().GetPadButton(PadButton::South)) seen.push_back({frame, "South held", {}});
     }
 };
 
@@ -257,6 +264,17 @@ TEST_F(ScriptPlayback, EventsDueTogetherPlayInOrderOnePressAtATimeAndKeysGoDownF
     EXPECT_EQ(order, (std::vector<std::string>{at("down", 0), at("up", 1), at("down", 2), at("W", 2),
                                                at("W held", 2), at("up", 3)}));
     EXPECT_EQ(probe->seen[2].at, Vec2(30.0f, 40.0f));
+}
+
+// A recording says how long a key or a pad's button was held, as Shift is through a Shift+Tab.
+TEST_F(ScriptPlayback, KeysAndPadButtonsAreHeldUntilTheirReleaseIsDue) {
+    Play("0.1 key w until 0.15\n0.1 pad south until 0.1\n0.3 pad south\n", 30);
+    std::vector<std::string> order;
+    const long long first = probe->seen.at(0).frame;
+    for (const InputProbe::Seen& seen : probe->seen)
+        order.push_back(seen.what + "@" + std::to_string(seen.frame - first));
+    EXPECT_EQ(order, (std::vector<std::string>{"W@0", "W held@0", "South@0", "South held@0", "W held@1",
+                                               "W held@2", "South@12", "South held@12"}));
 }
 
 TEST_F(ScriptPlayback, ClickPressesTheNamedButton) {

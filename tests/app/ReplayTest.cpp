@@ -9,8 +9,8 @@
 
 #include "Version.h"
 #include "app/GameLauncher.h"
-#include "app/LastRunFile.h"
 #include "frontend/StoreKeys.h"
+#include "platform/store/LastRunFile.h"
 #include "platform/system/Application.h"
 #include "support/TestApp.h"
 
@@ -92,6 +92,43 @@ TEST_F(Replays, ARunOnAnUnevenClockReplaysFrameByFrame) {
     EXPECT_EQ(Read(Report("second")), first);
     const std::string again = Text(folder / "first.txt");
     EXPECT_NE(again.find("steps 0.025 0.0125 0.0125 0.025"), std::string::npos) << again.substr(0, 400);
+}
+
+// A pad's Start pauses and a held Shift turns Tab back round the pause panel: the recording keeps
+// both, so the replay pauses on the same frame and ends on the same focus.
+TEST_F(Replays, APadsButtonsAndHeldKeysReplayAsTheyWerePlayed) {
+    Write(folder / "play.txt", "0.5 pad start\n0.8 key tab\n0.9 key shift until 1.2\n1.0 key tab\n");
+    ASSERT_EQ(Launch({"--scene", "Game", "--skip-intro", "--seed", "3", "--frames", "90", "--data-dir",
+                      Data("played"), "--input", (folder / "play.txt").string(), "--record",
+                      recording.string(), "--report", Report("played")}),
+              0);
+    const std::string recorded = Text(recording);
+    EXPECT_NE(recorded.find(" pad start until "), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(" key shift until 1.2"), std::string::npos) << recorded;
+    ASSERT_EQ(Launch({"--frames", "90", "--data-dir", Data("replayed"), "--input", recording.string(),
+                      "--report", Report("replayed")}),
+              0);
+    const nlohmann::json played = Read(Report("played"));
+    EXPECT_EQ(played["timeScale"], 0.0);
+    EXPECT_EQ(Read(Report("replayed")), played);
+}
+
+// The recording names its window, so a tap on the pause button in 540x960 lands on it in 270x480.
+TEST_F(Replays, ATapReplaysAtTheSamePlaceInAWindowOfAnotherSize) {
+    Write(folder / "play.txt", "0.5 tap 495 915\n");
+    ASSERT_EQ(Launch({"--scene", "Game", "--skip-intro", "--seed", "3", "--frames", "60", "--data-dir",
+                      Data("played"), "--input", (folder / "play.txt").string(), "--record",
+                      recording.string(), "--report", Report("played")}),
+              0);
+    EXPECT_NE(Text(recording).find("\nwindow 540 960\n"), std::string::npos) << Text(recording);
+    ASSERT_EQ(Launch({"--window", "270x480", "--frames", "60", "--data-dir", Data("small"), "--input",
+                      recording.string(), "--report", Report("small")}),
+              0);
+    const nlohmann::json played = Read(Report("played"));
+    const nlohmann::json small = Read(Report("small"));
+    ASSERT_EQ(played["panels"]["PanelPause"], true);
+    EXPECT_EQ(small["panels"], played["panels"]);
+    EXPECT_EQ(small["timeScale"], played["timeScale"]);
 }
 
 // A recording that would drift is refused on the command line with the usage errors' status.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/Saturating.h"
+#include "platform/store/BrowserLastRun.h"
 #include "platform/store/BrowserRunHistory.h"
 #include "platform/system/InputFile.h"
 
@@ -127,13 +128,16 @@ bool BrowserStore::Open(DebugLog& log) {
     }
     state_ = State::Saving;
     SetAsideUnreadableValues();
-    OpenHistory(true);
+    OpenRuns(true);
     return true;
 }
 
-void BrowserStore::OpenHistory(bool writable) {
+void BrowserStore::OpenRuns(bool writable) {
     history_ = BrowserRunHistory::Open(browser_, writable, problem_,
                                        [this](const std::string& line) { Tell(line); });
+    lastRun_ = std::make_unique<BrowserLastRun>(browser_, writable, [this](const std::string& line) {
+        if (log_ != nullptr) log_->Log(line);
+    });
 }
 
 bool BrowserStore::KeepInMemory(bool readable, const std::string& reason) {
@@ -149,9 +153,10 @@ bool BrowserStore::KeepInMemory(bool readable, const std::string& reason) {
     Tell("Progress is not being saved to '" + path_ + "': " + reason + "; " + kept + ".");
     SetAsideUnreadableValues();
     if (readable) {
-        OpenHistory(false);
+        OpenRuns(false);
     } else {
         history_ = std::make_unique<MemoryRunHistory>(std::vector<RunRecord>{}, problem_);
+        lastRun_ = std::make_unique<MemoryLastRun>();
     }
     return false;
 }

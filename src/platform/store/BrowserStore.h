@@ -53,7 +53,8 @@ private:
 
     static std::optional<StoredValue> Parse(const std::string& text);
     bool KeepInMemory(bool readable, const std::string& reason);
-    void OpenHistory(bool writable);
+    // The finished runs and the last one's recording, beside the values.
+    void OpenRuns(bool writable);
     int CopyIntoMemory();
     void SetAsideUnreadableValues();
     std::string SetAside(const std::string& item, const std::string& value, const std::string& timestamp);

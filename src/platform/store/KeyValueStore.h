@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/LastRunStore.h"
+#include "platform/store/MemoryLastRun.h"
 #include "platform/store/RunHistory.h"
 
 class DebugLog;
@@ -57,6 +59,8 @@ public:
     // The finished runs, kept beside the values in the same storage and by the same rules.
     RunHistory& History() { return *history_; }
     const RunHistory& History() const { return *history_; }
+    // Where the last run's recording is kept between launches, beside the values.
+    LastRunStore& LastRun() { return *lastRun_; }
 
     State state() const { return state_; }
     static const char* StateName(State state);
@@ -68,6 +72,8 @@ public:
     // The lines of the last opening that the player should see in every run: progress not being
     // saved, damaged storage moved aside, a value that could not be read.
     const std::vector<std::string>& Notices() const { return notices_; }
+    // The time now, as the names of values set aside carry it: 20260101T120000Z.
+    static std::string UtcTimestamp();
 
 protected:
     // The banked key's value is carried first out of storage that cannot be used, and the store's
@@ -84,8 +90,6 @@ protected:
     // The reading rules every backend keeps: a stored value with the amounts kept for it added.
     static int AsInt(const StoredValue& stored, long long kept, int defaultValue);
     static float AsFloat(const StoredValue& stored, long long kept, float defaultValue);
-    // The time now, as the names of values set aside carry it: 20260101T120000Z.
-    static std::string UtcTimestamp();
 
     // What each backend does for AddInt and RetryPending. AddOnce adds amount in one write, whole
     // or not at all, and leaves total empty, writing nothing, when the value there is not a number;
@@ -119,4 +123,6 @@ protected:
     DebugLog* log_ = nullptr;
     // Each backend opens its own with the storage; until then the runs live in memory.
     std::unique_ptr<RunHistory> history_ = std::make_unique<MemoryRunHistory>();
+    // Each backend that saves keeps it in its own storage; otherwise it lasts the session.
+    std::unique_ptr<LastRunStore> lastRun_ = std::make_unique<MemoryLastRun>();
 };

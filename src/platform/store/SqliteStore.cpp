@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/store/DirectoryLock.h"
+#include "platform/store/LastRunFile.h"
 #include "platform/store/SqliteRunHistory.h"
 #include "platform/system/InputFile.h"
 #include "platform/system/RegularFile.h"
@@ -107,16 +108,18 @@ bool SqliteStore::Open(const std::string& directory, DebugLog& log) {
     path_ = directory.empty() ? std::string() : (fs::path(directory) / kFileName).string();
     const bool opened = OpenFile(directory);
     TakeUpRecords();
-    OpenHistory();
+    OpenRuns();
     return opened;
 }
 
-void SqliteStore::OpenHistory() {
+void SqliteStore::OpenRuns() {
     if (TakesWrites()) {
         history_ =
             SqliteRunHistory::Open(path_, movedAside_, [this](const std::string& line) { Tell(line); });
+        lastRun_ = std::make_unique<LastRunFile>(LastRunFile::BesideStore(path_));
     } else {
         history_ = SqliteRunHistory::ReadOnly(state_ == State::ReadOnly ? path_ : std::string(), problem_);
+        lastRun_ = std::make_unique<MemoryLastRun>();
     }
 }
 

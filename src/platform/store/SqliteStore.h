@@ -73,7 +73,8 @@ private:
     void DescribeKept() override;
     bool AddKept(const PendingAdds::Entry& entry, std::string& failure);
     void TakeUpRecords();
-    void OpenHistory();
+    // The finished runs and the last one's recording, kept as the values are.
+    void OpenRuns();
 
     StoredValue Read(const std::string& key) const;
     bool Write(const std::string& key, const char* kind, const std::function<void(sqlite3_stmt*)>& bindValue);

@@ -25,7 +25,11 @@ class Canvas : public Component {
 public:
     enum class ScaleMode { FitInside, MatchWidthOrHeight };
 
-    Vec2 referenceResolution{1080.0f, 1920.0f};
+    // Every canvas of the game keeps this portrait layout, fitted inside the window.
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
+
+    Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
     ScaleMode scaleMode = ScaleMode::FitInside;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
