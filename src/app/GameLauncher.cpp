@@ -247,15 +247,18 @@ int RefuseWindow(GameSession& session) {
 int GameLauncher::Main(int argc, char** argv, const WindowedFrontEnd& windowed) {
     // Under a file-size limit a write past it then fails like one to a full disk, which the store
     // and the report handle, instead of ending the game with the signal.
+    StartupTimeline startup;
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed);
+    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed, std::move(startup));
 }
 
 int GameLauncher::Run(const std::string& program, const std::vector<std::string>& arguments,
-                      const WindowedFrontEnd& windowed) {
+                      const WindowedFrontEnd& windowed, StartupTimeline startup) {
     RunOptions options;
     if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
+    if (options.stats || options.bench) startup.SwitchOn();
+    startup.Mark("options");
     RunInputs inputs;
     std::shared_ptr<const Tuning> tuning;
     std::shared_ptr<const LabLayout> lab;
@@ -265,18 +268,23 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     if (!ReadTuning(program, options, tuning) || !ReadLab(program, options, tuning, lab) ||
         !ReadStory(program, options, lab.get(), story) || !ReadHistory(program, options, history))
         return kRunFailed;
+    startup.Mark("content files");
 
     auto session = std::make_unique<GameSession>(program, options, std::move(inputs),
                                                  MakeApplication(program, options, std::move(history)));
+    startup.Mark("store and settings");
     // A window shows the title while the rest of the sounds are made; a headless run makes them
     // all first, as it has nothing to show meanwhile.
     const std::shared_ptr<const SoundBank> sounds =
         options.headless ? SoundBank::Build() : SoundBank::Start();
+    startup.Mark("sound bank started");
     SceneRegistry::RegisterAll(session->app(), sounds, lab, story, tuning);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
     }
+    startup.Mark("scene built");
+    session->startup() = std::move(startup);
     if (options.headless) return RunHeadless(*session);
     if (!windowed) return RefuseWindow(*session);
     const int status = windowed(std::move(session));
