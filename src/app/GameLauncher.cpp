@@ -237,6 +237,15 @@ int RunHeadless(GameSession& session) {
     return session.Finish(0, runner.Frames(), runner.Seconds());
 }
 
+// A window shows the title while the sounds are made, or read back from where an earlier launch
+// kept them beside the settings; a headless run makes them all first, as it has nothing to show
+// meanwhile.
+std::shared_ptr<const SoundBank> StartSounds(Application& app, const RunOptions& options) {
+    if (options.headless) return SoundBank::Build();
+    const std::string dataFolder = app.store().DataFolder();
+    return SoundBank::Start(dataFolder.empty() ? std::string() : ClipCache::FolderIn(dataFolder));
+}
+
 int RefuseWindow(GameSession& session) {
     std::fprintf(stderr, "fogstep: this build has no window; run it with --headless\n");
     return session.Finish(kRunFailed, 0, 0.0);
@@ -273,10 +282,7 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     auto session = std::make_unique<GameSession>(program, options, std::move(inputs),
                                                  MakeApplication(program, options, std::move(history)));
     startup.Mark("store and settings");
-    // A window shows the title while the rest of the sounds are made; a headless run makes them
-    // all first, as it has nothing to show meanwhile.
-    const std::shared_ptr<const SoundBank> sounds =
-        options.headless ? SoundBank::Build() : SoundBank::Start();
+    const std::shared_ptr<const SoundBank> sounds = StartSounds(session->app(), options);
     startup.Mark("sound bank started");
     SceneRegistry::RegisterAll(session->app(), sounds, lab, story, tuning);
     if (!LoadFirstScene(session->app(), options.scene)) {
