@@ -119,7 +119,7 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
                        : fixedStep ? *settings_.fixedFrameSeconds
                                    : static_cast<float>(frames == 0 ? 0.0 : realFrame));
         }
-        if (frames == 0) MarkStartup("first frame's update");
+        if (frames == 0) MarkStartup("scene started");
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         Present();

@@ -158,7 +158,7 @@ TEST(WindowSmoke, TheBenchPrintsTheFrameSplitAndTheReferenceRatios) {
         size_t from = 0;
         for (const char* part :
              {"options", "content files", "store and settings", "sound bank started", "scene built",
-              "window and GL context", "shaders and font", "first frame drawn"}) {
+              "window and GL context", "shaders and font", "picture shown"}) {
             from = startup.find(std::string(", ") + part + " ", from);
             EXPECT_NE(from, std::string::npos) << part;
         }

@@ -34,7 +34,7 @@ public:
     std::string Summary() const;
 
     // The name of the part a front end notes once its first frame is on the screen.
-    static constexpr const char* kFirstFrame = "first frame drawn";
+    static constexpr const char* kFirstFrame = "picture shown";
 
 private:
     struct Noted {
