@@ -254,9 +254,9 @@ int RefuseWindow(GameSession& session) {
 }  // namespace
 
 int GameLauncher::Main(int argc, char** argv, const WindowedFrontEnd& windowed) {
+    StartupTimeline startup;
     // Under a file-size limit a write past it then fails like one to a full disk, which the store
     // and the report handle, instead of ending the game with the signal.
-    StartupTimeline startup;
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed, std::move(startup));
