@@ -3,9 +3,11 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -113,6 +115,19 @@ std::optional<AudioClip> ClipCache::Read(const std::string& name, int sampleRate
         return std::nullopt;
     if (Checksum(clip.samples) != header.checksum) return std::nullopt;
     return clip;
+}
+
+void ClipCache::KeepOnly(const std::vector<std::string>& names, int sampleRate) const {
+    std::set<std::string> kept;
+    for (const std::string& name : names) kept.insert(fs::path(PathOf(name, sampleRate)).filename().string());
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string file = entry->path().filename().string();
+        const bool ours =
+            entry->path().extension() == ".pcm" || file.find(".pcm.partial-") != std::string::npos;
+        std::error_code ignored;
+        if (ours && !kept.count(file) && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+    }
 }
 
 void ClipCache::Write(const AudioClip& clip) const {

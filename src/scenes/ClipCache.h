@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -22,6 +23,11 @@ public:
     std::optional<AudioClip> Read(const std::string& name, int sampleRate) const;
     // Keeps the clip; a cache that cannot be written simply keeps nothing.
     void Write(const AudioClip& clip) const;
+
+    // Removes the clip files and unfinished writes in the folder that are none of these clips' files,
+    // such as those an earlier version made, so the cache never grows past one set of clips. Files of
+    // other kinds are left alone.
+    void KeepOnly(const std::vector<std::string>& names, int sampleRate) const;
 
     // The file a clip of that name and rate is kept in.
     std::string PathOf(std::string_view name, int sampleRate) const;

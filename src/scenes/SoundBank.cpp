@@ -125,6 +125,12 @@ void SoundBank::MakeInBackground(int lane) {
     }
 }
 
+void SoundBank::ForgetOtherClips() const {
+    std::vector<std::string> names;
+    for (const std::unique_ptr<Entry>& entry : entries_) names.push_back(entry->name);
+    cache_->KeepOnly(names, static_cast<int>(SynthBuffer::kSampleRate));
+}
+
 AudioClip SoundBank::MakeOrRead(Entry& entry) const {
     constexpr int kSampleRate = static_cast<int>(SynthBuffer::kSampleRate);
     if (cache_) {
@@ -146,6 +152,7 @@ const SoundBank::Clip& SoundBank::Made(Entry& entry, bool byWorker) const {
         entry.milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         entry.ready = true;
+        if (++made_ == entries_.size() && cache_) ForgetOtherClips();
     });
     return entry.clip;
 }

@@ -85,11 +85,14 @@ private:
     // Makes the entry's clip unless it is made, or waits while another thread makes it.
     const Clip& Made(Entry& entry, bool byWorker = false) const;
     AudioClip MakeOrRead(Entry& entry) const;
+    // Once every clip is there: the cache keeps this bank's clips and no others.
+    void ForgetOtherClips() const;
     void MakeInBackground(int lane);
     std::vector<Clip> StartingWith(std::string_view stem) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::optional<ClipCache> cache_;
+    mutable std::atomic<size_t> made_{0};
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> workers_;
 };

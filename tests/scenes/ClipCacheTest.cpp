@@ -63,6 +63,22 @@ TEST_F(ClipCacheTest, AClipReadBackIsTheOneSynthesizedAndEveryFileIsWhole) {
               std::string::npos);
 }
 
+// What an earlier version kept, or a write that never finished, goes once the bank has its clips.
+TEST_F(ClipCacheTest, ClipFilesOfNoneOfTheBanksClipsAreRemovedAndOtherFilesKept) {
+    fs::create_directories(folder_);
+    const fs::path folder(folder_);
+    for (const char* file : {"0123456789abcdef.pcm", "0123456789abcdef.pcm.partial-12-0", "notes.txt"})
+        std::ofstream(folder / file) << "kept by someone";
+    fs::create_directory(folder / "old.pcm");
+
+    SoundBank::Start(folder_)->Clips();
+    EXPECT_FALSE(fs::exists(folder / "0123456789abcdef.pcm"));
+    EXPECT_FALSE(fs::exists(folder / "0123456789abcdef.pcm.partial-12-0"));
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    EXPECT_TRUE(fs::is_directory(folder / "old.pcm"));
+    EXPECT_EQ(Files().size(), made_->Clips().size() + 2);
+}
+
 TEST_F(ClipCacheTest, AClipOfAnotherRateOrNameIsKeptInAnotherFile) {
     EXPECT_NE(cache_.PathOf("walk1", kSampleRate), cache_.PathOf("walk1", 48000));
     EXPECT_NE(cache_.PathOf("walk1", kSampleRate), cache_.PathOf("walk2", kSampleRate));
