@@ -1,6 +1,5 @@
 // The desktop program: the game in an SDL window, or headless with --headless.
 
-#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -29,9 +28,9 @@ DesktopSettings DesktopSettingsFor(const RunOptions& options) {
     return settings;
 }
 
-int RunInWindow(std::unique_ptr<GameSession> session, std::chrono::steady_clock::time_point launched) {
+int RunInWindow(std::unique_ptr<GameSession> session) {
     DesktopSettings settings = DesktopSettingsFor(session->options());
-    settings.launched = launched;
+    settings.startup = &session->startup();
     const DesktopRunner::Outcome outcome = DesktopRunner::Run(
         session->app(), settings, [&](Application&, double seconds) { return session->FeedInputs(seconds); });
     return session->Finish(outcome.exitStatus, outcome.frames, outcome.seconds);
@@ -40,8 +39,5 @@ int RunInWindow(std::unique_ptr<GameSession> session, std::chrono::steady_clock:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
-    return GameLauncher::Main(argc, argv, [launched](std::unique_ptr<GameSession> session) {
-        return RunInWindow(std::move(session), launched);
-    });
+    return GameLauncher::Main(argc, argv, RunInWindow);
 }

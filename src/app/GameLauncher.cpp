@@ -237,6 +237,15 @@ int RunHeadless(GameSession& session) {
     return session.Finish(0, runner.Frames(), runner.Seconds());
 }
 
+// A window shows the title while the sounds are made, or read back from where an earlier launch
+// kept them beside the settings; a headless run makes them all first, as it has nothing to show
+// meanwhile.
+std::shared_ptr<const SoundBank> StartSounds(Application& app, const RunOptions& options) {
+    if (options.headless) return SoundBank::Build();
+    const std::string dataFolder = app.store().DataFolder();
+    return SoundBank::Start(dataFolder.empty() ? std::string() : ClipCache::FolderIn(dataFolder));
+}
+
 int RefuseWindow(GameSession& session) {
     std::fprintf(stderr, "fogstep: this build has no window; run it with --headless\n");
     return session.Finish(kRunFailed, 0, 0.0);
@@ -245,17 +254,20 @@ int RefuseWindow(GameSession& session) {
 }  // namespace
 
 int GameLauncher::Main(int argc, char** argv, const WindowedFrontEnd& windowed) {
+    StartupTimeline startup;
     // Under a file-size limit a write past it then fails like one to a full disk, which the store
     // and the report handle, instead of ending the game with the signal.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed);
+    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed, std::move(startup));
 }
 
 int GameLauncher::Run(const std::string& program, const std::vector<std::string>& arguments,
-                      const WindowedFrontEnd& windowed) {
+                      const WindowedFrontEnd& windowed, StartupTimeline startup) {
     RunOptions options;
     if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
+    if (options.stats || options.bench) startup.SwitchOn();
+    startup.Mark("options");
     RunInputs inputs;
     std::shared_ptr<const Tuning> tuning;
     std::shared_ptr<const LabLayout> lab;
@@ -265,18 +277,20 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     if (!ReadTuning(program, options, tuning) || !ReadLab(program, options, tuning, lab) ||
         !ReadStory(program, options, lab.get(), story) || !ReadHistory(program, options, history))
         return kRunFailed;
+    startup.Mark("content files");
 
     auto session = std::make_unique<GameSession>(program, options, std::move(inputs),
                                                  MakeApplication(program, options, std::move(history)));
-    // A window shows the title while the rest of the sounds are made; a headless run makes them
-    // all first, as it has nothing to show meanwhile.
-    const std::shared_ptr<const SoundBank> sounds =
-        options.headless ? SoundBank::Build() : SoundBank::Start();
+    startup.Mark("store and settings");
+    const std::shared_ptr<const SoundBank> sounds = StartSounds(session->app(), options);
+    startup.Mark("sound bank started");
     SceneRegistry::RegisterAll(session->app(), sounds, lab, story, tuning);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));
         return CommandLine::kUsageStatus;
     }
+    startup.Mark("scene built");
+    session->startup() = std::move(startup);
     if (options.headless) return RunHeadless(*session);
     if (!windowed) return RefuseWindow(*session);
     const int status = windowed(std::move(session));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/StartupTimeline.h"
+
 class GameSession;
 
 // Starts the game from its command line: reads the options and the content they name, makes the
@@ -19,8 +21,9 @@ public:
 
     static int Main(int argc, char** argv, const WindowedFrontEnd& windowed);
     // Without a front end, only --headless runs play: the program has no window.
+    // startup: the timeline from main, which the run notes its start-up parts on.
     static int Run(const std::string& program, const std::vector<std::string>& arguments,
-                   const WindowedFrontEnd& windowed = {});
+                   const WindowedFrontEnd& windowed = {}, StartupTimeline startup = StartupTimeline());
 
     static constexpr int kDefaultHeadlessSeconds = 10;
 };

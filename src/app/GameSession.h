@@ -8,6 +8,7 @@
 #include "app/ReplayDirector.h"
 #include "app/RunInputs.h"
 #include "app/RunOptions.h"
+#include "platform/system/StartupTimeline.h"
 
 class Application;
 
@@ -24,6 +25,8 @@ public:
     Application& app() { return *app_; }
     const RunOptions& options() const { return options_; }
     const std::string& program() const { return program_; }
+    // Where the time to the first frame goes; noted only for --stats and --bench.
+    StartupTimeline& startup() { return startup_; }
 
     // What plays in place of a person, before the frame that starts `seconds` into the run, and
     // what the game's run records of it. The frame time that frame must step when a replay names
@@ -52,6 +55,7 @@ private:
     InputRecorder recorder_;
     std::optional<InputRecorder::Start> nextRun_;
     std::unique_ptr<ReplayDirector> director_;
+    StartupTimeline startup_;
     long long scenesBuilt_ = 0;
     long long followedScene_ = 0;
     bool runKept_ = false;

@@ -53,6 +53,7 @@ bool DesktopRunner::Open(std::string& error) {
         return false;
     }
     sdl_.started = true;
+    MarkStartup("SDL started");
     // Without a display SDL falls back to drawing off screen, where nobody would see the game.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* requested = std::getenv("SDL_VIDEODRIVER");
@@ -61,15 +62,19 @@ bool DesktopRunner::Open(std::string& error) {
         return false;
     }
     if (!window_->Open("Fogstep", settings_.windowWidth, settings_.windowHeight, error)) return false;
+    MarkStartup("window and GL context");
     std::string fontWarning;
     const FramePainter::Measures measures{settings_.stats || settings_.bench, settings_.stageFinish,
                                           settings_.bench && settings_.benchReference};
     if (!painter_.Initialize(settings_.fontFile, error, fontWarning, measures)) return false;
     if (!fontWarning.empty()) std::fprintf(stderr, "fogstep: %s\n", fontWarning.c_str());
+    MarkStartup("shaders and font");
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
+    MarkStartup("sound device");
     if (!input_->StartGamepads())
         app_.log().Log(std::string("No gamepads (") + SDL_GetError() + "): keys, mouse and touch only.");
+    MarkStartup("gamepads");
     return true;
 }
 
@@ -114,10 +119,11 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
                        : fixedStep ? *settings_.fixedFrameSeconds
                                    : static_cast<float>(frames == 0 ? 0.0 : realFrame));
         }
+        if (frames == 0) MarkStartup("scene started");
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         Present();
-        if (frames == 0) firstFrameShown_ = Clock::now();
+        if (frames == 0) FirstFrameShown();
         if (withReferences) {
             gameFrame = std::chrono::duration<double>(Clock::now() - frameStart).count();
             if (frames > 0) {
@@ -169,11 +175,31 @@ void DesktopRunner::DrawReferences() {
           [&] { flatTriangles_ = painter_.PaintFlatReference(width, height); });
 }
 
+void DesktopRunner::MarkStartup(const char* part) {
+    if (settings_.startup) settings_.startup->Mark(part);
+}
+
+void DesktopRunner::FirstFrameShown() {
+    MarkStartup(StartupTimeline::kFirstFrame);
+    if (!settings_.stats || !settings_.startup) return;
+    const std::optional<double> ms = settings_.startup->MillisecondsTo(StartupTimeline::kFirstFrame);
+    if (!ms) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "first frame %.0f ms after start", *ms);
+    std::string lines = line;
+    for (const StartupTimeline::Part& part : settings_.startup->Parts()) {
+        std::snprintf(line, sizeof line, "\n  %s %.0f", part.name, part.milliseconds);
+        lines += line;
+    }
+    painter_.ShowStartup(std::move(lines));
+}
+
 void DesktopRunner::PrintFirstFrame() const {
-    if (!firstFrameShown_) return;
-    const double ms =
-        std::chrono::duration<double, std::milli>(*firstFrameShown_ - settings_.launched).count();
-    std::printf("first frame shown %.0f ms after the program started\n", ms);
+    if (!settings_.startup) return;
+    const std::optional<double> ms = settings_.startup->MillisecondsTo(StartupTimeline::kFirstFrame);
+    if (!ms) return;
+    std::printf("start-up: %s\n", settings_.startup->Summary().c_str());
+    std::printf("first frame shown %.0f ms after the program started\n", *ms);
 }
 
 bool DesktopRunner::LimitReached(long long frames, double seconds) const {

@@ -48,6 +48,8 @@ private:
     void SaveScreenshot(const std::string& path);
     void WaitForNextFrame(Clock::time_point frameStart);
     bool LimitReached(long long frames, double seconds) const;
+    void MarkStartup(const char* part);
+    void FirstFrameShown();
     void PrintFirstFrame() const;
 
     // Shuts SDL down after every member that holds GL or SDL objects is gone.
@@ -72,5 +74,4 @@ private:
     bool screenshotTaken_ = false;
     bool screenshotRequested_ = false;
     bool failed_ = false;
-    std::optional<Clock::time_point> firstFrameShown_;
 };

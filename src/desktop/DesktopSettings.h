@@ -1,8 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
+
+#include "platform/system/StartupTimeline.h"
 
 // What the windowed run is asked to do: window size and font, frame pacing, when to stop, and
 // the screenshot to take.
@@ -22,8 +23,8 @@ struct DesktopSettings {
     // With bench: the clear-only and flat-triangle references after each frame.
     bool benchReference = false;
     bool stageFinish = false;
-    // When the program started: the statistics tell how long after it the first frame showed.
-    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+    // The start-up's parts so far, which the runner carries on to its first frame; none: not noted.
+    StartupTimeline* startup = nullptr;
 
     std::string screenshotFile;
     std::optional<double> screenshotAt;

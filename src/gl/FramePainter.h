@@ -48,6 +48,8 @@ public:
     const RenderStats& Stats() const { return stats_; }
     StageClock& Clock() { return clock_; }
     const StageClock& Clock() const { return clock_; }
+    // Lines the statistics overlay shows under the frame's, such as where the start-up went.
+    void ShowStartup(std::string lines) { statsOverlay_.SetStartup(std::move(lines)); }
 
 private:
     std::unique_ptr<SceneRenderer> sceneRenderer_;

@@ -53,11 +53,3 @@ void RenderTarget::Bind(int windowWidth, int windowHeight) const {
         glViewport(0, 0, windowWidth, windowHeight);
     }
 }
-
-void RenderTarget::CopyToWindow(int windowWidth, int windowHeight) const {
-    if (!framebuffer_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}

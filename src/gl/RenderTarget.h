@@ -17,8 +17,6 @@ public:
     bool Configure(int width, int height, bool offscreen);
     // Binds the off-screen buffers, or the window, with the viewport set to the picture's size.
     void Bind(int windowWidth, int windowHeight) const;
-    // Stretches the picture onto the window's framebuffer with a linear filter.
-    void CopyToWindow(int windowWidth, int windowHeight) const;
 
     GLuint ColorTexture() const { return color_; }
     int Width() const { return width_; }

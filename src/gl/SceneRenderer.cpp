@@ -262,7 +262,7 @@ bool SceneRenderer::Initialize(std::string& error) {
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
     glGenVertexArrays(1, &emptyVertexArray_);
     if (!particles_.Initialize(error)) return false;
-    if (!edgeSmoothing_.Initialize(error)) return false;
+    if (!edgeSmoothing_.Initialize(error) || !stretch_.Initialize(error)) return false;
     meshes_ = std::make_unique<MeshLibrary>();
     return true;
 }
@@ -296,7 +296,7 @@ void SceneRenderer::Render(Scene& scene, int width, int height, const QualityPro
     if (quality.smoothEdges) {
         edgeSmoothing_.Draw(target_.ColorTexture(), target_.Width(), target_.Height(), width, height);
     } else {
-        target_.CopyToWindow(width, height);
+        stretch_.Draw(target_.ColorTexture(), width, height);
     }
 }
 

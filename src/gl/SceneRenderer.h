@@ -9,6 +9,7 @@
 #include "gl/MeshBatches.h"
 #include "gl/MeshLibrary.h"
 #include "gl/ParticleRenderer.h"
+#include "gl/PictureStretch.h"
 #include "gl/QualityProfile.h"
 #include "gl/RenderStats.h"
 #include "gl/RenderTarget.h"
@@ -81,6 +82,7 @@ private:
     ShadowMap shadowMap_;
     RenderTarget target_;
     EdgeSmoothing edgeSmoothing_;
+    PictureStretch stretch_;
     std::vector<MeshBatches::Instance> run_;
     StageClock* clock_ = nullptr;
     Mat4 lastViewProjection_{1.0f};

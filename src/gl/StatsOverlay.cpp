@@ -1,5 +1,6 @@
 #include "gl/StatsOverlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gl/UiRenderer.h"
@@ -38,6 +39,16 @@ void StatsOverlay::Draw(UiRenderer& ui, int screenHeight, const FrameSplit& spli
                   ms(FrameStage::Shadow), ms(FrameStage::Opaque), ms(FrameStage::Translucent),
                   ms(FrameStage::Stretch), ms(FrameStage::Ui), ms(FrameStage::Present));
     const float top = static_cast<float>(screenHeight) - 8.0f;
-    ui.AddScreenBox({8.0f, top - 166.0f}, {272.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f}, 8.0f);
+    constexpr float kFrameBoxHeight = 166.0f;
+    ui.AddScreenBox({8.0f, top - kFrameBoxHeight}, {272.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f}, 8.0f);
     ui.AddScreenText(text, {16.0f, top - 6.0f}, 16, Color{0.85f, 1.0f, 0.85f, 1.0f});
+    if (!startup_.empty()) DrawStartup(ui, top - kFrameBoxHeight - 8.0f);
+}
+
+void StatsOverlay::DrawStartup(UiRenderer& ui, float top) const {
+    constexpr float kLineHeight = 13.0f;
+    const auto lines = static_cast<float>(std::count(startup_.begin(), startup_.end(), '\n') + 1);
+    ui.AddScreenBox({8.0f, top - lines * kLineHeight - 14.0f}, {272.0f, top}, Color{0.0f, 0.0f, 0.0f, 0.55f},
+                    8.0f);
+    ui.AddScreenText(startup_, {16.0f, top - 6.0f}, 13, Color{0.85f, 0.95f, 1.0f, 1.0f});
 }

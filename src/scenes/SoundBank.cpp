@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/StdCompat.h"
+#include "synth/SynthBuffer.h"
 #include "synth/SynthEffects.h"
 #include "synth/SynthHazards.h"
 #include "synth/SynthHops.h"
@@ -23,14 +24,17 @@ constexpr const char* kEffects = "effects";
 constexpr const char* kHazards = "hazards";
 constexpr const char* kGameMusic = "game music";
 
-// Which thread makes a group in the background: the clicks are made at once, the music tracks
-// (the longest to make) on one worker, the rest on another.
-enum class Lane { kNow, kMusic, kEffects };
+// Which worker makes a group: the music tracks (the longest to make) on one, the rest on another,
+// which makes the clicks first, so the menu has them at once.
+enum class Lane { kMusic, kEffects };
 
 Lane LaneOf(const char* group) {
-    if (group == kClicks) return Lane::kNow;
     if (group == kMenuMusic || group == kGameMusic) return Lane::kMusic;
     return Lane::kEffects;
+}
+
+bool FirstInItsLane(const char* group) {
+    return group == kClicks || group == kMenuMusic;
 }
 
 }  // namespace
@@ -44,9 +48,10 @@ struct SoundBank::Entry {
     std::atomic<bool> ready{false};
     double milliseconds = 0.0;
     bool byWorker = false;
+    bool fromCache = false;
 };
 
-SoundBank::SoundBank() {
+SoundBank::SoundBank(std::optional<ClipCache> cache) : cache_(std::move(cache)) {
     auto add = [this](std::string name, const char* group, std::function<AudioClip()> make) {
         entries_.push_back(std::make_unique<Entry>());
         Entry& entry = *entries_.back();
@@ -98,35 +103,56 @@ std::shared_ptr<const SoundBank> SoundBank::Build() {
     return bank;
 }
 
-std::shared_ptr<const SoundBank> SoundBank::Start() {
-    std::shared_ptr<SoundBank> bank(new SoundBank());
+std::shared_ptr<const SoundBank> SoundBank::Start(const std::string& cacheFolder) {
+    std::shared_ptr<SoundBank> bank(
+        new SoundBank(cacheFolder.empty() ? std::nullopt : std::optional<ClipCache>(ClipCache(cacheFolder))));
     if constexpr (compat::kHasThreads) {
         for (const Lane lane : {Lane::kMusic, Lane::kEffects}) {
             bank->workers_.emplace_back(
                 [raw = bank.get(), lane] { raw->MakeInBackground(static_cast<int>(lane)); });
         }
     }
-    for (const std::unique_ptr<Entry>& entry : bank->entries_) {
-        if (LaneOf(entry->group) == Lane::kNow) bank->Made(*entry);
-    }
     return bank;
 }
 
 void SoundBank::MakeInBackground(int lane) {
-    for (const std::unique_ptr<Entry>& entry : entries_) {
-        if (stopping_) return;
-        if (static_cast<int>(LaneOf(entry->group)) == lane) Made(*entry, true);
+    for (const bool first : {true, false}) {
+        for (const std::unique_ptr<Entry>& entry : entries_) {
+            if (stopping_) return;
+            if (static_cast<int>(LaneOf(entry->group)) == lane && FirstInItsLane(entry->group) == first)
+                Made(*entry, true);
+        }
     }
 }
 
+void SoundBank::ForgetOtherClips() const {
+    std::vector<std::string> names;
+    for (const std::unique_ptr<Entry>& entry : entries_) names.push_back(entry->name);
+    cache_->KeepOnly(names, static_cast<int>(SynthBuffer::kSampleRate));
+}
+
+AudioClip SoundBank::MakeOrRead(Entry& entry) const {
+    constexpr int kSampleRate = static_cast<int>(SynthBuffer::kSampleRate);
+    if (cache_) {
+        if (std::optional<AudioClip> kept = cache_->Read(entry.name, kSampleRate)) {
+            entry.fromCache = true;
+            return std::move(*kept);
+        }
+    }
+    AudioClip clip = entry.make();
+    if (cache_) cache_->Write(clip);
+    return clip;
+}
+
 const SoundBank::Clip& SoundBank::Made(Entry& entry, bool byWorker) const {
-    std::call_once(entry.once, [&entry, byWorker] {
+    std::call_once(entry.once, [this, &entry, byWorker] {
         entry.byWorker = byWorker;
         const auto start = std::chrono::steady_clock::now();
-        entry.clip = std::make_shared<const AudioClip>(entry.make());
+        entry.clip = std::make_shared<const AudioClip>(MakeOrRead(entry));
         entry.milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         entry.ready = true;
+        if (++made_ == entries_.size() && cache_) ForgetOtherClips();
     });
     return entry.clip;
 }
@@ -156,6 +182,23 @@ std::vector<SoundBank::Clip> SoundBank::Clips() const {
     return clips;
 }
 
+std::vector<SoundBank::Clip> SoundBank::VariantsIfReady(std::string_view stem) const {
+    std::vector<Clip> variants;
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (entry->name.starts_with(stem)) variants.push_back(FindIfReady(entry->name));
+    }
+    return variants;
+}
+
+int SoundBank::ReadFromCache() const {
+    int read = 0;
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        Made(*entry);
+        read += entry->fromCache ? 1 : 0;
+    }
+    return read;
+}
+
 std::vector<SoundBank::Clip> SoundBank::StartingWith(std::string_view stem) const {
     std::vector<Clip> variants;
     for (const std::unique_ptr<Entry>& entry : entries_) {
@@ -183,7 +226,8 @@ std::string SoundBank::SynthesisSummary() const {
         std::snprintf(part, sizeof part, "%s%s %.0f ms", summary.empty() ? "" : ", ", group, milliseconds);
         summary += part;
     }
-    std::snprintf(part, sizeof part, "; %.0f ms in all, %d of %zu clips made in the background", total,
-                  byWorker, entries_.size());
+    std::snprintf(part, sizeof part,
+                  "; %.0f ms in all, %d of %zu clips made in the background, %d read from the cache", total,
+                  byWorker, entries_.size(), ReadFromCache());
     return summary + part;
 }

@@ -2,17 +2,20 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "scenes/ClipCache.h"
 
-// Every sound and music track of the game, synthesized by the game itself; nothing is read from
-// files. Clips are shared and immutable, handed out as the audio sources take them. A clip is
-// made at most once, by whichever asks for it first: the bank's worker or a caller, who then
-// waits for it, so every clip asked for is there and the same whoever made it.
+// Every sound and music track of the game, synthesized by the game itself. Clips are shared and
+// immutable, handed out as the audio sources take them. A clip is made at most once, by whichever
+// asks for it first: the bank's worker or a caller, who then waits for it, so every clip asked for
+// is there and the same whoever made it. A bank given a ClipCache reads the clips it kept at an
+// earlier launch instead of making them, and keeps those it makes.
 //
 // Clip names: "walk1".."walk3", "attack1", "attack2", "hurt1".."hurt3", "coin1".."coin3", "eat",
 // "levelup", "hitBush", "death", "ketupat", "button", "full", "cardFlip", "cardShuffle", "fogRumble", the
@@ -24,9 +27,10 @@ public:
 
     // Every clip made before it returns.
     static std::shared_ptr<const SoundBank> Build();
-    // The clicks made before it returns, the rest on worker threads in the background, the menu
-    // music first; where there are no threads, each clip at its first use.
-    static std::shared_ptr<const SoundBank> Start();
+    // Every clip made on worker threads in the background, the clicks and the menu music first,
+    // so it returns at once; where there are no threads, each clip at its first use. A cache
+    // folder keeps the clips between launches; empty keeps none.
+    static std::shared_ptr<const SoundBank> Start(const std::string& cacheFolder = {});
 
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
@@ -36,6 +40,8 @@ public:
     Clip Find(std::string_view name) const;
     // Empty too while a worker has yet to make the clip: for a caller that would rather not wait.
     Clip FindIfReady(std::string_view name) const;
+    // The variants by stem as FindIfReady gives each, so the count is right from the start.
+    std::vector<Clip> VariantsIfReady(std::string_view stem) const;
     bool Holds(std::string_view name) const { return Named(name) != nullptr; }
     // Every clip, in the bank's order.
     std::vector<Clip> Clips() const;
@@ -64,21 +70,29 @@ public:
     Clip MusicGame() const { return Find("musicGame"); }
 
     // What making the clips cost, in milliseconds per group of them, such as
-    // "clicks 1 ms, effects 30 ms, ...", and how many the workers made; it waits for them all.
+    // "clicks 1 ms, effects 30 ms, ...", how many the workers made and how many were read from the
+    // cache; it waits for them all.
     std::string SynthesisSummary() const;
+    // How many clips were read from the cache rather than made; it waits for them all.
+    int ReadFromCache() const;
 
 private:
     struct Entry;
 
-    SoundBank();
+    explicit SoundBank(std::optional<ClipCache> cache = std::nullopt);
 
     Entry* Named(std::string_view name) const;
     // Makes the entry's clip unless it is made, or waits while another thread makes it.
     const Clip& Made(Entry& entry, bool byWorker = false) const;
+    AudioClip MakeOrRead(Entry& entry) const;
+    // Once every clip is there: the cache keeps this bank's clips and no others.
+    void ForgetOtherClips() const;
     void MakeInBackground(int lane);
     std::vector<Clip> StartingWith(std::string_view stem) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::optional<ClipCache> cache_;
+    mutable std::atomic<size_t> made_{0};
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> workers_;
 };

@@ -153,6 +153,17 @@ TEST(WindowSmoke, TheBenchPrintsTheFrameSplitAndTheReferenceRatios) {
         const std::string flat = LineStarting(text, "reference flat (");
         EXPECT_NE(flat.find(" triangles in one call): median "), std::string::npos);
         EXPECT_EQ(flat.find("(0 triangles"), std::string::npos) << "the game's strip is in the picture";
+        // The start-up's parts, in the order they happen, on one clock from the process's start.
+        const std::string startup = LineStarting(text, "start-up: main ");
+        size_t from = 0;
+        for (const char* part :
+             {"options", "content files", "store and settings", "sound bank started", "scene built",
+              "window and GL context", "shaders and font", "picture shown"}) {
+            from = startup.find(std::string(", ") + part + " ", from);
+            EXPECT_NE(from, std::string::npos) << part;
+        }
+        EXPECT_NE(LineStarting(text, "first frame shown ").find(" ms after the program started"),
+                  std::string::npos);
     }
     EXPECT_NE(ReadText(folder / "log.txt").find("stages (a finish after each stage)"), std::string::npos);
     std::filesystem::remove_all(folder);

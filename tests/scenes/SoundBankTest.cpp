@@ -274,6 +274,40 @@ TEST(SoundBankStartTest, ASceneBuiltBeforeItsMusicIsMadePlaysTheMusicOnceItIsThe
     EXPECT_TRUE(manager->musicSrc->loop);
 }
 
+// The menu shows without waiting for any clip: each sound is there once it is made, and one
+// asked for before then is skipped.
+TEST(SoundBankStartTest, AMenuBuiltBeforeItsSoundsAreMadeTakesEachOnceItIsThere) {
+    TestApp t;
+    const std::shared_ptr<const SoundBank> started = SoundBank::Start();
+    AudioManager* manager = nullptr;
+    t.Load([&](Scene& scene) {
+        manager = &AudioRig::Build(scene, started, "musicMenu", AudioRig::Effects::kAsTheyAreMade);
+    });
+    // Counted from the start, so a random pick among the variants draws the same either way.
+    EXPECT_EQ(manager->playerWalk.size(), 3u);
+    EXPECT_EQ(manager->coins.size(), 3u);
+    EXPECT_EQ(manager->playerHurt.size(), 3u);
+    manager->PlayButtonSound();
+
+    started->Clips();
+    t.Step(1);
+    for (const AudioManager::Clip* clip :
+         {&manager->playerAttack1, &manager->playerAttack2, &manager->playerEat, &manager->levelUp,
+          &manager->hitBush, &manager->playerDead, &manager->ketupat, &manager->uiButton,
+          &manager->playerFull})
+        EXPECT_TRUE(*clip);
+    for (const std::vector<AudioManager::Clip>* variants :
+         {&manager->coins, &manager->playerHurt, &manager->playerWalk})
+        EXPECT_TRUE(std::all_of(variants->begin(), variants->end(), [](const auto& clip) { return clip; }));
+    ASSERT_TRUE(manager->musicSrc->clip);
+    EXPECT_EQ(manager->musicSrc->clip->name, "musicMenu");
+    const auto& played = dynamic_cast<HeadlessAudioDevice&>(t.app().audio()).Played();
+    EXPECT_EQ(std::count_if(
+                  played.begin(), played.end(),
+                  [](const HeadlessAudioDevice::PlayedSound& sound) { return sound.clip == "musicMenu"; }),
+              1);
+}
+
 TEST_F(SoundBankTest, EverySoundDiffersClearlyFromTheOthersOfItsKind) {
     for (size_t i = 0; i < kOneShots.size(); ++i) {
         for (size_t j = i + 1; j < kOneShots.size(); ++j) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 
 #include "core/Saturating.h"
 #include "platform/system/DebugLog.h"
@@ -18,6 +19,11 @@ int TruncateToInt(double value, int fallback) {
 }
 
 }  // namespace
+
+std::string KeyValueStore::DataFolder() const {
+    if (!IsPersistent() || !keptInFile_ || path_.empty()) return {};
+    return std::filesystem::path(path_).parent_path().string();
+}
 
 const char* KeyValueStore::StateName(State state) {
     switch (state) {

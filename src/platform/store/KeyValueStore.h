@@ -67,6 +67,10 @@ public:
     bool IsPersistent() const { return state_ == State::Saving; }
     // Where the values are kept, or would have been; empty until the store is opened.
     const std::string& Path() const { return path_; }
+    // The folder on disk the store keeps its file in while it saves there, where the game may keep
+    // other files between launches; empty for a store that cannot save or keeps no file (the
+    // browser's storage).
+    std::string DataFolder() const;
     // Why progress is not being saved, in a few words; empty while it is.
     const std::string& Problem() const { return problem_; }
     // The lines of the last opening that the player should see in every run: progress not being
@@ -117,6 +121,8 @@ protected:
     const std::string bankedKey_;
     State state_ = State::Memory;
     std::string path_;
+    // Whether path_ names a file in a folder on disk.
+    bool keptInFile_ = false;
     std::string problem_;
     std::vector<std::string> notices_;
     std::string writeFailure_;  // why the last write was refused

@@ -106,6 +106,7 @@ bool SqliteStore::Open(const std::string& directory, DebugLog& log) {
     pending_.clear();
     movedAside_.clear();
     path_ = directory.empty() ? std::string() : (fs::path(directory) / kFileName).string();
+    keptInFile_ = true;
     const bool opened = OpenFile(directory);
     TakeUpRecords();
     OpenRuns();

@@ -11,7 +11,7 @@
 void TitleScene::Build(Scene& scene, const std::shared_ptr<const SoundBank>& sounds, int gameSceneIndex,
                        const std::shared_ptr<const Tuning>& tuning) {
     const TemplateRegistry templates = TemplateRegistry::Game(tuning);
-    AudioRig::Build(scene, sounds, "musicMenu");
+    AudioRig::Build(scene, sounds, "musicMenu", AudioRig::Effects::kAsTheyAreMade);
     SunRig::Build(scene, SunRig::kTitleAngles);
     ChosenFigure& figure = TitleViewRig::Build(scene, templates);
     SettingMenu& menu = MainMenuBuilder::Build(scene, gameSceneIndex, &figure);

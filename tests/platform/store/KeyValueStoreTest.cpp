@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/store/BrowserStore.h"
@@ -289,6 +290,16 @@ TYPED_TEST(KeyValueStoreTest, TheBankedAmountIsTheOneItsOpenerNamed) {
 }
 
 // A failed write of a setting, or of an add of nothing, keeps nothing but is not hidden either.
+// The game keeps other files beside the settings only in a folder on disk that takes them.
+TYPED_TEST(KeyValueStoreTest, ADataFolderIsNamedOnlyForAFileThatIsSaved) {
+    const std::unique_ptr<KeyValueStore> store = this->Open();
+    if (std::is_same_v<TypeParam, SqliteBackend>) {
+        EXPECT_EQ(store->DataFolder(), fs::path(store->Path()).parent_path().string());
+    } else {
+        EXPECT_EQ(store->DataFolder(), "") << "the browser's storage is no folder";
+    }
+}
+
 TYPED_TEST(KeyValueStoreTest, FailedWriteSaysSoUntilAWriteSucceeds) {
     const std::unique_ptr<KeyValueStore> store = this->Open();
     {

@@ -698,6 +698,7 @@ TEST_F(SqliteStoreTest, UnusableLocationKeepsSettingsInMemoryAndSaysWhere) {
         EXPECT_FALSE(store.Open(c.directory.string(), log));
         EXPECT_EQ(store.state(), KeyValueStore::State::Memory);
         EXPECT_EQ(store.Path(), (c.directory / "settings.db").string());
+        EXPECT_EQ(store.DataFolder(), "") << "nothing else is kept where the settings are not";
         EXPECT_NE(store.Problem().find(c.expectedText), std::string::npos) << store.Problem();
         ASSERT_EQ(store.Notices().size(), 1u);
         EXPECT_EQ(log.Lines(), store.Notices());
