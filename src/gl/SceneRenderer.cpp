@@ -110,7 +110,9 @@ void main() {
 )";
 
 // The translucent meshes (cloud, glass, ghosts) are round and large, so they are lit at every
-// fragment: lit at the corners, their facets would show.
+// fragment: lit at the corners, their facets would show. Their shadow lookup is at most one
+// filtered tap: a soft edge does not show through a see-through surface, and the fog's layers
+// cover a third of the screen several times over.
 const char* kRoundVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
@@ -145,7 +147,6 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -163,15 +164,7 @@ float Lit(vec3 normal) {
     if (p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
-#if SHADOW_TAPS == 1
     return Tap(p);
-#else
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += Tap(p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
-    return sum / 9.0;
-#endif
 #endif
 }
 
@@ -249,13 +242,16 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Initialize(std::string& error) {
     const std::string inputs = MeshShaderInputs::Declarations();
-    for (size_t variant = 0; variant < litByShadow_.size(); ++variant) {
+    for (size_t variant = 0; variant < opaqueByShadow_.size(); ++variant) {
         const std::string lookup = kShadowVariants[variant];
-        LitShaders& shaders = litByShadow_[variant];
-        if (!shaders.opaque.Build((lookup + inputs + kFlatVertex).c_str(), (lookup + kFlatFragment).c_str(),
-                                  error) ||
-            !shaders.translucent.Build((lookup + inputs + kRoundVertex).c_str(),
-                                       (lookup + kRoundFragment).c_str(), error))
+        if (!opaqueByShadow_[variant].Build((lookup + inputs + kFlatVertex).c_str(),
+                                            (lookup + kFlatFragment).c_str(), error))
+            return false;
+    }
+    for (size_t variant = 0; variant < translucentByShadow_.size(); ++variant) {
+        const std::string lookup = kShadowVariants[variant];
+        if (!translucentByShadow_[variant].Build((lookup + inputs + kRoundVertex).c_str(),
+                                                 (lookup + kRoundFragment).c_str(), error))
             return false;
     }
     if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
@@ -374,8 +370,10 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
 
 void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                                 const QualityProfile& quality) {
-    lit_ = &litByShadow_[withShadows ? (quality.softShadows ? 2 : 1) : 0];
-    for (const GlProgram* program : {&lit_->translucent, &lit_->opaque}) {
+    const size_t lookup = withShadows ? (quality.softShadows ? 2 : 1) : 0;
+    opaque_ = &opaqueByShadow_[lookup];
+    translucent_ = &translucentByShadow_[std::min(lookup, translucentByShadow_.size() - 1)];
+    for (const GlProgram* program : {translucent_, opaque_}) {
         program->Use();
         program->Set("uViewProjection", view.projection * view.view);
         program->Set("uLightViewProjection", shadowMap_.LightViewProjection());
@@ -447,7 +445,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     const auto& translucent = batches_.TranslucentFarFirst();
     if (translucent.empty()) return;
-    lit_->translucent.Use();
+    translucent_->Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
