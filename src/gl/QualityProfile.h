@@ -30,9 +30,10 @@ struct QualityProfile {
             case 0:
                 return {0, false, 640, false, 1};
             // Fragment shading is nearly all of a software renderer's frame, so the cap is
-            // where the lower levels save; Medium keeps a phone-sized window at full size.
+            // where the lower levels save. The world is flat-faced boxes, so Medium's picture at
+            // three quarters of a phone's height, stretched, looks as the full-size one.
             case 1:
-                return {1024, false, 960, false, 2};
+                return {1024, false, 720, false, 2};
             default:
                 return {2048, true, 1280, true, 2};
         }
