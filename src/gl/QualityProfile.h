@@ -35,8 +35,10 @@ struct QualityProfile {
             // three quarters of a phone's height, stretched, looks as the full-size one.
             case 1:
                 return {768, false, 720, false, 2};
+            // High pays for soft shadows and smoothed edges at Medium's former size, which is a
+            // phone window's own.
             default:
-                return {1536, true, 1280, true, 2};
+                return {1536, true, 960, true, 2};
         }
     }
 

@@ -106,28 +106,31 @@ TEST_F(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
     }
 }
 
-// The lower levels draw a large window's 3D picture smaller and stretch it; stretched, it still
-// looks as the picture drawn at the window's own size.
+// Each level draws a large window's 3D picture smaller and stretches it; stretched, it still looks
+// as the picture drawn at the window's own size.
 TEST_F(ScenePictures, ACappedPictureStretchedLooksAsTheFullSizeOne) {
     SceneRenderer renderer;
     std::string error;
     ASSERT_TRUE(renderer.Initialize(error)) << error;
-    for (const WindowSize window : {kPhone, kDesktop}) {
-        for (int level = 0; level < 2; ++level) {
-            const std::string name = std::string(kLevelNames[level]) + "-" + std::to_string(window.width) +
-                                     "x" + std::to_string(window.height);
-            SCOPED_TRACE(name);
-            const QualityProfile capped = QualityProfile::ForLevel(level);
-            ASSERT_LT(capped.SceneSize(window.width, window.height).height, window.height);
-            QualityProfile fullSize = capped;
-            fullSize.sceneLongSideCap = 0;
-            Draw(renderer, fullSize, window.width, window.height, "first");
-            const RgbPicture full = Draw(renderer, fullSize, window.width, window.height, "full-" + name);
-            Draw(renderer, capped, window.width, window.height, "first");
-            const RgbPicture stretched =
-                Draw(renderer, capped, window.width, window.height, "stretched-" + name);
-            EXPECT_LT(MeanDifference(stretched, full), 2.0) << "drawn into " << folder_;
-        }
+    struct Case {
+        WindowSize window;
+        int level;
+    };
+    // High caps only windows longer than a phone's.
+    const Case cases[] = {{kPhone, 0}, {kPhone, 1}, {kDesktop, 0}, {kDesktop, 1}, {kDesktop, 2}};
+    for (const auto& [window, level] : cases) {
+        const std::string name = std::string(kLevelNames[level]) + "-" + std::to_string(window.width) + "x" +
+                                 std::to_string(window.height);
+        SCOPED_TRACE(name);
+        const QualityProfile capped = QualityProfile::ForLevel(level);
+        ASSERT_LT(capped.SceneSize(window.width, window.height).height, window.height);
+        QualityProfile fullSize = capped;
+        fullSize.sceneLongSideCap = 0;
+        Draw(renderer, fullSize, window.width, window.height, "first");
+        const RgbPicture full = Draw(renderer, fullSize, window.width, window.height, "full-" + name);
+        Draw(renderer, capped, window.width, window.height, "first");
+        const RgbPicture stretched = Draw(renderer, capped, window.width, window.height, "stretched-" + name);
+        EXPECT_LT(MeanDifference(stretched, full), 2.0) << "drawn into " << folder_;
     }
 }
 
