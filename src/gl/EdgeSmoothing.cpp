@@ -22,12 +22,20 @@ out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 offset) { return texture(uPicture, vUv + offset * uTexel).rgb; }
 
+// The neighbourhood is read texel by texel: unfiltered reads cost a software renderer a fraction
+// of filtered ones, and at the picture's own size the filtered ones land on texel centres anyway.
+float LumaAt(ivec2 texel, ivec2 offset, ivec2 last) {
+    return Luma(texelFetch(uPicture, clamp(texel + offset, ivec2(0), last), 0).rgb);
+}
+
 void main() {
     vec3 centre = At(vec2(0.0));
-    float northWest = Luma(At(vec2(-1.0, 1.0)));
-    float northEast = Luma(At(vec2(1.0, 1.0)));
-    float southWest = Luma(At(vec2(-1.0, -1.0)));
-    float southEast = Luma(At(vec2(1.0, -1.0)));
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    ivec2 texel = clamp(ivec2(vUv * vec2(last + 1)), ivec2(0), last);
+    float northWest = LumaAt(texel, ivec2(-1, 1), last);
+    float northEast = LumaAt(texel, ivec2(1, 1), last);
+    float southWest = LumaAt(texel, ivec2(-1, -1), last);
+    float southEast = LumaAt(texel, ivec2(1, -1), last);
     float middle = Luma(centre);
     float darkest = min(middle, min(min(northWest, northEast), min(southWest, southEast)));
     float brightest = max(middle, max(max(northWest, northEast), max(southWest, southEast)));

@@ -25,7 +25,13 @@ void FrameSplit::AddTriangles(long long triangles) {
     Keep(triangles_, nextTriangles_, static_cast<double>(triangles));
 }
 
-void FrameSplit::AddFragments(long long fragments) {
+void FrameSplit::AddFragments(const std::array<long long, kFrameStageCount>& byStage) {
+    long long fragments = 0;
+    for (size_t i = 0; i < kFrameStageCount; ++i) {
+        fragments += byStage[i];
+        fragmentSums_[i] += static_cast<double>(byStage[i]);
+    }
+    ++fragmentFrames_;
     Keep(fragments_, nextFragments_, static_cast<double>(fragments));
     recentFragments_ = fragments;
 }
@@ -63,8 +69,17 @@ std::string FrameSplit::Summary(const std::string& method) const {
     std::snprintf(part, sizeof(part), "\ndrawn a frame (median): %.0f triangles, ", MedianTriangles());
     text += part;
     if (const std::optional<double> fragments = MedianFragments()) {
-        std::snprintf(part, sizeof(part), "%.2f M fragments", *fragments / 1e6);
+        std::snprintf(part, sizeof(part), "%.2f M fragments (each stage's mean:", *fragments / 1e6);
         text += part;
+        const char* separator = " ";
+        for (size_t i = 0; i < kFrameStageCount; ++i) {
+            if (fragmentSums_[i] <= 0.0) continue;
+            std::snprintf(part, sizeof(part), "%s%s %.2f", separator, kFrameStageNames[i].data(),
+                          fragmentSums_[i] / static_cast<double>(fragmentFrames_) / 1e6);
+            text += part;
+            separator = ", ";
+        }
+        text += " M)";
     } else {
         text += "fragments not counted (they are counted beside GPU timer queries, on the desktop)";
     }

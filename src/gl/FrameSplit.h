@@ -14,7 +14,8 @@ class FrameSplit {
 public:
     void Add(FrameStage stage, double milliseconds);
     void AddTriangles(long long triangles);
-    void AddFragments(long long fragments);
+    // The fragments each stage drew in one frame.
+    void AddFragments(const std::array<long long, kFrameStageCount>& byStage);
 
     int Count(FrameStage stage) const { return static_cast<int>(milliseconds_[StageIndex(stage)].size()); }
     double Median(FrameStage stage) const;
@@ -47,4 +48,8 @@ private:
     std::vector<double> fragments_;
     size_t nextFragments_ = 0;
     long long recentFragments_ = 0;
+    // Summed over every frame counted, for each stage's share of a frame on average: a stage such
+    // as the shadow map's, drawn in some frames only, has no telling median.
+    std::array<double, kFrameStageCount> fragmentSums_{};
+    long long fragmentFrames_ = 0;
 };

@@ -12,7 +12,8 @@ struct QualityProfile {
         bool operator==(const Size&) const = default;
     };
 
-    // 0: no shadows.
+    // 0: no shadows. The map follows the level's picture size: Medium's 768 texels meet its
+    // 720-pixel picture as 1,024 met the full-size one, and High keeps twice Medium's.
     int shadowMapSize = 0;
     // Filtered over several taps for a soft edge.
     bool softShadows = false;
@@ -30,11 +31,14 @@ struct QualityProfile {
             case 0:
                 return {0, false, 640, false, 1};
             // Fragment shading is nearly all of a software renderer's frame, so the cap is
-            // where the lower levels save; Medium keeps a phone-sized window at full size.
+            // where the lower levels save. The world is flat-faced boxes, so Medium's picture at
+            // three quarters of a phone's height, stretched, looks as the full-size one.
             case 1:
-                return {1024, false, 960, false, 2};
+                return {768, false, 720, false, 2};
+            // High pays for soft shadows and smoothed edges at Medium's former size, which is a
+            // phone window's own.
             default:
-                return {2048, true, 1280, true, 2};
+                return {1536, true, 960, true, 2};
         }
     }
 

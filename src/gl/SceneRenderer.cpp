@@ -24,15 +24,17 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-// The light the sun's shadow never takes (sky, bounce, glow) and what the sun adds where it reaches.
+// The fog is blended in here too, so a fragment only weighs the sun's share by its shadow: what
+// the shadow never takes (sky, bounce, glow, fog) and what the sun adds where it reaches. Every
+// value passed on costs a software renderer at each triangle and fragment; opaque meshes are
+// opaque, so no alpha is passed.
 out vec3 vUnshadowed;
-out vec3 vSunlit;
-out float vFog;
-out float vAlpha;
 #if SHADOW_TAPS > 0
-out vec4 vLightSpace;
-out float vShadowBias;
+out vec3 vSunlit;
+// Where the fragment falls in the shadow map, its depth already lowered by the bias.
+out vec3 vShadowPoint;
 #endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -49,13 +51,17 @@ void main() {
     // Light from the sky above and a little bounced from the ground below.
     float sky = 0.75 + 0.25 * normal.y;
     vec3 colour = iColor.rgb;
-    vUnshadowed = mix(colour * uAmbient * sky, colour, iEmission);
-    vSunlit = colour * uLightColor * diffuse * (1.0 - iEmission);
-    vFog = clamp((length(toCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    vAlpha = iColor.a;
+    vec3 unshadowed = mix(colour * uAmbient * sky, colour, iEmission);
+    vec3 sunlit = colour * uLightColor * diffuse * (1.0 - iEmission);
+    float fog = clamp((length(toCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
 #if SHADOW_TAPS > 0
-    vLightSpace = uLightViewProjection * world;
-    vShadowBias = 0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0));
+    vUnshadowed = mix(unshadowed, uFogColor, fog);
+    vSunlit = sunlit * (1.0 - fog);
+    // The light's projection is orthographic: no division is needed.
+    vec3 light = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    vShadowPoint = vec3(light.xy, light.z - (0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0))));
+#else
+    vUnshadowed = mix(unshadowed + sunlit, uFogColor, fog);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -63,16 +69,12 @@ void main() {
 
 const char* kFlatFragment = R"(
 in vec3 vUnshadowed;
-in vec3 vSunlit;
-in float vFog;
-in float vAlpha;
 #if SHADOW_TAPS > 0
-in vec4 vLightSpace;
-in float vShadowBias;
+in vec3 vSunlit;
+in vec3 vShadowPoint;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 #endif
-uniform vec3 uFogColor;
 out vec4 fragColor;
 
 #if SHADOW_TAPS > 0
@@ -81,15 +83,11 @@ float Tap(vec3 p) {
     if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
     return texture(uShadowMap, p);
 }
-#endif
 
 float Lit() {
-#if SHADOW_TAPS == 0
-    return 1.0;
-#else
-    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    vec3 p = vShadowPoint;
+    // Nothing beyond the light's far side is in the map to cast on it.
     if (p.z >= 1.0) return 1.0;
-    p.z -= vShadowBias;
 #if SHADOW_TAPS == 1
     return Tap(p);
 #else
@@ -99,18 +97,23 @@ float Lit() {
     return 0.25 * (Tap(p + vec3(-step.x, -step.y, 0.0)) + Tap(p + vec3(step.x, -step.y, 0.0)) +
                    Tap(p + vec3(-step.x, step.y, 0.0)) + Tap(p + vec3(step.x, step.y, 0.0)));
 #endif
-#endif
 }
+#endif
 
 void main() {
+#if SHADOW_TAPS == 0
+    fragColor = vec4(vUnshadowed, 1.0);
+#else
     // Light bounced off the strip keeps shadows from going black.
-    vec3 colour = vUnshadowed + vSunlit * mix(0.45, 1.0, Lit());
-    fragColor = vec4(mix(colour, uFogColor, vFog), vAlpha);
+    fragColor = vec4(vUnshadowed + vSunlit * mix(0.45, 1.0, Lit()), 1.0);
+#endif
 }
 )";
 
 // The translucent meshes (cloud, glass, ghosts) are round and large, so they are lit at every
-// fragment: lit at the corners, their facets would show.
+// fragment: lit at the corners, their facets would show. Their shadow lookup is at most one
+// filtered tap: a soft edge does not show through a see-through surface, and the fog's layers
+// cover a third of the screen several times over.
 const char* kRoundVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
@@ -145,7 +148,6 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -163,15 +165,7 @@ float Lit(vec3 normal) {
     if (p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
-#if SHADOW_TAPS == 1
     return Tap(p);
-#else
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += Tap(p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
-    return sum / 9.0;
-#endif
 #endif
 }
 
@@ -249,13 +243,16 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Initialize(std::string& error) {
     const std::string inputs = MeshShaderInputs::Declarations();
-    for (size_t variant = 0; variant < litByShadow_.size(); ++variant) {
+    for (size_t variant = 0; variant < opaqueByShadow_.size(); ++variant) {
         const std::string lookup = kShadowVariants[variant];
-        LitShaders& shaders = litByShadow_[variant];
-        if (!shaders.opaque.Build((lookup + inputs + kFlatVertex).c_str(), (lookup + kFlatFragment).c_str(),
-                                  error) ||
-            !shaders.translucent.Build((lookup + inputs + kRoundVertex).c_str(),
-                                       (lookup + kRoundFragment).c_str(), error))
+        if (!opaqueByShadow_[variant].Build((lookup + inputs + kFlatVertex).c_str(),
+                                            (lookup + kFlatFragment).c_str(), error))
+            return false;
+    }
+    for (size_t variant = 0; variant < translucentByShadow_.size(); ++variant) {
+        const std::string lookup = kShadowVariants[variant];
+        if (!translucentByShadow_[variant].Build((lookup + inputs + kRoundVertex).c_str(),
+                                                 (lookup + kRoundFragment).c_str(), error))
             return false;
     }
     if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
@@ -374,8 +371,10 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
 
 void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                                 const QualityProfile& quality) {
-    lit_ = &litByShadow_[withShadows ? (quality.softShadows ? 2 : 1) : 0];
-    for (const GlProgram* program : {&lit_->translucent, &lit_->opaque}) {
+    const size_t lookup = withShadows ? (quality.softShadows ? 2 : 1) : 0;
+    opaque_ = &opaqueByShadow_[lookup];
+    translucent_ = &translucentByShadow_[std::min(lookup, translucentByShadow_.size() - 1)];
+    for (const GlProgram* program : {translucent_, opaque_}) {
         program->Use();
         program->Set("uViewProjection", view.projection * view.view);
         program->Set("uLightViewProjection", shadowMap_.LightViewProjection());
@@ -447,7 +446,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {
 void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     const auto& translucent = batches_.TranslucentFarFirst();
     if (translucent.empty()) return;
-    lit_->translucent.Use();
+    translucent_->Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

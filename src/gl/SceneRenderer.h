@@ -64,14 +64,12 @@ private:
     void SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                      const QualityProfile& quality);
 
-    struct LitShaders {
-        GlProgram opaque;
-        GlProgram translucent;
-    };
-
-    // Indexed by the shadow lookup: none, one filtered tap, a soft edge.
-    std::array<LitShaders, 3> litByShadow_;
-    const LitShaders* lit_ = &litByShadow_[0];
+    // Indexed by the shadow lookup: none, one filtered tap, a soft edge. A soft edge does not
+    // show through a see-through surface, so translucent meshes take one tap at most.
+    std::array<GlProgram, 3> opaqueByShadow_;
+    std::array<GlProgram, 2> translucentByShadow_;
+    const GlProgram* opaque_ = &opaqueByShadow_[0];
+    const GlProgram* translucent_ = &translucentByShadow_[0];
     GlProgram depthOnly_;
     GlProgram backdrop_;
     GLuint emptyVertexArray_ = 0;

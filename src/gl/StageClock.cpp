@@ -102,7 +102,7 @@ void StageClock::Harvest(FrameQueries& frame) {
             return;
         }
     }
-    long long fragments = 0;
+    std::array<long long, kFrameStageCount> fragments{};
     for (size_t i = 0; i < kFrameStageCount; ++i) {
         if (!frame.used[i]) continue;
         frame.used[i] = false;
@@ -112,7 +112,7 @@ void StageClock::Harvest(FrameQueries& frame) {
         if (CountsSamples()) {
             GLuint samples = 0;
             glGetQueryObjectuiv(frame.samples[i], GL_QUERY_RESULT, &samples);
-            fragments += samples;
+            fragments[i] = samples;
         }
     }
     if (CountsSamples()) split_.AddFragments(fragments);

@@ -147,7 +147,13 @@ TEST(WindowSmoke, TheBenchPrintsTheFrameSplitAndTheReferenceRatios) {
         for (const char* stage : {" simulation ", " prepare ", " shadow ", " opaque ", " translucent ",
                                   " stretch ", " ui ", " present "})
             EXPECT_NE(stages.find(stage), std::string::npos) << stage;
-        EXPECT_NE(LineStarting(text, "drawn a frame (median): ").find(" triangles, "), std::string::npos);
+        const std::string drawn = LineStarting(text, "drawn a frame (median): ");
+        EXPECT_NE(drawn.find(" triangles, "), std::string::npos);
+        // Sample queries count the fragments beside the timer queries, stage by stage.
+        if (timing.empty() && drawn.find(" M fragments") != std::string::npos) {
+            EXPECT_NE(drawn.find("(each stage's mean: "), std::string::npos);
+            EXPECT_NE(drawn.find(" opaque "), std::string::npos);
+        }
         EXPECT_NE(LineStarting(text, "reference clear and swap: median ").find("the game's frame is "),
                   std::string::npos);
         const std::string flat = LineStarting(text, "reference flat (");

@@ -22,6 +22,14 @@ namespace {
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
+// The default window and a landscape desktop one, where the lower levels draw the 3D picture
+// smaller and stretch it.
+struct WindowSize {
+    int width;
+    int height;
+};
+constexpr WindowSize kPhone{540, 960};
+constexpr WindowSize kDesktop{1280, 720};
 const char* const kLevelNames[] = {"low", "medium", "high"};
 
 std::filesystem::path ReferenceFile(int level) {
@@ -43,7 +51,8 @@ class ScenePictures : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        context_ = OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kWidth, kHeight, error);
+        context_ = OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kDesktop.width,
+                                            kPhone.height, error);
         if (!context_) GTEST_SKIP() << "no OpenGL context off screen: " << error;
         t_.app().nextRun = Application::RunSeed{1, false};
         SceneRegistry::RegisterAll(t_.app());
@@ -61,12 +70,17 @@ protected:
     }
 
     RgbPicture Draw(SceneRenderer& renderer, int level, const std::string& name) {
+        return Draw(renderer, QualityProfile::ForLevel(level), kWidth, kHeight, name);
+    }
+
+    RgbPicture Draw(SceneRenderer& renderer, const QualityProfile& quality, int width, int height,
+                    const std::string& name) {
         RenderStats stats;
-        renderer.Render(t_.scene(), kWidth, kHeight, QualityProfile::ForLevel(level), stats);
+        renderer.Render(t_.scene(), width, height, quality, stats);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         const std::filesystem::path file = folder_ / (name + ".png");
         std::string error;
-        EXPECT_TRUE(Screenshot::Save(file.string(), kWidth, kHeight, error)) << error;
+        EXPECT_TRUE(Screenshot::Save(file.string(), width, height, error)) << error;
         return RgbPicture::Load(file.string());
     }
 
@@ -89,6 +103,34 @@ TEST_F(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
         const RgbPicture drawn = Draw(renderer, level, kLevelNames[level]);
         EXPECT_LT(MeanDifference(drawn, RgbPicture::Load(ReferenceFile(level).string())), 2.0)
             << "drawn into " << folder_ << ", reference " << ReferenceFile(level);
+    }
+}
+
+// Each level draws a large window's 3D picture smaller and stretches it; stretched, it still looks
+// as the picture drawn at the window's own size.
+TEST_F(ScenePictures, ACappedPictureStretchedLooksAsTheFullSizeOne) {
+    SceneRenderer renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Initialize(error)) << error;
+    struct Case {
+        WindowSize window;
+        int level;
+    };
+    // High caps only windows longer than a phone's.
+    const Case cases[] = {{kPhone, 0}, {kPhone, 1}, {kDesktop, 0}, {kDesktop, 1}, {kDesktop, 2}};
+    for (const auto& [window, level] : cases) {
+        const std::string name = std::string(kLevelNames[level]) + "-" + std::to_string(window.width) + "x" +
+                                 std::to_string(window.height);
+        SCOPED_TRACE(name);
+        const QualityProfile capped = QualityProfile::ForLevel(level);
+        ASSERT_LT(capped.SceneSize(window.width, window.height).height, window.height);
+        QualityProfile fullSize = capped;
+        fullSize.sceneLongSideCap = 0;
+        Draw(renderer, fullSize, window.width, window.height, "first");
+        const RgbPicture full = Draw(renderer, fullSize, window.width, window.height, "full-" + name);
+        Draw(renderer, capped, window.width, window.height, "first");
+        const RgbPicture stretched = Draw(renderer, capped, window.width, window.height, "stretched-" + name);
+        EXPECT_LT(MeanDifference(stretched, full), 2.0) << "drawn into " << folder_;
     }
 }
 
