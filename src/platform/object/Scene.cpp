@@ -78,6 +78,8 @@ void Scene::CloseConstruction() {
 }
 
 void Scene::Activate(Component& component) {
+    // Whatever comes on may be a component still waiting for its Start.
+    startsMayBeDue_ = true;
     GameObject& object = component.gameObject();
     if (component.constructing_ || object.finalized_ || !object.activeInHierarchy()) return;
     if (!component.awoken_) {
@@ -126,6 +128,10 @@ void Scene::ProcessUi() {
 }
 
 void Scene::RunStarts() {
+    // A component waits in the queue while it is switched off; only a component coming on since
+    // the last pass can be due now.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     std::vector<Component*> waiting;
     // Start may create objects whose components join the queue; they start in this pass too.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {

@@ -122,6 +122,8 @@ private:
     std::vector<Component*> awaitingConstruction_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> moved_;
+    // Set when a component comes on, so the next RunStarts looks through the queue.
+    bool startsMayBeDue_ = false;
     int constructionDepth_ = 0;
     uint64_t structureVersion_ = 0;
 };
