@@ -49,6 +49,10 @@ void BroadphaseGrid::MarkChanged(const Placement& placement) {
         largeChangedAt_ = stamp;
         return;
     }
+    if (placement.soleColumn != IndexTable::kMissing) {
+        columns_[placement.soleColumn].changedAt = stamp;
+        return;
+    }
     const ColumnRange& range = placement.range;
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) columns_[ColumnIndex(x, z)].changedAt = stamp;
@@ -78,6 +82,7 @@ void BroadphaseGrid::File(ProxyId id, const ColumnRange& range) {
     placement.placed = true;
     placement.range = range;
     placement.slots.clear();
+    placement.soleColumn = IndexTable::kMissing;
     placement.large = range.Count() > kMaxColumns;
     const uint64_t stamp = ++changes_;
     if (placement.large) {
@@ -88,7 +93,9 @@ void BroadphaseGrid::File(ProxyId id, const ColumnRange& range) {
     }
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            ColumnEntry& column = columns_[ColumnFor(x, z)];
+            const uint32_t index = ColumnFor(x, z);
+            if (range.Count() == 1) placement.soleColumn = index;
+            ColumnEntry& column = columns_[index];
             column.changedAt = stamp;
             placement.slots.push_back(static_cast<uint32_t>(column.members.size()));
             column.members.push_back(id);

@@ -98,6 +98,8 @@ private:
         bool placed = false;
         bool large = false;
         ColumnRange range;
+        // The column of a proxy filed under one only, as most are, found without a lookup.
+        uint32_t soleColumn = IndexTable::kMissing;
         std::vector<uint32_t> slots;
     };
 
