@@ -26,6 +26,7 @@ Scene::Construction::~Construction() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    ObjectsChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     if (parent) object.transform().SetParent(parent, false);
@@ -215,6 +216,7 @@ void Scene::SendApplicationFocus(bool hasFocus) {
 
 void Scene::DestroyNow(GameObject& object) {
     if (object.finalized_) return;
+    ObjectsChanged();
     object.finalized_ = true;
     object.destroyed_ = true;
     if (object.activeInHierarchy()) scheduler_.StopCoroutines(object);
@@ -242,6 +244,7 @@ void Scene::FlushDestroyed() {
                   [](const Component* component) { return component->gameObject().finalized_; });
     DropFinalizedFromHookLists();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->finalized_; });
+    ObjectsChanged();
 }
 
 void Scene::DropFinalizedFromHookLists() {
@@ -257,6 +260,7 @@ void Scene::DestroyAll() {
         if (!object->transform().Parent()) DestroyNow(*object);
     }
     objects_.clear();
+    ObjectsChanged();
     tweens_.reset();
     physics_.reset();
 }

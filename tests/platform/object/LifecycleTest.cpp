@@ -129,6 +129,42 @@ TEST(Lifecycle, ACopyPutAwayBeforeItsStartStartsWhenItComesBack) {
     }
 }
 
+// The scene keeps what it found between lookups; every change that decides the answer must reach it.
+TEST(Lifecycle, FindObjectOfTypeFollowsObjectsSwitchedDestroyedAndGivenComponents) {
+    Journal journal;  // outlives the scene, whose teardown still writes to it
+    TestApp t;
+    GameObject* parent = nullptr;
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
+    t.Load([&](Scene& scene) {
+        parent = &scene.CreateObject("Parent");
+        first = &scene.CreateObject("First", &parent->transform());
+        second = &scene.CreateObject("Second");
+    });
+    Scene& scene = t.scene();
+    const auto found = [&] {
+        Recorder* recorder = scene.FindObjectOfType<Recorder>();
+        return recorder ? recorder->gameObject().name : std::string("none");
+    };
+    EXPECT_EQ(found(), "none");
+    second->AddComponent<Recorder>().journal = &journal;
+    EXPECT_EQ(found(), "Second");
+    first->AddComponent<Recorder>().journal = &journal;
+    EXPECT_EQ(found(), "First");
+    parent->SetActive(false);
+    EXPECT_EQ(found(), "Second");
+    parent->SetActive(true);
+    EXPECT_EQ(found(), "First");
+    scene.CreateObject("Third").AddComponent<Recorder>().journal = &journal;
+    EXPECT_EQ(found(), "First");
+    scene.Destroy(*parent);
+    EXPECT_EQ(found(), "Second");
+    t.Step();
+    scene.Destroy(*second);
+    t.Step();
+    EXPECT_EQ(found(), "Third");
+}
+
 TEST(Lifecycle, FocusChangesReachOnlyActiveEnabledComponentsOncePerChange) {
     Journal journal;  // outlives the scene, whose teardown still writes to it
     TestApp t;
