@@ -183,6 +183,15 @@ void PlayerSquare::ResolveTarget() {
     if (!isAttacking && enemyManager && enemyManager->IsPositionBooked(targetPosition)) targetPosition = here;
 }
 
+const std::vector<Collider*>& PlayerSquare::OwnColliders() const {
+    const size_t count = gameObject().Components().size();
+    if (count != ownCollidersListedAt_) {
+        ownColliders_ = gameObject().GetComponents<Collider>();
+        ownCollidersListedAt_ = count;
+    }
+    return ownColliders_;
+}
+
 std::optional<Vec3> PlayerSquare::StepTarget(MoveDir direction) {
     const std::optional<GroundProbe::Hit> hit = GroundProbe::At(physics(), posNow + MoveOffset(direction));
     if (!hit || !hit->object->CompareTag(Tags::kGround)) return std::nullopt;

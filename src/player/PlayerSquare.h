@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "core/MoveDir.h"
 #include "core/PlayerRun.h"
@@ -16,6 +18,7 @@
 
 class Camera;
 class CellBookings;
+class Collider;
 class GameObject;
 class Text;
 class TilesGenerator;
@@ -115,12 +118,18 @@ public:
     const Vec3& PosNow() const { return posNow; }
     // Touching fire.
     bool IsFireDamage() const { return isFireDamage; }
+    // The colliders on the player's own object, listed again only when it gains a component
+    // (components are never taken off), since an event tile asks every frame.
+    const std::vector<Collider*>& OwnColliders() const;
 
     static constexpr float kStreamDelay = 0.35f;
     // Frame times are floats: their sum may fall a hair short of a rest that has in truth passed.
     static constexpr float kRestTolerance = 1e-5f;
 
 private:
+    mutable std::vector<Collider*> ownColliders_;
+    mutable size_t ownCollidersListedAt_ = SIZE_MAX;  // the object's component count then
+
     void FindSceneObjects();
     void FindStartModule();
 

@@ -60,7 +60,7 @@ bool TileEvent::PlayerNear(const Bounds& box) const {
     const PlayerSquare* player = player_.Get();
     if (!player) return true;
     const Bounds reach = box.Expanded(kHair);
-    for (const Collider* collider : player->gameObject().GetComponents<Collider>()) {
+    for (const Collider* collider : player->OwnColliders()) {
         if (collider->bounds().Intersects(reach)) return true;
     }
     return false;

@@ -18,6 +18,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool nowActive = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (nowActive == activeInHierarchy_) return;
     activeInHierarchy_ = nowActive;
+    scene_.ObjectsChanged();
     if (nowActive) {
         scene_.ObjectActivated(*this);
     } else {
@@ -33,6 +34,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     ++scene_.structureVersion_;
+    scene_.ObjectsChanged();
     Component& attached = *components_.back();
     scene_.Attached(attached);
     return attached;
@@ -52,5 +54,6 @@ void GameObject::PoseChanged() {
 void GameObject::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
+    scene_.ObjectsChanged();
     for (Transform* child : transform_.Children()) child->gameObject().MarkDestroyed();
 }

@@ -26,6 +26,7 @@ Scene::Construction::~Construction() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    ObjectsChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     if (parent) object.transform().SetParent(parent, false);
@@ -78,6 +79,8 @@ void Scene::CloseConstruction() {
 }
 
 void Scene::Activate(Component& component) {
+    // Whatever comes on may be a component still waiting for its Start.
+    startsMayBeDue_ = true;
     GameObject& object = component.gameObject();
     if (component.constructing_ || object.finalized_ || !object.activeInHierarchy()) return;
     if (!component.awoken_) {
@@ -126,6 +129,10 @@ void Scene::ProcessUi() {
 }
 
 void Scene::RunStarts() {
+    // A component waits in the queue while it is switched off; only a component coming on since
+    // the last pass can be due now.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     std::vector<Component*> waiting;
     // Start may create objects whose components join the queue; they start in this pass too.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
@@ -209,6 +216,7 @@ void Scene::SendApplicationFocus(bool hasFocus) {
 
 void Scene::DestroyNow(GameObject& object) {
     if (object.finalized_) return;
+    ObjectsChanged();
     object.finalized_ = true;
     object.destroyed_ = true;
     if (object.activeInHierarchy()) scheduler_.StopCoroutines(object);
@@ -236,6 +244,7 @@ void Scene::FlushDestroyed() {
                   [](const Component* component) { return component->gameObject().finalized_; });
     DropFinalizedFromHookLists();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->finalized_; });
+    ObjectsChanged();
 }
 
 void Scene::DropFinalizedFromHookLists() {
@@ -251,6 +260,7 @@ void Scene::DestroyAll() {
         if (!object->transform().Parent()) DestroyNow(*object);
     }
     objects_.clear();
+    ObjectsChanged();
     tweens_.reset();
     physics_.reset();
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Types.h"
@@ -58,6 +60,7 @@ public:
 
     // The first active object with this name.
     GameObject* Find(std::string_view name) const;
+    // The first component of type T on an active object that is not destroyed.
     template <typename T>
     T* FindObjectOfType() const;
     template <typename T>
@@ -95,6 +98,9 @@ private:
     void ObjectActivated(GameObject& object);
     void ObjectDeactivated(GameObject& object);
     void QueueMoved(GameObject& object);
+    // An object was made, switched on or off, destroyed or given a component: what
+    // FindObjectOfType found may have changed.
+    void ObjectsChanged() { ++objectsVersion_; }
     void CloseConstruction();
     void DestroyNow(GameObject& object);
     void DestroyAll();
@@ -122,17 +128,31 @@ private:
     std::vector<Component*> awaitingConstruction_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> moved_;
+    // Set when a component comes on, so the next RunStarts looks through the queue.
+    bool startsMayBeDue_ = false;
     int constructionDepth_ = 0;
+    // What FindObjectOfType last found for each type, kept until the objects change: the copies
+    // of a template each look up the same few services as they start.
+    struct FoundOfType {
+        uint64_t objectsVersion = 0;
+        void* found = nullptr;
+    };
+    mutable std::unordered_map<std::type_index, FoundOfType> foundOfType_;
+    uint64_t objectsVersion_ = 1;
     uint64_t structureVersion_ = 0;
 };
 
 template <typename T>
 T* Scene::FindObjectOfType() const {
+    FoundOfType& memo = foundOfType_[std::type_index(typeid(T))];
+    if (memo.objectsVersion == objectsVersion_) return static_cast<T*>(memo.found);
+    T* first = nullptr;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
-        if (T* found = object->GetComponent<T>()) return found;
+        if ((first = object->GetComponent<T>())) break;
     }
-    return nullptr;
+    memo = {objectsVersion_, first};
+    return first;
 }
 
 template <typename T>

@@ -35,9 +35,36 @@ void BroadphaseGrid::Place(ProxyId id, const Bounds& bounds) {
     if (id >= placements_.size()) placements_.resize(id + 1);
     const ColumnRange range = RangeOf(bounds);
     const Placement& placement = placements_[id];
-    if (placement.placed && placement.range == range) return;
+    if (placement.placed && placement.range == range) {
+        MarkChanged(placement);
+        return;
+    }
     Unfile(id);
     File(id, range);
+}
+
+void BroadphaseGrid::MarkChanged(const Placement& placement) {
+    const uint64_t stamp = ++changes_;
+    if (placement.large) {
+        largeChangedAt_ = stamp;
+        return;
+    }
+    if (placement.soleColumn != IndexTable::kMissing) {
+        columns_[placement.soleColumn].changedAt = stamp;
+        return;
+    }
+    const ColumnRange& range = placement.range;
+    for (int x = range.minX; x <= range.maxX; ++x) {
+        for (int z = range.minZ; z <= range.maxZ; ++z) columns_[ColumnIndex(x, z)].changedAt = stamp;
+    }
+}
+
+void BroadphaseGrid::ColumnsOf(ProxyId id, std::vector<uint32_t>& columns) const {
+    columns.clear();
+    const ColumnRange& range = placements_[id].range;
+    for (int x = range.minX; x <= range.maxX; ++x) {
+        for (int z = range.minZ; z <= range.maxZ; ++z) columns.push_back(ColumnIndex(x, z));
+    }
 }
 
 void BroadphaseGrid::Remove(ProxyId id) {
@@ -55,17 +82,23 @@ void BroadphaseGrid::File(ProxyId id, const ColumnRange& range) {
     placement.placed = true;
     placement.range = range;
     placement.slots.clear();
+    placement.soleColumn = IndexTable::kMissing;
     placement.large = range.Count() > kMaxColumns;
+    const uint64_t stamp = ++changes_;
     if (placement.large) {
         placement.slots.push_back(static_cast<uint32_t>(large_.size()));
         large_.push_back(id);
+        largeChangedAt_ = stamp;
         return;
     }
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            std::vector<ProxyId>& members = columns_[ColumnFor(x, z)].members;
-            placement.slots.push_back(static_cast<uint32_t>(members.size()));
-            members.push_back(id);
+            const uint32_t index = ColumnFor(x, z);
+            if (range.Count() == 1) placement.soleColumn = index;
+            ColumnEntry& column = columns_[index];
+            column.changedAt = stamp;
+            placement.slots.push_back(static_cast<uint32_t>(column.members.size()));
+            column.members.push_back(id);
         }
     }
 }
@@ -74,7 +107,9 @@ void BroadphaseGrid::Unfile(ProxyId id) {
     Placement& placement = placements_[id];
     if (!placement.placed) return;
     placement.placed = false;
+    const uint64_t stamp = ++changes_;
     if (placement.large) {
+        largeChangedAt_ = stamp;
         const uint32_t slot = placement.slots[0];
         const ProxyId moved = large_.back();
         large_[slot] = moved;
@@ -86,6 +121,7 @@ void BroadphaseGrid::Unfile(ProxyId id) {
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
             const uint32_t column = ColumnIndex(x, z);
+            columns_[column].changedAt = stamp;
             std::vector<ProxyId>& members = columns_[column].members;
             // Swap the last member into the freed place, and tell that member where it now is.
             const uint32_t slot = placement.slots[SlotOf(placement, x, z)];

@@ -37,10 +37,31 @@ public:
     // touch tolerance stay out of it, so a unit tile at whole x and z files under its own cell only.
     static ColumnRange RangeOf(const Bounds& bounds);
 
-    // Files the proxy under its columns, or moves it there; nothing is refiled when its range stays.
+    // Files the proxy under its columns, or moves it there; nothing is refiled when its range stays,
+    // but its columns count as changed either way.
     void Place(ProxyId id, const Bounds& bounds);
     void Remove(ProxyId id);
     bool IsPlaced(ProxyId id) const { return id < placements_.size() && placements_[id].placed; }
+    // The columns a placed proxy is filed under (RangeOf its bounds when it was placed).
+    const ColumnRange& RangeOfPlaced(ProxyId id) const { return placements_[id].range; }
+
+    bool IsLarge(ProxyId id) const { return placements_[id].large; }
+
+    // Every filing, removal and placing of a proxy counts as a change to its columns (and to the
+    // large list, for a large one). Whoever keeps what it found in a placed proxy's columns keeps
+    // Changes() and the ColumnsOf that proxy beside it, and may use it again while those columns
+    // are UnchangedSince that count. A column that has been emptied since keeps the count of the
+    // removal that emptied it, and one made again that of its filing, so neither reads unchanged.
+    uint64_t Changes() const { return changes_; }
+    // The columns of a placed proxy that is not large.
+    void ColumnsOf(ProxyId id, std::vector<uint32_t>& columns) const;
+    bool UnchangedSince(const std::vector<uint32_t>& columns, uint64_t changes) const {
+        if (largeChangedAt_ > changes) return false;
+        for (const uint32_t column : columns) {
+            if (columns_[column].changedAt > changes) return false;
+        }
+        return true;
+    }
 
     // The proxies filed under a column, or null when it holds none.
     const std::vector<ProxyId>* Column(int x, int z) const {
@@ -64,6 +85,7 @@ private:
     struct ColumnEntry {
         int x = 0;
         int z = 0;
+        uint64_t changedAt = 0;
         std::vector<ProxyId> members;
     };
     struct Chunk {
@@ -76,10 +98,13 @@ private:
         bool placed = false;
         bool large = false;
         ColumnRange range;
+        // The column of a proxy filed under one only, as most are, found without a lookup.
+        uint32_t soleColumn = IndexTable::kMissing;
         std::vector<uint32_t> slots;
     };
 
     void File(ProxyId id, const ColumnRange& range);
+    void MarkChanged(const Placement& placement);
     void Unfile(ProxyId id);
     size_t SlotOf(const Placement& placement, int x, int z) const;
     static size_t CellInChunk(int x, int z) {
@@ -96,6 +121,8 @@ private:
     std::vector<uint32_t> freeColumns_;
     std::vector<Placement> placements_;
     std::vector<ProxyId> large_;
+    uint64_t changes_ = 0;
+    uint64_t largeChangedAt_ = 0;
 };
 
 template <typename Visit>

@@ -79,7 +79,7 @@ void PhysicsWorld::Register(Collider& collider) {
     proxy.isTrigger = proxy.settings.isTrigger;
     proxy.body = ResolveBody(collider);
     proxy.ancestry = AncestryOf(collider);
-    if (proxy.body) bodyLinksDirty_ = true;
+    if (proxy.body) BodyLinksChanged();
     Link(id);
     Refit(id);
     fresh_.push_back(id);
@@ -90,7 +90,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     const ProxyId id = collider.proxy_;
     if (id == kNoProxy) return;
     collider.proxy_ = kNoProxy;
-    if (proxies_[id].body) bodyLinksDirty_ = true;
+    if (proxies_[id].body) BodyLinksChanged();
     grid_.Remove(id);
     Unlink(id);
     proxies_[id] = Proxy{};
@@ -123,7 +123,12 @@ void PhysicsWorld::RelinkBodiesBelow(GameObject& object) {
         if (collider->proxy_ == kNoProxy) continue;
         proxies_[collider->proxy_].body = ResolveBody(*collider);
     }
+    BodyLinksChanged();
+}
+
+void PhysicsWorld::BodyLinksChanged() {
     bodyLinksDirty_ = true;
+    ++bodyLinksVersion_;
 }
 
 Rigidbody* PhysicsWorld::ResolveBody(const Collider& collider) const {
@@ -171,6 +176,8 @@ void PhysicsWorld::Unlink(ProxyId id) {
 void PhysicsWorld::RebuildBodyLinks() {
     if (!bodyLinksDirty_) return;
     bodyLinksDirty_ = false;
+    // A body that left is resolved again below, which may change what a proxy touches.
+    ++bodyLinksVersion_;
     std::unordered_map<const Rigidbody*, size_t> indexOf;
     for (size_t i = 0; i < bodies_.size(); ++i) indexOf[bodies_[i]] = i;
     bodyProxies_.assign(bodies_.size(), {});
@@ -189,6 +196,7 @@ void PhysicsWorld::RebuildBodyLinks() {
         bodiedProxies_.push_back(id);
         bodyProxies_[index->second].push_back(id);
     }
+    touchCaches_.resize(bodiedProxies_.size());
 }
 
 // Keeping shapes current ---------------------------------------------------------------------
@@ -204,7 +212,7 @@ void PhysicsWorld::Refresh() {
                 Rigidbody* body = ResolveBody(*proxy.collider);
                 if (body != proxy.body) {
                     proxy.body = body;
-                    bodyLinksDirty_ = true;
+                    BodyLinksChanged();
                 }
             }
             Refit(id);
@@ -265,7 +273,7 @@ uint32_t PhysicsWorld::NextVisit() {
 }
 
 template <typename Visit>
-void PhysicsWorld::ForEachNear(const Bounds& bounds, bool skipCrowded, Visit&& visit) {
+void PhysicsWorld::ForEachNear(const BroadphaseGrid::ColumnRange& range, bool skipCrowded, Visit&& visit) {
     const uint32_t mark = NextVisit();
     auto once = [&](ProxyId id) {
         Proxy& proxy = proxies_[id];
@@ -273,7 +281,6 @@ void PhysicsWorld::ForEachNear(const Bounds& bounds, bool skipCrowded, Visit&& v
         proxy.visit = mark;
         visit(id, proxy);
     };
-    const BroadphaseGrid::ColumnRange range = BroadphaseGrid::RangeOf(bounds);
     // A query wider than the world has colliders is cheaper as a walk over all of them.
     if (range.Count() > static_cast<int64_t>(liveProxies_)) {
         for (ProxyId id = 0; id < proxies_.size(); ++id) {
@@ -369,7 +376,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const ColliderShape& query) {
     const Bounds bounds = query.WorldBounds();
     const bool sphere = query.kind == ColliderShape::Kind::Sphere;
     const float radiusSquared = query.radius * query.radius;
-    ForEachNear(bounds, false, [&](ProxyId, Proxy& proxy) {
+    ForEachNear(BroadphaseGrid::RangeOf(bounds), false, [&](ProxyId, Proxy& proxy) {
         if (proxy.isTrigger && !queriesHitTriggers) return;
         if (!bounds.Intersects(proxy.bounds)) return;
         // A sphere that does not reach the collider's bounds cannot reach the collider.
@@ -407,7 +414,7 @@ std::vector<ColliderShape> PhysicsWorld::SolidShapesOf(size_t bodyIndex) const {
 
 std::vector<ColliderShape> PhysicsWorld::SolidsAround(const Rigidbody& body, const Bounds& reach) {
     std::vector<ColliderShape> solids;
-    ForEachNear(reach, true, [&](ProxyId, Proxy& proxy) {
+    ForEachNear(BroadphaseGrid::RangeOf(reach), true, [&](ProxyId, Proxy& proxy) {
         if (proxy.isTrigger || proxy.body == &body || !reach.Intersects(proxy.bounds)) return;
         solids.push_back(proxy.shape);
     });
@@ -437,19 +444,37 @@ void PhysicsWorld::AdvanceBodies(float deltaTime) {
 std::vector<TriggerTracker::Pair> PhysicsWorld::FindTouchingPairs() {
     std::vector<TriggerTracker::Pair> touching;
     std::unordered_set<uint64_t> seen;
-    for (ProxyId self : bodiedProxies_) {
+    for (size_t index = 0; index < bodiedProxies_.size(); ++index) {
+        const ProxyId self = bodiedProxies_[index];
         if (!grid_.IsPlaced(self)) continue;
-        const Proxy& mine = proxies_[self];
-        ForEachNear(mine.bounds, true, [&](ProxyId other, Proxy& theirs) {
-            if (other == self || theirs.body == mine.body) return;
-            if (!mine.isTrigger && !theirs.isTrigger) return;
-            if (!mine.bounds.Intersects(theirs.bounds) || !Narrowphase::Overlap(mine.shape, theirs.shape))
-                return;
+        const BroadphaseGrid::ColumnRange& range = grid_.RangeOfPlaced(self);
+        TouchCache& cache = touchCaches_[index];
+        const bool kept = cache.valid && cache.bodyLinks == bodyLinksVersion_ &&
+                          range.Count() <= static_cast<int64_t>(liveProxies_) &&
+                          grid_.UnchangedSince(cache.columns, cache.gridChanges);
+        if (!kept) FindTouched(self, range, cache);
+        for (const ProxyId other : cache.touched) {
             const ProxyId a = std::min(self, other);
             const ProxyId b = std::max(self, other);
-            if (!seen.insert(TriggerTracker::KeyOf(a, b)).second) return;
+            if (!seen.insert(TriggerTracker::KeyOf(a, b)).second) continue;
             touching.push_back({a, b, proxies_[a].collider, proxies_[b].collider});
-        });
+        }
     }
     return touching;
+}
+
+void PhysicsWorld::FindTouched(ProxyId self, const BroadphaseGrid::ColumnRange& range, TouchCache& cache) {
+    const Proxy& mine = proxies_[self];
+    cache.touched.clear();
+    ForEachNear(range, true, [&](ProxyId other, Proxy& theirs) {
+        if (other == self || theirs.body == mine.body) return;
+        if (!mine.isTrigger && !theirs.isTrigger) return;
+        if (!mine.bounds.Intersects(theirs.bounds) || !Narrowphase::Overlap(mine.shape, theirs.shape)) return;
+        cache.touched.push_back(other);
+    });
+    // A large proxy is filed in no column of its range, so nothing tells when those change.
+    cache.valid = !grid_.IsLarge(self);
+    if (cache.valid) grid_.ColumnsOf(self, cache.columns);
+    cache.gridChanges = grid_.Changes();
+    cache.bodyLinks = bodyLinksVersion_;
 }

@@ -97,17 +97,21 @@ private:
     static uint64_t AncestryOf(const Collider& collider);
     static uint64_t ObjectKey(const GameObject& object) { return reinterpret_cast<uintptr_t>(&object); }
     void RelinkBodiesBelow(GameObject& object);
+    // A collider's body may have changed: the body lists are rebuilt before the next step.
+    void BodyLinksChanged();
     void RebuildBodyLinks();
 
     void AdvanceBodies(float deltaTime);
     std::vector<ColliderShape> SolidShapesOf(size_t bodyIndex) const;
     std::vector<ColliderShape> SolidsAround(const Rigidbody& body, const Bounds& reach);
     std::vector<TriggerTracker::Pair> FindTouchingPairs();
+    struct TouchCache;
+    void FindTouched(ProxyId self, const BroadphaseGrid::ColumnRange& range, TouchCache& cache);
 
     uint32_t NextVisit();
-    // Calls visit once for each proxy filed near the bounds (and each large one).
+    // Calls visit once for each proxy filed in the columns (and each large one).
     template <typename Visit>
-    void ForEachNear(const Bounds& bounds, bool skipCrowded, Visit&& visit);
+    void ForEachNear(const BroadphaseGrid::ColumnRange& range, bool skipCrowded, Visit&& visit);
     std::vector<Collider*> Overlap(const ColliderShape& query);
 
     Scene& scene_;
@@ -128,6 +132,20 @@ private:
     std::vector<std::vector<ProxyId>> bodyProxies_;
     std::vector<ProxyId> bodiedProxies_;
     bool bodyLinksDirty_ = false;
+    // Grows whenever a collider's body may have changed.
+    uint64_t bodyLinksVersion_ = 0;
+
+    // What a bodied proxy touched at the last step (same order as bodiedProxies_), kept while
+    // nothing was filed, removed or moved in its columns and no body changed: most bodies stand
+    // still among colliders that stand still, and their contacts are the same as before.
+    struct TouchCache {
+        bool valid = false;
+        uint64_t gridChanges = 0;
+        uint64_t bodyLinks = 0;
+        std::vector<uint32_t> columns;
+        std::vector<ProxyId> touched;
+    };
+    std::vector<TouchCache> touchCaches_;
 
     TriggerTracker triggers_;
 };

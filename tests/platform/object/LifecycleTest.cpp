@@ -86,6 +86,85 @@ TEST(Lifecycle, InactiveObjectWakesOnlyWhenFirstSwitchedOn) {
     EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start"}));
 }
 
+// As a pool's copies are: woken, then put away before their first frame. Each starts on the frame
+// it comes back, however it comes back, and copies back on the same frame start in the order they
+// were made.
+TEST(Lifecycle, ACopyPutAwayBeforeItsStartStartsWhenItComesBack) {
+    struct Case {
+        const char* what;
+        void (*putAway)(Recorder&);
+        void (*bringBack)(Recorder&);
+    };
+    const Case cases[] = {
+        {"its object", [](Recorder& r) { r.gameObject().SetActive(false); },
+         [](Recorder& r) { r.gameObject().SetActive(true); }},
+        {"its parent", [](Recorder& r) { r.transform().Parent()->gameObject().SetActive(false); },
+         [](Recorder& r) { r.transform().Parent()->gameObject().SetActive(true); }},
+        {"itself", [](Recorder& r) { r.SetEnabled(false); }, [](Recorder& r) { r.SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal journal;  // outlives the scene, whose teardown still writes to it
+        TestApp t;
+        std::vector<Recorder*> copies;
+        t.Load([&](Scene& scene) {
+            for (const char* label : {"first", "second"}) {
+                GameObject& holder = scene.CreateObject(std::string(label) + "Holder");
+                Recorder& copy = scene.CreateObject(label, &holder.transform()).AddComponent<Recorder>();
+                copy.journal = &journal;
+                copy.label = label;
+                copies.push_back(&copy);
+            }
+        });
+        for (Recorder* copy : copies) c.putAway(*copy);
+        journal.clear();
+        t.Step(3);
+        EXPECT_TRUE(journal.empty());
+        c.bringBack(*copies[1]);
+        c.bringBack(*copies[0]);
+        journal.clear();
+        t.Step();
+        EXPECT_EQ(journal, (Journal{"first.Start", "second.Start"}));
+        EXPECT_EQ(copies[0]->updates, 1);
+    }
+}
+
+// The scene keeps what it found between lookups; every change that decides the answer must reach it.
+TEST(Lifecycle, FindObjectOfTypeFollowsObjectsSwitchedDestroyedAndGivenComponents) {
+    Journal journal;  // outlives the scene, whose teardown still writes to it
+    TestApp t;
+    GameObject* parent = nullptr;
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
+    t.Load([&](Scene& scene) {
+        parent = &scene.CreateObject("Parent");
+        first = &scene.CreateObject("First", &parent->transform());
+        second = &scene.CreateObject("Second");
+    });
+    Scene& scene = t.scene();
+    const auto found = [&] {
+        Recorder* recorder = scene.FindObjectOfType<Recorder>();
+        return recorder ? recorder->gameObject().name : std::string("none");
+    };
+    EXPECT_EQ(found(), "none");
+    second->AddComponent<Recorder>().journal = &journal;
+    EXPECT_EQ(found(), "Second");
+    first->AddComponent<Recorder>().journal = &journal;
+    EXPECT_EQ(found(), "First");
+    parent->SetActive(false);
+    EXPECT_EQ(found(), "Second");
+    parent->SetActive(true);
+    EXPECT_EQ(found(), "First");
+    scene.CreateObject("Third").AddComponent<Recorder>().journal = &journal;
+    EXPECT_EQ(found(), "First");
+    scene.Destroy(*parent);
+    EXPECT_EQ(found(), "Second");
+    t.Step();
+    scene.Destroy(*second);
+    t.Step();
+    EXPECT_EQ(found(), "Third");
+}
+
 TEST(Lifecycle, FocusChangesReachOnlyActiveEnabledComponentsOncePerChange) {
     Journal journal;  // outlives the scene, whose teardown still writes to it
     TestApp t;

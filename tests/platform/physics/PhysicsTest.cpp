@@ -398,6 +398,82 @@ TEST(PhysicsTriggers, CallbacksMaySwitchOffDestroyAndMoveColliders) {
     EXPECT_EQ(t.scene().physics().TouchingPairCount(), 1u);
 }
 
+// A body that stands still keeps what it touched from step to step, so every change around it
+// must still reach it: a trigger moved in, out or within its cell, a setting written, a collider
+// made or removed beside it, and a body taken over.
+TEST(PhysicsTriggers, ABodyStandingStillHearsEveryChangeAroundIt) {
+    struct Place {
+        BoxCollider* fire = nullptr;
+        BoxCollider* stone = nullptr;
+        GameObject* crate = nullptr;
+    };
+    struct Case {
+        const char* what;
+        Vec3 fireAt;
+        void (*change)(Place&);
+        Journal heard;
+    };
+    const Vec3 inCell{0, 1, 0};
+    const Vec3 aboveCell{0, 4, 0};
+    const Vec3 nextCell{1, 1, 0};
+    const Case cases[] = {
+        {"a trigger moved in",
+         nextCell,
+         [](Place& p) { p.fire->transform().SetPosition(Vec3(0, 1, 0)); },
+         {"Crate+Fire"}},
+        {"a trigger moved out",
+         inCell,
+         [](Place& p) { p.fire->transform().SetPosition(Vec3(3, 1, 0)); },
+         {"Crate-Fire"}},
+        {"a trigger moved within the cell",
+         inCell,
+         [](Place& p) { p.fire->transform().SetPosition(Vec3(0, 4, 0)); },
+         {"Crate-Fire"}},
+        {"a trigger grown to reach it",
+         aboveCell,
+         [](Place& p) { p.fire->size = Vec3(1.0f, 7.0f, 1.0f); },
+         {"Crate+Fire"}},
+        {"a solid beside it made a trigger",
+         nextCell,
+         [](Place& p) { p.stone->isTrigger = true; },
+         {"Crate+Stone"}},
+        {"a trigger made beside it",
+         nextCell,
+         [](Place& p) { AddBox(p.crate->scene(), "Spark", Vec3(0, 1, 0), Vec3(0.5f), "Untagged", true); },
+         {"Crate+Spark"}},
+        {"a collider beside it removed",
+         inCell,
+         [](Place& p) { p.stone->scene().Destroy(p.stone->gameObject()); },
+         {}},
+        {"a trigger taken into its body",
+         inCell,
+         [](Place& p) { p.fire->transform().SetParent(&p.crate->transform(), true); },
+         // Both sides of the contact that ended reach the crate; the fire, now the crate's, meets the stone.
+         {"Crate-Fire", "Crate-Crate", "Crate+Stone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp t;
+        Journal journal;
+        Place p;
+        t.Load([&](Scene& scene) {
+            p.crate = &AddBox(scene, "Crate", Vec3(0, 1, 0), Vec3(0.8f)).gameObject();
+            AddKinematicBody(*p.crate);
+            Listen(*p.crate, journal);
+            p.stone = &AddBox(scene, "Stone", Vec3(0, 1, 0.3f), Vec3(0.3f));
+            p.fire = &AddBox(scene, "Fire", c.fireAt, Vec3(1.0f), Tags::kFire, true);
+        });
+        t.Step(3);
+        journal.clear();
+        c.change(p);
+        t.Step(3);
+        EXPECT_EQ(journal, c.heard);
+        // Nothing more while nothing changes.
+        t.Step(3);
+        EXPECT_EQ(journal, c.heard);
+    }
+}
+
 // Dynamic bodies -----------------------------------------------------------------------------
 
 struct FigureScene {
