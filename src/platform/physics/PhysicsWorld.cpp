@@ -108,6 +108,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     if (body.registered_) return;
     body.registered_ = true;
     bodies_.push_back(&body);
+    CountBodyOn(body.gameObject(), +1);
     RelinkBodiesBelow(body.gameObject());
 }
 
@@ -115,6 +116,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     if (!body.registered_) return;
     body.registered_ = false;
     std::erase(bodies_, &body);
+    CountBodyOn(body.gameObject(), -1);
     RelinkBodiesBelow(body.gameObject());
 }
 
@@ -131,8 +133,17 @@ void PhysicsWorld::BodyLinksChanged() {
     ++bodyLinksVersion_;
 }
 
+void PhysicsWorld::CountBodyOn(const GameObject& object, int change) {
+    const uint64_t key = ObjectKey(object);
+    const uint32_t found = bodiesOnObject_.Find(key);
+    const int count = (found == IndexTable::kMissing ? 0 : static_cast<int>(found)) + change;
+    if (found != IndexTable::kMissing) bodiesOnObject_.Erase(key);
+    if (count > 0) bodiesOnObject_.Insert(key, static_cast<uint32_t>(count));
+}
+
 Rigidbody* PhysicsWorld::ResolveBody(const Collider& collider) const {
     for (const Transform* node = &collider.transform(); node; node = node->Parent()) {
+        if (bodiesOnObject_.Find(ObjectKey(node->gameObject())) == IndexTable::kMissing) continue;
         for (const auto& component : node->gameObject().Components()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
             if (body && body->registered_) return body;

@@ -99,6 +99,7 @@ private:
     void RelinkBodiesBelow(GameObject& object);
     // A collider's body may have changed: the body lists are rebuilt before the next step.
     void BodyLinksChanged();
+    void CountBodyOn(const GameObject& object, int change);
     void RebuildBodyLinks();
 
     void AdvanceBodies(float deltaTime);
@@ -128,6 +129,9 @@ private:
     uint32_t visit_ = 0;
 
     std::vector<Rigidbody*> bodies_;
+    // How many registered bodies each object carries: a collider looks for its body only on
+    // the objects above it that have one, not through every component on the way.
+    IndexTable bodiesOnObject_;
     // For each body (same order), the proxies of its colliders; and every proxy that has a body.
     std::vector<std::vector<ProxyId>> bodyProxies_;
     std::vector<ProxyId> bodiedProxies_;
