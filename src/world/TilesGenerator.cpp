@@ -1,5 +1,6 @@
 #include "world/TilesGenerator.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/Random.h"
@@ -35,8 +36,10 @@ float ChanceAt(const Vec2& range, float dangerLevel) {
 
 // A quarter turn about the vertical axis, k times; k is drawn from 0, 1 and 2.
 Quat RandomQuarterTurn() {
-    const int k = Random::Range(0, 3);
-    return Transform::EulerToQuat({0.0f, 90.0f * static_cast<float>(k), 0.0f});
+    static const std::array<Quat, 3> kTurns{Transform::EulerToQuat({0.0f, 0.0f, 0.0f}),
+                                            Transform::EulerToQuat({0.0f, 90.0f, 0.0f}),
+                                            Transform::EulerToQuat({0.0f, 180.0f, 0.0f})};
+    return kTurns[static_cast<size_t>(Random::Range(0, 3))];
 }
 
 void Place(GameObject& object, const Vec3& position, const Quat& rotation) {

@@ -284,7 +284,8 @@ void TweenManager::Stop(Tween& tween, bool complete) {
         End(tween);
     }
     --busy_;
-    ReleaseEnded();
+    // Its slot is freed by the next sweep (the frame's update, or a kill by target): a row that
+    // stops its punches one at a time would otherwise sweep every tween for each.
 }
 
 void TweenManager::Finish(Tween& tween) {

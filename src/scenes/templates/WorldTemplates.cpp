@@ -78,6 +78,8 @@ Template WorldTemplates::GroundTile() {
         const float shade = 0.05f * Jitter(n, 1);
         GameObject& root = scene.CreateObject("Tile");
         root.tag = Tags::kGround;
+        // First on its object, so the strip finds it at the first look.
+        ::Tile& tile = root.AddComponent<::Tile>();
         MeshRenderer::Add(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f},
                           {1.0f, 4.0f, 1.0f});
 
@@ -93,7 +95,7 @@ Template WorldTemplates::GroundTile() {
         collider.center = {0.0f, -0.5f, 0.0f};
         collider.size = {1.0f, 1.0f, 1.0f};
 
-        root.AddComponent<::Tile>().Renderer = &surface;
+        tile.Renderer = &surface;
         return root;
     };
 }
