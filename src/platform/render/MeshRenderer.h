@@ -9,18 +9,20 @@
 
 class GameObject;
 
-enum class MeshKind { Cube, Sphere, Cylinder, Cone, Quad };
+enum class MeshKind : uint8_t { Cube, Sphere, Cylinder, Cone, Quad };
 
 // Draws one simple mesh with a flat colour at its object's pose. The mesh spans a unit box
 // centred on `offset`, stretched by `size`, both in the object's local space. While enabled on
 // an active object it is in its scene's render list.
 class MeshRenderer : public Component {
 public:
+    // The one-byte settings first, where they fit in the space the base leaves after its own
+    // flags: a strip holds tens of thousands of these.
     MeshKind mesh = MeshKind::Cube;
+    bool castShadows = true;
     Color color = Color::White();
     Vec3 offset{0.0f};
     Vec3 size{1.0f};
-    bool castShadows = true;
     // 0 is lit normally; 1 glows at its full colour whatever the light.
     float emission = 0.0f;
 
