@@ -4,15 +4,6 @@
 
 namespace {
 
-const char* kVertex = R"(
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1);
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 const char* kFragment = R"(
 in vec2 vUv;
 uniform sampler2D uPicture;
@@ -58,29 +49,14 @@ void main() {
 
 }  // namespace
 
-EdgeSmoothing::~EdgeSmoothing() {
-    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
-}
-
 bool EdgeSmoothing::Initialize(std::string& error) {
-    if (!program_.Build(kVertex, kFragment, error)) return false;
-    glGenVertexArrays(1, &emptyVertexArray_);
-    return true;
+    return pass_.Initialize(kFragment, error);
 }
 
 void EdgeSmoothing::Draw(GLuint picture, int pictureWidth, int pictureHeight, int windowWidth,
                          int windowHeight) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    program_.Use();
-    program_.Set("uTexel", Vec2(1.0f / static_cast<float>(std::max(pictureWidth, 1)),
-                                1.0f / static_cast<float>(std::max(pictureHeight, 1))));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    program_.Set("uPicture", 0);
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(0);
+    const GlProgram& program = pass_.Begin(picture, windowWidth, windowHeight);
+    program.Set("uTexel", Vec2(1.0f / static_cast<float>(std::max(pictureWidth, 1)),
+                               1.0f / static_cast<float>(std::max(pictureHeight, 1))));
+    pass_.Draw();
 }

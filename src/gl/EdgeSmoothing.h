@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gl/GlApi.h"
-#include "gl/GlProgram.h"
+#include "gl/PicturePass.h"
 
 // Draws a finished picture onto the window while softening its stair-stepped edges: where the
 // brightness around a pixel changes sharply, the pixel is blended along the edge's direction.
@@ -11,17 +11,11 @@
 // every sample of a multisampled picture.
 class EdgeSmoothing {
 public:
-    EdgeSmoothing() = default;
-    ~EdgeSmoothing();
-    EdgeSmoothing(const EdgeSmoothing&) = delete;
-    EdgeSmoothing& operator=(const EdgeSmoothing&) = delete;
-
     // False, with the reason in `error`, when the shader does not build on this GPU.
     bool Initialize(std::string& error);
     // Draws `picture` (pictureWidth x pictureHeight texels) over the whole window.
     void Draw(GLuint picture, int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) const;
 
 private:
-    GlProgram program_;
-    GLuint emptyVertexArray_ = 0;
+    PicturePass pass_;
 };

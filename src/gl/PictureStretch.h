@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gl/GlApi.h"
-#include "gl/GlProgram.h"
+#include "gl/PicturePass.h"
 
 // Draws a finished picture over the whole window, filtered linearly: the 3D picture drawn at a
 // capped size, stretched to the window. A shader of the game's own rather than a framebuffer
@@ -11,16 +11,10 @@
 // the driver's shader cache does not keep between launches.
 class PictureStretch {
 public:
-    PictureStretch() = default;
-    ~PictureStretch();
-    PictureStretch(const PictureStretch&) = delete;
-    PictureStretch& operator=(const PictureStretch&) = delete;
-
     // False, with the reason in `error`, when the shader does not build on this GPU.
     bool Initialize(std::string& error);
     void Draw(GLuint picture, int windowWidth, int windowHeight) const;
 
 private:
-    GlProgram program_;
-    GLuint emptyVertexArray_ = 0;
+    PicturePass pass_;
 };
