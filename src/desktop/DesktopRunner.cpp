@@ -81,10 +81,15 @@ bool DesktopRunner::Open(std::string& error) {
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
     MarkStartup("sound device");
+    return true;
+}
+
+// After the first picture: the menu needs no pad to show, and pads already plugged in arrive as
+// they would at any time.
+void DesktopRunner::StartGamepads() {
     if (!input_->StartGamepads())
         app_.log().Log(std::string("No gamepads (") + SDL_GetError() + "): keys, mouse and touch only.");
     MarkStartup("gamepads");
-    return true;
 }
 
 void DesktopRunner::OpenAudio() {
@@ -132,7 +137,10 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         Present();
-        if (frames == 0) FirstFrameShown();
+        if (frames == 0) {
+            FirstFrameShown();
+            StartGamepads();
+        }
         if (withReferences) {
             gameFrame = std::chrono::duration<double>(Clock::now() - frameStart).count();
             if (frames > 0) {
