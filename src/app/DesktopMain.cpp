@@ -1,13 +1,11 @@
 // The desktop program: the game in an SDL window, or headless with --headless.
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "app/GameLauncher.h"
 #include "app/GameSession.h"
 #include "desktop/DesktopRunner.h"
-#include "desktop/DriverPreload.h"
 #include "platform/system/Application.h"
 
 namespace {
@@ -41,8 +39,5 @@ int RunInWindow(std::unique_ptr<GameSession> session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The GL driver loads while the first scene is built and SDL starts.
-    std::optional<DriverPreload> driver;
-    return GameLauncher::Main(argc, argv, RunInWindow,
-                              [&] { driver.emplace(DriverPreload::MesaLibraries()); });
+    return GameLauncher::Main(argc, argv, RunInWindow);
 }

@@ -253,17 +253,17 @@ int RefuseWindow(GameSession& session) {
 
 }  // namespace
 
-int GameLauncher::Main(int argc, char** argv, const WindowedFrontEnd& windowed, const HeadStart& headStart) {
+int GameLauncher::Main(int argc, char** argv, const WindowedFrontEnd& windowed) {
     StartupTimeline startup;
     // Under a file-size limit a write past it then fails like one to a full disk, which the store
     // and the report handle, instead of ending the game with the signal.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed, std::move(startup), headStart);
+    return Run(argc > 0 ? argv[0] : "fogstep", arguments, windowed, std::move(startup));
 }
 
 int GameLauncher::Run(const std::string& program, const std::vector<std::string>& arguments,
-                      const WindowedFrontEnd& windowed, StartupTimeline startup, const HeadStart& headStart) {
+                      const WindowedFrontEnd& windowed, StartupTimeline startup) {
     RunOptions options;
     if (std::optional<int> status = ReadOptions(program, arguments, options)) return *status;
     if (options.stats || options.bench) startup.SwitchOn();
@@ -284,7 +284,6 @@ int GameLauncher::Run(const std::string& program, const std::vector<std::string>
     startup.Mark("store and settings");
     const std::shared_ptr<const SoundBank> sounds = StartSounds(session->app(), options);
     startup.Mark("sound bank started");
-    if (!options.headless && windowed && headStart) headStart();
     SceneRegistry::RegisterAll(session->app(), sounds, lab, story, tuning);
     if (!LoadFirstScene(session->app(), options.scene)) {
         PrintError(program, CommandLine::UnknownScene(options.scene, SceneRegistry::Names()));

@@ -18,16 +18,12 @@ public:
     // session->Finish. A front end whose loop outlives the call (the browser's) keeps the session
     // and finishes it when the run ends.
     using WindowedFrontEnd = std::function<int(std::unique_ptr<GameSession> session)>;
-    // Called once a run is known to play in a window, after the launcher's own threads are made
-    // and before the first scene is built: what the front end can begin in the background.
-    using HeadStart = std::function<void()>;
 
-    static int Main(int argc, char** argv, const WindowedFrontEnd& windowed, const HeadStart& headStart = {});
+    static int Main(int argc, char** argv, const WindowedFrontEnd& windowed);
     // Without a front end, only --headless runs play: the program has no window.
     // startup: the timeline from main, which the run notes its start-up parts on.
     static int Run(const std::string& program, const std::vector<std::string>& arguments,
-                   const WindowedFrontEnd& windowed = {}, StartupTimeline startup = StartupTimeline(),
-                   const HeadStart& headStart = {});
+                   const WindowedFrontEnd& windowed = {}, StartupTimeline startup = StartupTimeline());
 
     static constexpr int kDefaultHeadlessSeconds = 10;
 };

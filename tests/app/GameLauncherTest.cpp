@@ -74,26 +74,4 @@ TEST_F(WindowedRun, NoFrontEndIsAskedWhenTheCommandLineIsAllThereIsToDo) {
     EXPECT_FALSE(asked);
 }
 
-// The desktop's head start loads the GL driver: only a run that opens a window may pay for it,
-// and it must have begun before the front end needs the driver.
-TEST_F(WindowedRun, OnlyARunThatOpensAWindowGetsItsHeadStartAndGetsItBeforeTheFrontEnd) {
-    std::vector<std::string> calls;
-    const GameLauncher::HeadStart headStart = [&] { calls.push_back("head start"); };
-    const auto frontEnd = [&](std::unique_ptr<GameSession> session) {
-        calls.push_back("front end");
-        return session->Finish(0, 0, 0.0);
-    };
-    EXPECT_EQ(GameLauncher::Run("fogstep", Arguments(), frontEnd, StartupTimeline(), headStart), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"head start", "front end"}));
-
-    calls.clear();
-    std::vector<std::string> headless = Arguments();
-    headless.insert(headless.end(), {"--headless", "--frames", "2"});
-    EXPECT_EQ(GameLauncher::Run("fogstep", headless, frontEnd, StartupTimeline(), headStart), 0);
-    EXPECT_EQ(GameLauncher::Run("fogstep", {"--version"}, frontEnd, StartupTimeline(), headStart), 0);
-    EXPECT_EQ(GameLauncher::Run("fogstep", {"--fly"}, frontEnd, StartupTimeline(), headStart), 2);
-    EXPECT_EQ(GameLauncher::Run("fogstep", Arguments(), {}, StartupTimeline(), headStart), 1);
-    EXPECT_TRUE(calls.empty()) << "headless, command-line-only and windowless runs load no driver";
-}
-
 }  // namespace
