@@ -16,6 +16,14 @@ namespace {
 constexpr int kRunFailed = 1;
 constexpr double kDefaultBenchSeconds = 10.0;
 
+// SDL's X11 start opens an input method, which reads the locale's table of compose sequences
+// (thousands of lines, a character at a time: a tenth of the start-up). Those sequences only make
+// typed text, and the game reads keys, never text, so an empty table does; a table the player
+// names is still read.
+void SkipComposeTable() {
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 }  // namespace
 
 DesktopRunner::SdlLifetime::~SdlLifetime() {
@@ -48,6 +56,7 @@ bool DesktopRunner::Open(std::string& error) {
     // Wayland session, X11 is the only display worth trying.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!std::getenv("SDL_VIDEODRIVER") && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SkipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
@@ -72,10 +81,15 @@ bool DesktopRunner::Open(std::string& error) {
     if (settings_.bench) window_->SetVsync(false);
     OpenAudio();
     MarkStartup("sound device");
+    return true;
+}
+
+// After the first picture: the menu needs no pad to show, and pads already plugged in arrive as
+// they would at any time.
+void DesktopRunner::StartGamepads() {
     if (!input_->StartGamepads())
         app_.log().Log(std::string("No gamepads (") + SDL_GetError() + "): keys, mouse and touch only.");
     MarkStartup("gamepads");
-    return true;
 }
 
 void DesktopRunner::OpenAudio() {
@@ -123,7 +137,10 @@ DesktopRunner::Outcome DesktopRunner::Loop(const InputFeed& feed) {
         RenderFrame(realFrame);
         SaveScreenshots(seconds);
         Present();
-        if (frames == 0) FirstFrameShown();
+        if (frames == 0) {
+            FirstFrameShown();
+            StartGamepads();
+        }
         if (withReferences) {
             gameFrame = std::chrono::duration<double>(Clock::now() - frameStart).count();
             if (frames > 0) {

@@ -39,6 +39,7 @@ private:
 
     bool Open(std::string& error);
     void OpenAudio();
+    void StartGamepads();
     Outcome Loop(const InputFeed& feed);
     void PollEvents();
     void RenderFrame(double frameSeconds);

@@ -245,15 +245,11 @@ bool SceneRenderer::Initialize(std::string& error) {
     const std::string inputs = MeshShaderInputs::Declarations();
     for (size_t variant = 0; variant < opaqueByShadow_.size(); ++variant) {
         const std::string lookup = kShadowVariants[variant];
-        if (!opaqueByShadow_[variant].Build((lookup + inputs + kFlatVertex).c_str(),
-                                            (lookup + kFlatFragment).c_str(), error))
-            return false;
+        opaqueByShadow_[variant].SetSources(lookup + inputs + kFlatVertex, lookup + kFlatFragment);
     }
     for (size_t variant = 0; variant < translucentByShadow_.size(); ++variant) {
         const std::string lookup = kShadowVariants[variant];
-        if (!translucentByShadow_[variant].Build((lookup + inputs + kRoundVertex).c_str(),
-                                                 (lookup + kRoundFragment).c_str(), error))
-            return false;
+        translucentByShadow_[variant].SetSources(lookup + inputs + kRoundVertex, lookup + kRoundFragment);
     }
     if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
@@ -372,8 +368,8 @@ void SceneRenderer::DrawShadows(const ShadowMap& shadows, RenderStats& stats) {
 void SceneRenderer::SetLighting(const Camera& camera, const Light* light, const View& view, bool withShadows,
                                 const QualityProfile& quality) {
     const size_t lookup = withShadows ? (quality.softShadows ? 2 : 1) : 0;
-    opaque_ = &opaqueByShadow_[lookup];
-    translucent_ = &translucentByShadow_[std::min(lookup, translucentByShadow_.size() - 1)];
+    opaque_ = &opaqueByShadow_[lookup].Get();
+    translucent_ = &translucentByShadow_[std::min(lookup, translucentByShadow_.size() - 1)].Get();
     for (const GlProgram* program : {translucent_, opaque_}) {
         program->Use();
         program->Set("uViewProjection", view.projection * view.view);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "gl/DeferredProgram.h"
 #include "gl/EdgeSmoothing.h"
 #include "gl/GlProgram.h"
 #include "gl/MeshBatches.h"
@@ -65,11 +66,12 @@ private:
                      const QualityProfile& quality);
 
     // Indexed by the shadow lookup: none, one filtered tap, a soft edge. A soft edge does not
-    // show through a see-through surface, so translucent meshes take one tap at most.
-    std::array<GlProgram, 3> opaqueByShadow_;
-    std::array<GlProgram, 2> translucentByShadow_;
-    const GlProgram* opaque_ = &opaqueByShadow_[0];
-    const GlProgram* translucent_ = &translucentByShadow_[0];
+    // show through a see-through surface, so translucent meshes take one tap at most. Each is
+    // compiled when a frame first draws with it.
+    std::array<DeferredProgram, 3> opaqueByShadow_;
+    std::array<DeferredProgram, 2> translucentByShadow_;
+    const GlProgram* opaque_ = nullptr;
+    const GlProgram* translucent_ = nullptr;
     GlProgram depthOnly_;
     GlProgram backdrop_;
     GLuint emptyVertexArray_ = 0;
