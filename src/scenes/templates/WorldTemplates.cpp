@@ -80,9 +80,11 @@ Template WorldTemplates::GroundTile() {
         root.tag = Tags::kGround;
         // First on its object, so the strip finds it at the first look.
         ::Tile& tile = root.AddComponent<::Tile>();
-        // Its top lies under the soil above, or under the floor of a hole.
+        // Its top lies under the soil above, or under the floor of a hole. It throws no shadow:
+        // the soil above it already shades what it could, and the rest falls on deep soil no
+        // camera sees, while half of the shadow map's work was this column.
         MeshRenderer::Add(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f},
-                          {1.0f, 4.0f, 1.0f})
+                          {1.0f, 4.0f, 1.0f}, false)
             .hiddenFaces = MeshRenderer::kTop;
 
         // The grassy top and the soil under it, down to the floor of a hole: hidden together, they
