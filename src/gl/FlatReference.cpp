@@ -26,12 +26,12 @@ bool FlatReference::Initialize(std::string& error) {
     if (!program_.Build(kFlatVertex, kFlatFragment, error)) return false;
     for (size_t kind = 0; kind < shapes_.size(); ++kind) {
         const std::vector<MeshGeometry::Vertex> triangles = MeshGeometry::Build(static_cast<MeshKind>(kind));
-        for (const MeshGeometry::Vertex& vertex : triangles) shapes_[kind].push_back(vertex.position);
+        shapes_[kind] = triangles;
         // The game culls the far sides of closed meshes and shows a quad from both: with the
         // quad's triangles once more, wound the other way, one call can cull as the game does.
         if (static_cast<MeshKind>(kind) != MeshKind::Quad) continue;
         for (auto corner = triangles.rbegin(); corner != triangles.rend(); ++corner)
-            shapes_[kind].push_back(corner->position);
+            shapes_[kind].push_back(*corner);
     }
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -44,10 +44,16 @@ bool FlatReference::Initialize(std::string& error) {
 }
 
 void FlatReference::AddInstances(MeshKind kind, const MeshBatches::Instance* instances, size_t count) {
-    const std::vector<Vec3>& shape = shapes_[MeshBatches::Index(kind)];
+    const std::vector<MeshGeometry::Vertex>& shape = shapes_[MeshBatches::Index(kind)];
     for (size_t i = 0; i < count; ++i) {
         const Mat4& model = instances[i].model;
-        for (const Vec3& corner : shape) corners_.push_back(Vec3(model * glm::vec4(corner, 1.0f)));
+        // As the game does, with a cube's hidden faces left out (other meshes hide none).
+        const auto hidden =
+            kind == MeshKind::Cube ? static_cast<uint8_t>(instances[i].hiddenFaces) : uint8_t{0};
+        for (const MeshGeometry::Vertex& corner : shape) {
+            if (hidden & MeshGeometry::FaceOf(corner.normal)) continue;
+            corners_.push_back(Vec3(model * glm::vec4(corner.position, 1.0f)));
+        }
     }
 }
 

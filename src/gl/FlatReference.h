@@ -8,6 +8,7 @@
 #include "gl/GlApi.h"
 #include "gl/GlProgram.h"
 #include "gl/MeshBatches.h"
+#include "gl/MeshGeometry.h"
 
 // The benchmark's yardstick for the 3D pass: the triangles a frame of the game showed, gathered
 // in world space into one buffer and drawn in a single call with a flat colour and a depth test,
@@ -35,6 +36,6 @@ private:
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     // Each mesh kind's triangle corners around the origin.
-    std::array<std::vector<Vec3>, MeshBatches::kKinds> shapes_;
+    std::array<std::vector<MeshGeometry::Vertex>, MeshBatches::kKinds> shapes_;
     std::vector<Vec3> corners_;
 };

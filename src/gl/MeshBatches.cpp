@@ -45,7 +45,8 @@ void MeshBatches::Add(const MeshRenderer& mesh, const Frustum& view, const Frust
     const bool casts = light && mesh.castShadows && !translucent &&
                        within(cullDistance + kShadowCasterReach) && light->MayContain(centre, extents);
     if (!seen && !casts) return;
-    const Instance instance{model, mesh.color, mesh.emission, {0.0f, 0.0f, 0.0f}};
+    const Instance instance{
+        model, mesh.color, mesh.emission, static_cast<float>(mesh.hiddenFaces), {0.0f, 0.0f}};
     const size_t kind = Index(mesh.mesh);
     if (seen && translucent) translucent_.push_back({mesh.mesh, std::sqrt(distanceSquared), instance});
     if (seen && !translucent) {

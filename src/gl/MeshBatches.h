@@ -19,7 +19,9 @@ public:
         Mat4 model;
         Color color;
         float emission;
-        float padding[3];
+        // MeshRenderer's hidden faces; a float, as every instance input is.
+        float hiddenFaces;
+        float padding[2];
     };
     struct Translucent {
         MeshKind kind;

@@ -50,6 +50,12 @@ std::vector<Vertex> MeshGeometry::Build(MeshKind kind) {
     return Cube();
 }
 
+uint8_t MeshGeometry::FaceOf(const Vec3& normal) {
+    if (std::fabs(normal.x) > 0.5f) return normal.x > 0.0f ? MeshRenderer::kPlusX : MeshRenderer::kMinusX;
+    if (std::fabs(normal.y) > 0.5f) return normal.y > 0.0f ? MeshRenderer::kTop : MeshRenderer::kBottom;
+    return normal.z > 0.0f ? MeshRenderer::kPlusZ : MeshRenderer::kMinusZ;
+}
+
 std::vector<Vertex> MeshGeometry::Cube() {
     std::vector<Vertex> out;
     const float h = 0.5f;

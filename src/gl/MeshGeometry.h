@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Types.h"
@@ -14,6 +15,9 @@ public:
     };
 
     static std::vector<Vertex> Build(MeshKind kind);
+    // The cube face (a MeshRenderer::Face bit) a corner with this normal lies on; the mesh
+    // shaders' OnHiddenFace reads it the same way.
+    static uint8_t FaceOf(const Vec3& normal);
 
 private:
     static std::vector<Vertex> Cube();

@@ -1,6 +1,7 @@
 #include "gl/MeshLibrary.h"
 
 #include <array>
+#include <bit>
 #include <map>
 
 #include "gl/MeshGeometry.h"
@@ -55,6 +56,15 @@ MeshLibrary::~MeshLibrary() {
         glDeleteBuffers(1, &mesh.instances);
         glDeleteVertexArrays(1, &mesh.vertexArray);
     }
+}
+
+long long MeshLibrary::Triangles(MeshKind kind, const MeshBatches::Instance* instances, size_t count) const {
+    long long triangles = meshes_[MeshBatches::Index(kind)].indexCount / 3 * static_cast<long long>(count);
+    if (kind != MeshKind::Cube) return triangles;
+    // Two triangles a face.
+    for (size_t i = 0; i < count; ++i)
+        triangles -= 2 * std::popcount(static_cast<unsigned>(instances[i].hiddenFaces));
+    return triangles;
 }
 
 int MeshLibrary::Draw(MeshKind kind, const MeshBatches::Instance* instances, size_t count) {

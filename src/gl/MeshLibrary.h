@@ -15,7 +15,9 @@ public:
 
     // Uploads the instances and draws them in one call; returns the number of calls made.
     int Draw(MeshKind kind, const MeshBatches::Instance* instances, size_t count);
-    long long Triangles(MeshKind kind) const { return meshes_[MeshBatches::Index(kind)].indexCount / 3; }
+    // The triangles those instances put on the way to the rasterizer: all of the mesh's, less
+    // their hidden faces'.
+    long long Triangles(MeshKind kind, const MeshBatches::Instance* instances, size_t count) const;
 
 private:
     struct GpuMesh {

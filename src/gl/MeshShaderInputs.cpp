@@ -27,7 +27,20 @@ constexpr ShaderInput kInputs[] = {
     {Rate::PerInstance, "mat4", "iModel", 4, 4, offsetof(MeshBatches::Instance, model)},
     {Rate::PerInstance, "vec4", "iColor", 1, 4, offsetof(MeshBatches::Instance, color)},
     {Rate::PerInstance, "float", "iEmission", 1, 1, offsetof(MeshBatches::Instance, emission)},
+    {Rate::PerInstance, "float", "iHiddenFaces", 1, 1, offsetof(MeshBatches::Instance, hiddenFaces)},
 };
+
+// A cube's corner belongs to the face its normal points out of (other meshes hide none). A hidden
+// face's corners all go to one point beyond the far plane, so its triangles are dropped before
+// they are set up or rasterized.
+const char* kHiddenFaces = R"(
+bool OnHiddenFace() {
+    vec3 n = aNormal;
+    int face = abs(n.x) > 0.5 ? (n.x > 0.0 ? 1 : 2) : abs(n.y) > 0.5 ? (n.y > 0.0 ? 4 : 8) : (n.z > 0.0 ? 16 : 32);
+    return (int(iHiddenFaces) & face) != 0;
+}
+vec4 UnlessHidden(vec4 position) { return OnHiddenFace() ? vec4(0.0, 0.0, 2.0, 1.0) : position; }
+)";
 
 void Bind(Rate rate, GLsizei stride) {
     GLuint location = 0;
@@ -53,7 +66,7 @@ std::string MeshShaderInputs::Declarations() {
             "layout(location = " + std::to_string(location) + ") in " + input.type + " " + input.name + ";\n";
         location += input.columns;
     }
-    return declarations;
+    return declarations + kHiddenFaces;
 }
 
 void MeshShaderInputs::BindVertexBuffer() {

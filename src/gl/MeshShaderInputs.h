@@ -8,7 +8,8 @@
 class MeshShaderInputs {
 public:
     // The declaration of every input, to stand at the head of a mesh shader's body. The body
-    // reads aPosition, aNormal, iModel, iColor and iEmission.
+    // reads aPosition, aNormal, iModel, iColor and iEmission, and passes its clip position
+    // through UnlessHidden(position), which leaves out the instance's hidden faces.
     static std::string Declarations();
     // Points the per-vertex inputs at the bound array buffer of MeshGeometry vertices.
     static void BindVertexBuffer();

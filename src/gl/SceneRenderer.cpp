@@ -63,7 +63,7 @@ void main() {
 #else
     vUnshadowed = mix(unshadowed + sunlit, uFogColor, fog);
 #endif
-    gl_Position = uViewProjection * world;
+    gl_Position = UnlessHidden(uViewProjection * world);
 }
 )";
 
@@ -132,7 +132,7 @@ void main() {
     vColor = iColor;
     vEmission = iEmission;
     vLightSpace = uLightViewProjection * world;
-    gl_Position = uViewProjection * world;
+    gl_Position = UnlessHidden(uViewProjection * world);
 }
 )";
 
@@ -213,7 +213,7 @@ void main() { fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight))
 const char* kDepthVertex = R"(
 uniform mat4 uLightViewProjection;
 void main() {
-    gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0);
+    gl_Position = UnlessHidden(uLightViewProjection * iModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -421,7 +421,7 @@ void SceneRenderer::DrawOpaque(RenderStats& stats) {
 void SceneRenderer::DrawMeshes(MeshKind kind, const MeshBatches::Instance* instances, size_t count,
                                RenderStats& stats) {
     stats.drawCalls += meshes_->Draw(kind, instances, count);
-    stats.trianglesDrawn += meshes_->Triangles(kind) * static_cast<long long>(count);
+    stats.trianglesDrawn += meshes_->Triangles(kind, instances, count);
 }
 
 void SceneRenderer::DrawBackdrop(const Camera& camera, RenderStats& stats) {

@@ -16,10 +16,16 @@ enum class MeshKind : uint8_t { Cube, Sphere, Cylinder, Cone, Quad };
 // an active object it is in its scene's render list.
 class MeshRenderer : public Component {
 public:
+    // A cube's faces, by the local axis each faces along.
+    enum Face : uint8_t { kPlusX = 1, kMinusX = 2, kTop = 4, kBottom = 8, kPlusZ = 16, kMinusZ = 32 };
+
     // The one-byte settings first, where they fit in the space the base leaves after its own
     // flags: a strip holds tens of thousands of these.
     MeshKind mesh = MeshKind::Cube;
     bool castShadows = true;
+    // A cube's faces that nothing can ever see (the Face bits), left out of every pass: the
+    // faces a model's parts press together, where each would be drawn only to be covered.
+    uint8_t hiddenFaces = 0;
     Color color = Color::White();
     Vec3 offset{0.0f};
     Vec3 size{1.0f};

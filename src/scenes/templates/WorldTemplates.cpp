@@ -80,17 +80,24 @@ Template WorldTemplates::GroundTile() {
         root.tag = Tags::kGround;
         // First on its object, so the strip finds it at the first look.
         ::Tile& tile = root.AddComponent<::Tile>();
+        // Its top lies under the soil above, or under the floor of a hole. It throws no shadow:
+        // the soil above it already shades what it could, and the rest falls on deep soil no
+        // camera sees, while half of the shadow map's work was this column.
         MeshRenderer::Add(root, MeshKind::Cube, Shade(kDeepSoil, shade), {0.0f, -3.2f, 0.0f},
-                          {1.0f, 4.0f, 1.0f});
+                          {1.0f, 4.0f, 1.0f}, false)
+            .hiddenFaces = MeshRenderer::kTop;
 
         // The grassy top and the soil under it, down to the floor of a hole: hidden together, they
         // open a shaft walled by the neighbouring tiles.
         GameObject& surface = scene.CreateObject("Surface", &root.transform());
         surface.tag = Tags::kGround;
+        // The three lie face to face, and those faces are never seen.
         MeshRenderer::Add(surface, MeshKind::Cube, Shade(kGrassTop, 0.06f * Jitter(n, 2)),
-                          {0.0f, -kTopDepth * 0.5f, 0.0f}, {1.0f, kTopDepth, 1.0f});
+                          {0.0f, -kTopDepth * 0.5f, 0.0f}, {1.0f, kTopDepth, 1.0f})
+            .hiddenFaces = MeshRenderer::kBottom;
         MeshRenderer::Add(surface, MeshKind::Cube, Shade(kTopSoil, shade),
-                          {0.0f, -kTopDepth - kHoleDepth * 0.5f, 0.0f}, {1.0f, kHoleDepth, 1.0f});
+                          {0.0f, -kTopDepth - kHoleDepth * 0.5f, 0.0f}, {1.0f, kHoleDepth, 1.0f})
+            .hiddenFaces = MeshRenderer::kTop | MeshRenderer::kBottom;
         BoxCollider& collider = surface.AddComponent<BoxCollider>();
         collider.center = {0.0f, -0.5f, 0.0f};
         collider.size = {1.0f, 1.0f, 1.0f};
