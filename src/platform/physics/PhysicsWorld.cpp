@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -244,13 +245,28 @@ void PhysicsWorld::RefitChangedSettings() {
         if (settings == proxy.settings) continue;
         proxy.settings = settings;
         proxy.isTrigger = settings.isTrigger;
+        proxy.fitted = false;
         Refit(id);
     }
 }
 
 void PhysicsWorld::Refit(ProxyId id) {
     Proxy& proxy = proxies_[id];
-    proxy.shape = proxy.collider->WorldShape();
+    const Mat4& toWorld = proxy.collider->transform().LocalToWorld();
+    const glm::mat3 turnAndScale(toWorld);
+    // Compared bit for bit, so the shape is exactly the one a fresh fit would make. A setting
+    // written since, and not yet read, makes a fresh fit too.
+    const bool onlyMoved = proxy.fitted &&
+                           std::memcmp(&turnAndScale, &proxy.fittedTurnAndScale, sizeof(turnAndScale)) == 0 &&
+                           proxy.collider->CurrentSettings() == proxy.settings;
+    if (onlyMoved) {
+        // Where every collider's WorldShape puts its centre.
+        proxy.shape.center = Vec3(toWorld * glm::vec4(proxy.settings.center, 1.0f));
+    } else {
+        proxy.shape = proxy.collider->WorldShape();
+        proxy.fittedTurnAndScale = turnAndScale;
+        proxy.fitted = true;
+    }
     proxy.bounds = proxy.shape.WorldBounds();
     if (!proxy.bounds.IsFinite()) {
         grid_.Remove(id);
