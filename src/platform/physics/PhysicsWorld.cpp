@@ -39,6 +39,14 @@ std::optional<std::pair<double, double>> ClipRay(const Vec3& origin, const Vec3&
     return std::make_pair(enter, leave);
 }
 
+// Bit for bit, so a shape kept for the same turn and scale is exactly the one a fresh fit makes.
+bool SameTurnAndScale(const Mat4& pose, const glm::mat3& fitted) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::memcmp(&pose[axis], &fitted[axis], sizeof(fitted[axis])) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 static_assert(Collider::kNoProxy == IndexTable::kMissing, "a missing object entry reads as no proxy");
@@ -253,18 +261,15 @@ void PhysicsWorld::RefitChangedSettings() {
 void PhysicsWorld::Refit(ProxyId id) {
     Proxy& proxy = proxies_[id];
     const Mat4& toWorld = proxy.collider->transform().LocalToWorld();
-    const glm::mat3 turnAndScale(toWorld);
-    // Compared bit for bit, so the shape is exactly the one a fresh fit would make. A setting
-    // written since, and not yet read, makes a fresh fit too.
-    const bool onlyMoved = proxy.fitted &&
-                           std::memcmp(&turnAndScale, &proxy.fittedTurnAndScale, sizeof(turnAndScale)) == 0 &&
+    // A setting written since, and not yet read, makes a fresh fit too.
+    const bool onlyMoved = proxy.fitted && SameTurnAndScale(toWorld, proxy.fittedTurnAndScale) &&
                            proxy.collider->CurrentSettings() == proxy.settings;
     if (onlyMoved) {
         // Where every collider's WorldShape puts its centre.
         proxy.shape.center = Vec3(toWorld * glm::vec4(proxy.settings.center, 1.0f));
     } else {
         proxy.shape = proxy.collider->WorldShape();
-        proxy.fittedTurnAndScale = turnAndScale;
+        proxy.fittedTurnAndScale = glm::mat3(toWorld);
         proxy.fitted = true;
     }
     proxy.bounds = proxy.shape.WorldBounds();
