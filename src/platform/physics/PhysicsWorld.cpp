@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,6 +37,14 @@ std::optional<std::pair<double, double>> ClipRay(const Vec3& origin, const Vec3&
         if (enter > leave) return std::nullopt;
     }
     return std::make_pair(enter, leave);
+}
+
+// Bit for bit, so a shape kept for the same turn and scale is exactly the one a fresh fit makes.
+bool SameTurnAndScale(const Mat4& pose, const glm::mat3& fitted) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::memcmp(&pose[axis], &fitted[axis], sizeof(fitted[axis])) != 0) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -244,13 +253,25 @@ void PhysicsWorld::RefitChangedSettings() {
         if (settings == proxy.settings) continue;
         proxy.settings = settings;
         proxy.isTrigger = settings.isTrigger;
+        proxy.fitted = false;
         Refit(id);
     }
 }
 
 void PhysicsWorld::Refit(ProxyId id) {
     Proxy& proxy = proxies_[id];
-    proxy.shape = proxy.collider->WorldShape();
+    const Mat4& toWorld = proxy.collider->transform().LocalToWorld();
+    // A setting written since, and not yet read, makes a fresh fit too.
+    const bool onlyMoved = proxy.fitted && SameTurnAndScale(toWorld, proxy.fittedTurnAndScale) &&
+                           proxy.collider->CurrentSettings() == proxy.settings;
+    if (onlyMoved) {
+        // Where every collider's WorldShape puts its centre.
+        proxy.shape.center = Vec3(toWorld * glm::vec4(proxy.settings.center, 1.0f));
+    } else {
+        proxy.shape = proxy.collider->WorldShape();
+        proxy.fittedTurnAndScale = glm::mat3(toWorld);
+        proxy.fitted = true;
+    }
     proxy.bounds = proxy.shape.WorldBounds();
     if (!proxy.bounds.IsFinite()) {
         grid_.Remove(id);

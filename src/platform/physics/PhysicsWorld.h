@@ -77,8 +77,13 @@ private:
         uint32_t visit = 0;
         bool isTrigger = false;
         bool warnedNotFinite = false;
+        // The shape was made afresh from the present settings, in a pose that turned and scaled
+        // as fittedTurnAndScale: a collider that has only moved since (a tile rising, a platform
+        // sliding) keeps its axes and size and needs a new centre only.
+        bool fitted = false;
         Bounds bounds;
         ColliderShape shape;
+        glm::mat3 fittedTurnAndScale{1.0f};
         Collider* collider = nullptr;  // null for a free slot
         Rigidbody* body = nullptr;
         Collider::Settings settings;

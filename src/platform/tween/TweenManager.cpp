@@ -301,7 +301,8 @@ void TweenManager::End(Tween& tween) {
 }
 
 void TweenManager::ReleaseEnded() {
-    if (busy_ > 0) return;
+    // Every listed tween still running: nothing to free, and no need to walk them all.
+    if (busy_ > 0 || order_.size() == running_) return;
     std::erase_if(order_, [this](uint32_t slot) {
         Tween& tween = At(slot);
         if (tween.state_ != Tween::State::Ended) return false;

@@ -50,10 +50,10 @@ Vec2 Canvas::Size() const {
     return ScreenSize() / ScaleFactor();
 }
 
-void Canvas::RefreshLayout() {
+void Canvas::RefreshLayout(Reach reach) {
     Canvas* root = RootOf(transform());
     if (root != this) {
-        root->RefreshLayout();
+        root->RefreshLayout(reach);
         return;
     }
     const Vec2 half = Size() * 0.5f;
@@ -64,7 +64,7 @@ void Canvas::RefreshLayout() {
         nodesVersion_ = scene().StructureVersion();
     }
     if (RectTransform* own = nodes_.front().rect) own->DriveAsCanvas(canvasRect, *this);
-    LayOut(0, canvasRect);
+    LayOut(0, canvasRect, reach);
 }
 
 void Canvas::ListNodes(Transform& node) {
@@ -77,13 +77,15 @@ void Canvas::ListNodes(Transform& node) {
 
 // A node's layout group places its children first, then each child is placed in the node's
 // rectangle and lays out its own children in turn.
-void Canvas::LayOut(uint32_t index, const UiRect& nodeRect) {
+void Canvas::LayOut(uint32_t index, const UiRect& nodeRect, Reach reach) {
     const LayoutNode& node = nodes_[index];
     if (node.group && node.group->enabled()) node.group->PlaceChildren(nodeRect);
     for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end) {
         const LayoutNode& placed = nodes_[child];
+        if (reach == Reach::Shown && !placed.transform->gameObject().activeSelf()) continue;
         LayOut(child,
-               placed.rect ? placed.rect->Apply(nodeRect, *this) : ShiftedInto(nodeRect, *placed.transform));
+               placed.rect ? placed.rect->Apply(nodeRect, *this) : ShiftedInto(nodeRect, *placed.transform),
+               reach);
     }
 }
 

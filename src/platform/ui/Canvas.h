@@ -40,12 +40,14 @@ public:
     Vec2 Size() const;
     Vec2 ScreenSize() const;
 
-    // Places every object of the canvas: layout groups first, then each rectangle, top down.
-    // Runs every frame in the canvas's LateUpdate, before drawing, and on demand. The objects and
-    // their layout components are looked up again only after the scene's tree changed.
-    void RefreshLayout();
+    // Places every object of the canvas, switched off or not: layout groups first, then each
+    // rectangle, top down. The objects and their layout components are looked up again only after
+    // the scene's tree changed.
+    void RefreshLayout() { RefreshLayout(Reach::Everything); }
     void OnEnable() override;
-    void LateUpdate() override { RefreshLayout(); }
+    // Every frame before drawing, the pass places only what is switched on: most of a game's UI
+    // waits switched off, and an object coming on is placed by the pass of the frame it shows in.
+    void LateUpdate() override { RefreshLayout(Reach::Shown); }
     void OnDisable() override;
 
     Mat4 WorldToCanvas() const;
@@ -71,8 +73,11 @@ private:
         uint32_t end = 0;
     };
 
+    enum class Reach { Everything, Shown };
+
+    void RefreshLayout(Reach reach);
     void ListNodes(Transform& node);
-    void LayOut(uint32_t index, const UiRect& nodeRect);
+    void LayOut(uint32_t index, const UiRect& nodeRect, Reach reach);
 
     std::vector<LayoutNode> nodes_;
     uint64_t nodesVersion_ = UINT64_MAX;

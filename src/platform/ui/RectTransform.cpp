@@ -29,7 +29,7 @@ void RectTransform::StretchToParent() {
 }
 
 UiRect RectTransform::Apply(const UiRect& parentRect, Canvas& canvas) {
-    laidOutBy_ = &canvas;
+    NoteLayingOutCanvas(canvas);
     const Vec2 parentSize = parentRect.Size();
     const Vec2 size = glm::max((anchorMax - anchorMin) * parentSize + sizeDelta, Vec2(0.0f));
     const Vec2 anchorPoint = parentRect.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
@@ -51,11 +51,16 @@ UiRect RectTransform::Apply(const UiRect& parentRect, Canvas& canvas) {
 }
 
 void RectTransform::DriveAsCanvas(const UiRect& canvasRect, Canvas& canvas) {
-    laidOutBy_ = &canvas;
+    NoteLayingOutCanvas(canvas);
     anchorMin = anchorMax = pivot = Vec2(0.5f);
     anchoredPosition = Vec2(0.0f);
     sizeDelta = canvasRect.Size();
     localRect_ = canvasRect;
+}
+
+// Taking a new handle counts references; the same canvas, pass after pass, needs none.
+void RectTransform::NoteLayingOutCanvas(Canvas& canvas) {
+    if (laidOutBy_.Get() != &canvas) laidOutBy_ = &canvas;
 }
 
 Canvas* RectTransform::RootCanvas() const {

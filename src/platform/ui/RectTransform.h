@@ -60,6 +60,8 @@ public:
     void DriveAsCanvas(const UiRect& canvasRect, Canvas& canvas);
 
 private:
+    void NoteLayingOutCanvas(Canvas& canvas);
+
     UiRect localRect_;
     Ref<Canvas> laidOutBy_;
     bool applied_ = false;

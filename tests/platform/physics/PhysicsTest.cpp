@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -238,6 +239,80 @@ TEST(PhysicsOverlap, FollowsMovedParentsScaledObjectsAndLateSettings) {
     EXPECT_EQ(t.app().diagnostics().Entries().size(), 1u);
     holder.transform().SetPosition(Vec3(0.0f));
     EXPECT_EQ(physics.OverlapSphere(Vec3(0.0f), 1.0f).size(), 1u);
+}
+
+void ExpectSameShape(const ColliderShape& kept, const ColliderShape& fresh, const std::string& step) {
+    EXPECT_EQ(kept.center, fresh.center) << step;
+    EXPECT_EQ(kept.axes, fresh.axes) << step;
+    EXPECT_EQ(kept.halfExtents, fresh.halfExtents) << step;
+    EXPECT_EQ(kept.radius, fresh.radius) << step;
+}
+
+// The world keeps each collider's shape from pose to pose; after any mix of moves, turns, scales
+// and written sizes it is exactly the shape the collider would make afresh.
+TEST(PhysicsOverlap, AKeptShapeIsTheFreshShapeAfterEveryChangeOfPose) {
+    TestApp t;
+    t.Load([](Scene&) {});
+    Scene& scene = t.scene();
+    GameObject& holder = scene.CreateObject("Holder");
+    BoxCollider& box = AddBox(scene, "Box", Vec3(0.3f, 0.0f, 0.0f), Vec3(0.6f, 1.0f, 2.0f));
+    SphereCollider& sphere = AddSphere(scene, "Ball", Vec3(0.0f, 2.0f, 0.0f), 0.4f);
+    Collider* colliders[] = {&box, &sphere};
+    for (Collider* collider : colliders) {
+        collider->transform().SetParent(&holder.transform(), false);
+        AddKinematicBody(collider->gameObject());
+    }
+    box.center = Vec3(0.0f, 0.5f, 0.0f);
+
+    struct Change {
+        const char* step;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"moved",
+         [&] {
+             holder.transform().SetPosition({3.0f, 0.0f, 1.5f});
+         }},
+        {"moved again",
+         [&] {
+             box.transform().SetLocalPosition({0.7f, 0.1f, -0.2f});
+         }},
+        {"turned",
+         [&] {
+             holder.transform().SetLocalEulerAngles({0.0f, 37.0f, 0.0f});
+         }},
+        {"moved while turned",
+         [&] {
+             holder.transform().SetPosition({-2.0f, 1.0f, 4.0f});
+         }},
+        {"scaled",
+         [&] {
+             box.transform().SetLocalScale({2.0f, 1.0f, 0.5f});
+         }},
+        {"sized and moved",
+         [&] {
+             box.size = Vec3(1.5f);
+             box.center = Vec3(0.25f);
+             sphere.radius = 0.9f;
+             holder.transform().SetPosition({5.0f, 0.0f, 0.0f});
+         }},
+        {"turned back and moved",
+         [&] {
+             holder.transform().SetLocalEulerAngles(Vec3(0.0f));
+             holder.transform().SetPosition({6.0f, 0.0f, 0.0f});
+         }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        t.Step(kFramesForAStep);
+        for (Collider* collider : colliders) {
+            const Rigidbody& body = *collider->gameObject().GetComponent<Rigidbody>();
+            const std::vector<ColliderShape> kept = scene.physics().ShapesOf(body);
+            ASSERT_EQ(kept.size(), 1u) << change.step;
+            ExpectSameShape(kept[0], collider->WorldShape(),
+                            std::string(change.step) + ", " + collider->gameObject().name);
+        }
+    }
 }
 
 // Trigger contacts ---------------------------------------------------------------------------

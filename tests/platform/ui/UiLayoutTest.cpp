@@ -116,6 +116,30 @@ TEST_F(UiLayoutFixture, AMoveOfTheTransformIsKeptAsTheNewAnchoredPosition) {
     ExpectNear(card.ScreenCenter(), Vec2(540.0f, 960.0f) + Vec2(300.0f, -200.0f), "and keeps it on resize");
 }
 
+// The frame's pass leaves switched-off objects as they were; one switched on is placed by the
+// pass of the frame it is drawn in, and an explicit read places it even while it is off.
+TEST_F(UiLayoutFixture, ASwitchedOffWidgetIsPlacedWhenItComesOnOrIsAskedFor) {
+    RectTransform& panel = Widget("Panel");
+    panel.sizeDelta = {400.0f, 400.0f};
+    RectTransform& badge = Widget("Badge", &panel.transform());
+    badge.sizeDelta = {100.0f, 100.0f};
+    t.Step();
+    panel.gameObject().SetActive(false);
+    panel.anchoredPosition = {200.0f, 0.0f};
+    badge.anchoredPosition = {0.0f, 100.0f};
+    t.app().screenSize = {1080.0f, 1920.0f};
+    t.Step();
+
+    panel.gameObject().SetActive(true);
+    t.Step();
+    ExpectNear(badge.LaidOutScreenRect().Center(), {540.0f + 200.0f, 960.0f + 100.0f}, "placed once shown");
+
+    panel.gameObject().SetActive(false);
+    badge.anchoredPosition = {0.0f, -100.0f};
+    t.Step();
+    ExpectNear(badge.ScreenCenter(), {540.0f + 200.0f, 960.0f - 100.0f}, "asked for while off");
+}
+
 TEST_F(UiLayoutFixture, ScaledAndHiddenWidgetsTakeTheirTransformIntoAccount) {
     RectTransform& card = Widget("Card");
     card.sizeDelta = {200.0f, 300.0f};
