@@ -127,7 +127,8 @@ void ParticleRenderer::Render(const std::vector<const ParticleEmitter*>& emitter
     const auto bytes = static_cast<GLsizeiptr>(sprites_.size() * sizeof(Sprite));
     glBufferData(GL_ARRAY_BUFFER, bytes, sprites_.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque, so that the stretch copies it as it is.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites_.size()));
     ++stats.drawCalls;

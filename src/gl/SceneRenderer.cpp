@@ -261,6 +261,7 @@ bool SceneRenderer::Initialize(std::string& error) {
     if (!particles_.Initialize(error)) return false;
     if (!edgeSmoothing_.Initialize(error) || !stretch_.Initialize(error)) return false;
     meshes_ = std::make_unique<MeshLibrary>();
+    windowHasDepth_ = RenderTarget::WindowHasDepth();
     return true;
 }
 
@@ -280,7 +281,8 @@ void SceneRenderer::Render(Scene& scene, int width, int height, const QualityPro
     const Camera* camera = list.MainCamera();
     const QualityProfile::Size size = quality.SceneSize(width, height);
     const bool offscreen = target_.Configure(
-        size.width, size.height, quality.smoothEdges || size != QualityProfile::Size{width, height});
+        size.width, size.height,
+        quality.smoothEdges || size != QualityProfile::Size{width, height} || !windowHasDepth_);
     stats.sceneWidth = offscreen ? size.width : width;
     stats.sceneHeight = offscreen ? size.height : height;
     target_.Bind(width, height);
@@ -448,7 +450,8 @@ void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     if (translucent.empty()) return;
     translucent_->Use();
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque, so that the stretch copies it as it is.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     // Far to near, one call per run of neighbours that share a mesh kind.
     for (size_t start = 0; start < translucent.size();) {

@@ -106,6 +106,24 @@ TEST_F(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
     }
 }
 
+// The desktop's window has no depth buffer, so every level draws its 3D picture off screen, even at
+// the window's own size, and copies it over: the picture is the one a window with depth shows.
+TEST_F(ScenePictures, AWindowWithoutDepthBufferShowsEachLevelAsItsReferencePicture) {
+    std::string error;
+    const auto depthless =
+        OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kWidth, kHeight, error, 0);
+    if (!depthless) GTEST_SKIP() << "no OpenGL context off screen without depth: " << error;
+    SceneRenderer renderer;
+    ASSERT_TRUE(renderer.Initialize(error)) << error;
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(kLevelNames[level]);
+        Draw(renderer, level, "first");
+        const RgbPicture drawn = Draw(renderer, level, std::string("depthless-") + kLevelNames[level]);
+        EXPECT_LT(MeanDifference(drawn, RgbPicture::Load(ReferenceFile(level).string())), 2.0)
+            << "drawn into " << folder_ << ", reference " << ReferenceFile(level);
+    }
+}
+
 // Each level draws a large window's 3D picture smaller and stretches it; stretched, it still looks
 // as the picture drawn at the window's own size.
 TEST_F(ScenePictures, ACappedPictureStretchedLooksAsTheFullSizeOne) {
