@@ -106,6 +106,22 @@ TEST_F(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
     }
 }
 
+// Ten seconds on, the fog has crept up behind the player in puffs of particles that cover the
+// bottom of the screen: they look as they looked when the reference was made.
+TEST_F(ScenePictures, TheFogsPuffsLookAsTheirReferencePicture) {
+    SceneRenderer renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Initialize(error)) << error;
+    t_.StepSeconds(10.0);
+    constexpr int kMedium = 1;
+    const std::filesystem::path reference =
+        std::filesystem::path(FOGSTEP_SOURCE_DIR) / "tests/gl/data/fog-medium.png";
+    Draw(renderer, kMedium, "first");
+    const RgbPicture drawn = Draw(renderer, kMedium, "fog-medium");
+    EXPECT_LT(MeanDifference(drawn, RgbPicture::Load(reference.string())), 2.0)
+        << "drawn into " << folder_ << ", reference " << reference;
+}
+
 // The desktop's window has no depth buffer, so every level draws its 3D picture off screen, even at
 // the window's own size, and copies it over: the picture is the one a window with depth shows.
 TEST_F(ScenePictures, AWindowWithoutDepthBufferShowsEachLevelAsItsReferencePicture) {
