@@ -40,6 +40,7 @@ bool FlatReference::Initialize(std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
     glBindVertexArray(0);
+    windowHasDepth_ = RenderTarget::WindowHasDepth();
     return true;
 }
 
@@ -67,9 +68,11 @@ void FlatReference::Gather(const MeshBatches& batches) {
         AddInstances(translucent.kind, &translucent.instance, 1);
 }
 
+// Where the window has no depth buffer, the triangles are drawn into a target of the window's size
+// that has one, and not copied over: the yardstick is the drawing, which the window then swaps.
 long long FlatReference::Draw(const Mat4& viewProjection, int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    target_.Configure(width, height, !windowHasDepth_);
+    target_.Bind(width, height);
     glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (corners_.empty()) return 0;

@@ -9,11 +9,12 @@
 #include "gl/GlProgram.h"
 #include "gl/MeshBatches.h"
 #include "gl/MeshGeometry.h"
+#include "gl/RenderTarget.h"
 
 // The benchmark's yardstick for the 3D pass: the triangles a frame of the game showed, gathered
 // in world space into one buffer and drawn in a single call with a flat colour and a depth test,
-// at the window's full size. What the game spends beyond this is the cost of its lighting,
-// shadows, passes and calls.
+// at the window's full size (into a target of its own where the window has no depth buffer). What
+// the game spends beyond this is the cost of its lighting, shadows, passes and calls.
 class FlatReference {
 public:
     FlatReference() = default;
@@ -38,4 +39,6 @@ private:
     // Each mesh kind's triangle corners around the origin.
     std::array<std::vector<MeshGeometry::Vertex>, MeshBatches::kKinds> shapes_;
     std::vector<Vec3> corners_;
+    bool windowHasDepth_ = true;
+    RenderTarget target_;
 };

@@ -40,5 +40,7 @@ private:
     GlProgram program_;
     GLuint vertexArray_ = 0;
     GLuint instances_ = 0;
+    // Both looks' cover and shading across a sprite, read at each fragment.
+    GLuint shapes_ = 0;
     std::vector<Sprite> sprites_;
 };

@@ -2,12 +2,14 @@
 
 namespace {
 
+// The picture is opaque, so it is copied as it is: a software rasterizer copies and stretches a
+// plain texture read into a window without depth buffer through a fast path of its own.
 const char* kFragment = R"(
 in vec2 vUv;
 uniform sampler2D uPicture;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(texture(uPicture, vUv).rgb, 1.0);
+    fragColor = texture(uPicture, vUv);
 }
 )";
 

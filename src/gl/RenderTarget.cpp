@@ -1,5 +1,32 @@
 #include "gl/RenderTarget.h"
 
+#include "gl/ShaderPreamble.h"
+
+namespace {
+
+// Desktop GL's GL_BGRA, which the GLES 3 header does not name.
+constexpr GLenum kBgraOrder = 0x80E1;
+
+// Desktop GL keeps the picture in the window's own byte order, blue first, which a software
+// rasterizer's fast copy to the window needs; OpenGL ES and WebGL 2 take RGBA only.
+void AllocateColor(int width, int height) {
+    if (ShaderPreamble::OfCurrentContext() == ShaderPreamble::Dialect::Glsl330) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kBgraOrder, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+}
+
+}  // namespace
+
+bool RenderTarget::WindowHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &type);
+    return type != GL_NONE;
+}
+
 RenderTarget::~RenderTarget() {
     Release();
 }
@@ -21,7 +48,7 @@ bool RenderTarget::Configure(int width, int height, bool offscreen) {
     Release();
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    AllocateColor(width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

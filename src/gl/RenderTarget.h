@@ -3,10 +3,15 @@
 #include "gl/GlApi.h"
 
 // An off-screen colour and depth buffer the 3D picture is drawn into when it is drawn at
-// another size than the window's or filtered on its way there; otherwise the picture goes
-// straight to the window and this holds nothing.
+// another size than the window's, filtered on its way there, or the window has no depth buffer
+// of its own; otherwise the picture goes straight to the window and this holds nothing.
 class RenderTarget {
 public:
+    // Whether the window's framebuffer has a depth buffer to draw the 3D picture into. The
+    // desktop's window has none: a software rasterizer copies and stretches a picture into a
+    // window without one through a fast path of its own, several times cheaper than its shaders.
+    static bool WindowHasDepth();
+
     RenderTarget() = default;
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;

@@ -110,84 +110,84 @@ void main() {
 }
 )";
 
-// The translucent meshes (cloud, glass, ghosts) are round and large, so they are lit at every
-// fragment: lit at the corners, their facets would show. Their shadow lookup is at most one
-// filtered tap: a soft edge does not show through a see-through surface, and the fog's layers
-// cover a third of the screen several times over.
+// The translucent meshes (cloud, glass, ghosts) are lit at their corners too: they are round,
+// with a normal of their own at every corner, so the light blends smoothly across their faces, and
+// the fog's layers cover a third of the screen several times over, where per-fragment lighting
+// cost more than the whole opaque world. The fragments keep the shadow lookup, at most one
+// filtered tap: a soft edge does not show through a see-through surface.
 const char* kRoundVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out float vEmission;
-out vec4 vLightSpace;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    // Exact for the boxes the world is built from (their face normals stay on their scaled
-    // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
-    // on a software renderer, where vertices are shaded on the main thread.
-    vNormal = normalize(mat3(iModel) * aNormal);
-    vColor = iColor;
-    vEmission = iEmission;
-    vLightSpace = uLightViewProjection * world;
-    gl_Position = UnlessHidden(uViewProjection * world);
-}
-)";
-
-const char* kRoundFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in float vEmission;
-in vec4 vLightSpace;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
-
-// The map is clamped at its edge, so a tap that falls outside it is counted lit here.
-float Tap(vec3 p) {
-    if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
-    return texture(uShadowMap, p);
-}
-
-float Lit(vec3 normal) {
-#if SHADOW_TAPS == 0
-    return 1.0;
-#else
-    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
-    if (p.z >= 1.0) return 1.0;
-    float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
-    p.z -= 0.0015 + 0.004 * slope;
-    return Tap(p);
+out vec4 vUnshadowed;
+#if SHADOW_TAPS > 0
+out vec3 vSunlit;
+out vec3 vShadowPoint;
 #endif
-}
-
 void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // Exact for the boxes the world is built from (their face normals stay on their scaled
+    // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
+    // on a software renderer, where vertices are shaded on the main thread.
+    vec3 normal = normalize(mat3(iModel) * aNormal);
+    vec3 toCamera = uCameraPosition - world.xyz;
     // Meshes are drawn from both sides: a face turned away from the camera is seen from behind.
-    vec3 normal = normalize(vNormal);
-    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
+    if (dot(normal, toCamera) < 0.0) normal = -normal;
     float facing = dot(normal, uToLight);
     float diffuse = max(facing, 0.0);
-    // Light bounced off the strip keeps shadows from going black.
-    float shadow = diffuse > 0.0 ? mix(0.45, 1.0, Lit(normal)) : 1.0;
     // Light from the sky above and a little bounced from the ground below.
     float sky = 0.75 + 0.25 * normal.y;
-    vec3 light = uAmbient * sky + uLightColor * diffuse * shadow;
-    vec3 colour = mix(vColor.rgb * light, vColor.rgb, vEmission);
-    float distance = length(vWorld - uCameraPosition);
+    vec3 colour = iColor.rgb;
+    vec3 unshadowed = mix(colour * uAmbient * sky, colour, iEmission);
+    vec3 sunlit = colour * uLightColor * diffuse * (1.0 - iEmission);
+    float distance = length(toCamera);
     float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    float alpha = vColor.a;
-    // Translucent shapes (cloud, glass, ghosts) thin out toward their outline, so a few
-    // overlapping spheres read as one soft mass rather than hard shells.
-    if (alpha < 1.0) alpha *= smoothstep(0.0, 0.7, abs(dot(normal, normalize(uCameraPosition - vWorld))));
-    fragColor = vec4(mix(colour, uFogColor, fog), alpha);
+    // Translucent shapes thin out toward their outline, so a few overlapping spheres read as one
+    // soft mass rather than hard shells.
+    float alpha = iColor.a;
+    if (alpha < 1.0) alpha *= smoothstep(0.0, 0.7, abs(dot(normal, toCamera / max(distance, 1e-6))));
+#if SHADOW_TAPS > 0
+    vUnshadowed = vec4(mix(unshadowed, uFogColor, fog), alpha);
+    vSunlit = sunlit * (1.0 - fog);
+    // The light's projection is orthographic: no division is needed.
+    vec3 light = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    vShadowPoint = vec3(light.xy, light.z - (0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0))));
+#else
+    vUnshadowed = vec4(mix(unshadowed + sunlit, uFogColor, fog), alpha);
+#endif
+    gl_Position = UnlessHidden(uViewProjection * world);
+}
+)";
+
+const char* kRoundFragment = R"(
+in vec4 vUnshadowed;
+#if SHADOW_TAPS > 0
+in vec3 vSunlit;
+in vec3 vShadowPoint;
+uniform sampler2DShadow uShadowMap;
+
+// The map is clamped at its edge, so a tap that falls outside it is counted lit here.
+float Lit() {
+    vec3 p = vShadowPoint;
+    // Nothing beyond the light's far side is in the map to cast on it.
+    if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+    return texture(uShadowMap, p);
+}
+#endif
+out vec4 fragColor;
+
+void main() {
+#if SHADOW_TAPS == 0
+    fragColor = vUnshadowed;
+#else
+    // Light bounced off the strip keeps shadows from going black.
+    fragColor = vec4(vUnshadowed.rgb + vSunlit * mix(0.45, 1.0, Lit()), vUnshadowed.a);
+#endif
 }
 )";
 
@@ -257,6 +257,7 @@ bool SceneRenderer::Initialize(std::string& error) {
     if (!particles_.Initialize(error)) return false;
     if (!edgeSmoothing_.Initialize(error) || !stretch_.Initialize(error)) return false;
     meshes_ = std::make_unique<MeshLibrary>();
+    windowHasDepth_ = RenderTarget::WindowHasDepth();
     return true;
 }
 
@@ -276,7 +277,8 @@ void SceneRenderer::Render(Scene& scene, int width, int height, const QualityPro
     const Camera* camera = list.MainCamera();
     const QualityProfile::Size size = quality.SceneSize(width, height);
     const bool offscreen = target_.Configure(
-        size.width, size.height, quality.smoothEdges || size != QualityProfile::Size{width, height});
+        size.width, size.height,
+        quality.smoothEdges || size != QualityProfile::Size{width, height} || !windowHasDepth_);
     stats.sceneWidth = offscreen ? size.width : width;
     stats.sceneHeight = offscreen ? size.height : height;
     target_.Bind(width, height);
@@ -444,7 +446,8 @@ void SceneRenderer::DrawTranslucent(RenderStats& stats) {
     if (translucent.empty()) return;
     translucent_->Use();
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque, so that the stretch copies it as it is.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     // Far to near, one call per run of neighbours that share a mesh kind.
     for (size_t start = 0; start < translucent.size();) {

@@ -25,7 +25,8 @@ class Scene;
 
 // Draws the 3D world of a scene as its main camera sees it: lit, shadowed, fogged, with the
 // particle effects on top, into the window's framebuffer: at the window's size, or at the quality
-// level's smaller size stretched to fill it.
+// level's smaller size stretched to fill it (always off screen and copied over where the window has
+// no depth buffer).
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -87,4 +88,5 @@ private:
     StageClock* clock_ = nullptr;
     Mat4 lastViewProjection_{1.0f};
     int framesSinceShadows_ = 0;
+    bool windowHasDepth_ = true;
 };

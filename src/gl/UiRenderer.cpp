@@ -62,6 +62,8 @@ void main() {
 }
 )";
 
+// A software rasterizer runs every side of a branch for its blocks of fragments, so the shader is
+// built once per set of shapes it draws (`ShaderFor`) and each run of quads takes the least one.
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec2 vLocal;
@@ -102,7 +104,11 @@ float Ketupat(vec2 p, out vec3 colour) {
 }
 
 void main() {
+#if UI_SHAPES == 0
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#else
     int kind = int(vShape.x + 0.5);
+#if UI_SHAPES == 2
     if (kind == 0) {
         fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
         return;
@@ -113,6 +119,7 @@ void main() {
         if (turn < 0.0) turn += 1.0;
         if (turn > radial) discard;
     }
+#endif
     if (kind == 7) {
         float fade = clamp(1.0 - length(vLocal / max(vHalfSize, vec2(0.5))), 0.0, 1.0);
         if (fade <= 0.0) discard;
@@ -122,10 +129,10 @@ void main() {
     vec2 halfSize = max(vHalfSize, vec2(0.5));
     float distance;
     vec3 colour = vColor.rgb;
-    if (kind == 1) {
-        distance = RoundBox(vLocal, halfSize, 0.0);
-    } else if (kind == 2) {
-        distance = RoundBox(vLocal, halfSize, min(vShape.y, min(halfSize.x, halfSize.y)));
+    if (kind <= 2) {
+        float radius = kind == 1 ? 0.0 : min(vShape.y, min(halfSize.x, halfSize.y));
+        distance = RoundBox(vLocal, halfSize, radius);
+#if UI_SHAPES == 2
     } else if (kind == 4) {
         // The heart spans about 1.2 by 1.1 of its own units.
         vec2 unit = vec2(vLocal.x / halfSize.x * 0.6, (vLocal.y / halfSize.y) * 0.55 + 0.5);
@@ -134,22 +141,38 @@ void main() {
         vec3 woven;
         distance = Ketupat(vLocal / halfSize, woven) * min(halfSize.x, halfSize.y);
         colour = woven * colour;
+#endif
     } else {
         float r = length(vLocal / halfSize);
         float radius = min(halfSize.x, halfSize.y);
         distance = (r - 1.0) * radius;
+#if UI_SHAPES == 2
         if (kind == 5) {
             vec3 gold = vec3(1.0, 0.78, 0.22) * colour;
             float rim = smoothstep(0.70, 0.74, r) - smoothstep(0.80, 0.84, r);
             float shine = smoothstep(0.6, 0.0, length(vLocal / halfSize - vec2(-0.3, 0.35)));
             colour = mix(gold, gold * 0.62, rim) + vec3(0.25) * shine * (1.0 - rim);
         }
+#endif
     }
     float coverage = clamp(0.5 - distance, 0.0, 1.0);
     if (coverage <= 0.0) discard;
     fragColor = vec4(colour, vColor.a * coverage);
+#endif
 }
 )";
+
+// Text alone; boxes, circles and soft spots whole; everything, the radial cut included.
+constexpr const char* kShapeVariants[] = {"#define UI_SHAPES 0\n", "#define UI_SHAPES 1\n",
+                                          "#define UI_SHAPES 2\n"};
+
+size_t ShaderFor(const glm::vec4& shape) {
+    const int kind = static_cast<int>(shape.x + 0.5f);
+    if (kind == kGlyph) return 0;
+    const bool whole = shape.z >= 1.0f;
+    const bool plain = kind == kSolid || kind == kRounded || kind == kCircle || kind == kSoft;
+    return whole && plain ? 1 : 2;
+}
 
 float Mix(float a, float b, float t) {
     return a + (b - a) * t;
@@ -173,7 +196,11 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Initialize(const std::string& fontPath, std::string& error, std::string& fontWarning) {
-    if (!program_.Build(kUiVertex, kUiFragment, error)) return false;
+    for (size_t variant = 0; variant < programs_.size(); ++variant) {
+        if (!programs_[variant].Build(kUiVertex, (std::string(kShapeVariants[variant]) + kUiFragment).c_str(),
+                                      error))
+            return false;
+    }
     atlas_ = std::make_unique<GlyphAtlas>();
     const std::string regular =
         faces_[0].LoadOrFallBack(fontPath, FontFace::kDefaultPath, fontWarning, error);
@@ -202,6 +229,7 @@ bool UiRenderer::Initialize(const std::string& fontPath, std::string& error, std
 
 void UiRenderer::Begin(int width, int height) {
     vertices_.clear();
+    runs_.clear();
     screen_ = Vec2(static_cast<float>(width), static_cast<float>(height));
     atlas_->BeginFrame();
 }
@@ -399,6 +427,9 @@ void UiRenderer::AddQuad(const Corners& corners, Vec2 from, Vec2 to, Vec2 uvMin,
                       shape};
     };
     const Vertex a = vertex(0, 0), b = vertex(1, 0), c = vertex(1, 1), d = vertex(0, 1);
+    const size_t shader = ShaderFor(shape);
+    if (runs_.empty() || runs_.back().shader != shader) runs_.push_back({shader, vertices_.size(), 0});
+    runs_.back().count += 6;
     for (const Vertex& v : {a, b, c, a, c, d}) vertices_.push_back(v);
 }
 
@@ -423,17 +454,23 @@ void UiRenderer::Finish(RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("uScreen", screen_);
-    program_.Set("uAtlas", 0);
     glActiveTexture(GL_TEXTURE0);
     atlas_->Bind();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++stats.drawCalls;
+    for (const GlProgram& program : programs_) {
+        program.Use();
+        program.Set("uScreen", screen_);
+        program.Set("uAtlas", 0);
+    }
+    // In the order they were added, each run through its own shader.
+    for (const Run& run : runs_) {
+        programs_[run.shader].Use();
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        ++stats.drawCalls;
+    }
     stats.trianglesDrawn += static_cast<long long>(vertices_.size() / 3);
     glDisable(GL_BLEND);
 }

@@ -79,12 +79,21 @@ private:
     int GrownPixelSize(const Text& text, TextLayout::Settings settings, float scale);
     static Corners PressedCorners(const GameObject& object, Corners corners);
 
-    GlProgram program_;
+    // Quads next to each other that one shader draws, in the order they were added.
+    struct Run {
+        size_t shader;
+        size_t first;
+        size_t count;
+    };
+
+    // Indexed by the shapes each draws: text, plain shapes, every shape.
+    std::array<GlProgram, 3> programs_;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::array<FontFace, 2> faces_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
     Vec2 screen_{1.0f};
     // The control the keys' focus is drawn on in the scene being added, or null.
     const Selectable* focused_ = nullptr;

@@ -1,7 +1,7 @@
 #include "gl/OffscreenGlContext.h"
 
 std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Open(Api api, int width, int height,
-                                                             std::string& error) {
+                                                             std::string& error, int depthBits) {
     std::unique_ptr<OffscreenGlContext> made(new OffscreenGlContext);
     if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
         error = "EGL has no surfaceless platform";
@@ -28,7 +28,7 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Open(Api api, int width,
                                        EGL_ALPHA_SIZE,
                                        8,
                                        EGL_DEPTH_SIZE,
-                                       24,
+                                       depthBits,
                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint configs = 0;

@@ -12,8 +12,10 @@ class OffscreenGlContext {
 public:
     enum class Api { DesktopGl33, OpenGlEs30 };
 
-    // Null, with the reason in `error`, when this machine cannot make such a context.
-    static std::unique_ptr<OffscreenGlContext> Open(Api api, int width, int height, std::string& error);
+    // Null, with the reason in `error`, when this machine cannot make such a context. The default
+    // framebuffer has a depth buffer of `depthBits` (none at 0, as the desktop's window).
+    static std::unique_ptr<OffscreenGlContext> Open(Api api, int width, int height, std::string& error,
+                                                    int depthBits = 24);
     ~OffscreenGlContext();
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;

@@ -106,6 +106,40 @@ TEST_F(ScenePictures, EachQualityLevelDrawsTheSeededGameAsItsReferencePicture) {
     }
 }
 
+// Ten seconds on, the fog has crept up behind the player in puffs of particles that cover the
+// bottom of the screen: they look as they looked when the reference was made.
+TEST_F(ScenePictures, TheFogsPuffsLookAsTheirReferencePicture) {
+    SceneRenderer renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Initialize(error)) << error;
+    t_.StepSeconds(10.0);
+    constexpr int kMedium = 1;
+    const std::filesystem::path reference =
+        std::filesystem::path(FOGSTEP_SOURCE_DIR) / "tests/gl/data/fog-medium.png";
+    Draw(renderer, kMedium, "first");
+    const RgbPicture drawn = Draw(renderer, kMedium, "fog-medium");
+    EXPECT_LT(MeanDifference(drawn, RgbPicture::Load(reference.string())), 2.0)
+        << "drawn into " << folder_ << ", reference " << reference;
+}
+
+// The desktop's window has no depth buffer, so every level draws its 3D picture off screen, even at
+// the window's own size, and copies it over: the picture is the one a window with depth shows.
+TEST_F(ScenePictures, AWindowWithoutDepthBufferShowsEachLevelAsItsReferencePicture) {
+    std::string error;
+    const auto depthless =
+        OffscreenGlContext::Open(OffscreenGlContext::Api::DesktopGl33, kWidth, kHeight, error, 0);
+    if (!depthless) GTEST_SKIP() << "no OpenGL context off screen without depth: " << error;
+    SceneRenderer renderer;
+    ASSERT_TRUE(renderer.Initialize(error)) << error;
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(kLevelNames[level]);
+        Draw(renderer, level, "first");
+        const RgbPicture drawn = Draw(renderer, level, std::string("depthless-") + kLevelNames[level]);
+        EXPECT_LT(MeanDifference(drawn, RgbPicture::Load(ReferenceFile(level).string())), 2.0)
+            << "drawn into " << folder_ << ", reference " << ReferenceFile(level);
+    }
+}
+
 // Each level draws a large window's 3D picture smaller and stretches it; stretched, it still looks
 // as the picture drawn at the window's own size.
 TEST_F(ScenePictures, ACappedPictureStretchedLooksAsTheFullSizeOne) {
