@@ -10,6 +10,7 @@
 
 #include "core/Types.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/ObjectArena.h"
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderList.h"
@@ -37,6 +38,7 @@ public:
     const UiEventSystem& ui() const { return *ui_; }
     RenderList& renderList() { return renderList_; }
     const RenderList& renderList() const { return renderList_; }
+    const ObjectArena& arena() const { return arena_; }
 
     // While a construction is open, components wake (Awake, OnEnable) only when it closes,
     // after the builder has set their fields and placed their objects.
@@ -113,6 +115,8 @@ private:
     Application& app_;
     std::string name_;
     int buildIndex_;
+    // Holds the memory of every object and component below, so it goes last.
+    ObjectArena arena_;
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
