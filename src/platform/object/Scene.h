@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/object/ComponentCaster.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/ObjectArena.h"
 #include "platform/object/Template.h"
@@ -150,21 +151,29 @@ template <typename T>
 T* Scene::FindObjectOfType() const {
     FoundOfType& memo = foundOfType_[std::type_index(typeid(T))];
     if (memo.objectsVersion == objectsVersion_) return static_cast<T*>(memo.found);
-    T* first = nullptr;
+    ComponentCaster<T> caster;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
-        if ((first = object->GetComponent<T>())) break;
+        for (const auto& component : object->Components()) {
+            if (T* match = caster.Cast(*component)) {
+                memo = {objectsVersion_, match};
+                return match;
+            }
+        }
     }
-    memo = {objectsVersion_, first};
-    return first;
+    memo = {objectsVersion_, nullptr};
+    return nullptr;
 }
 
 template <typename T>
 std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> found;
+    ComponentCaster<T> caster;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
-        for (T* match : object->GetComponents<T>()) found.push_back(match);
+        for (const auto& component : object->Components()) {
+            if (T* match = caster.Cast(*component)) found.push_back(match);
+        }
     }
     return found;
 }
