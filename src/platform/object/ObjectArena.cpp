@@ -13,7 +13,7 @@
 #endif
 
 ObjectArena::~ObjectArena() {
-    for (void* block : blocks_) ::operator delete (block, std::align_val_t{kBlockBytes});
+    for (void* region : regions_) ::operator delete(region);
 }
 
 void* ObjectArena::AllocateElsewhere(size_t bytes) {
@@ -29,8 +29,17 @@ void* ObjectArena::Reuse(FreeSlot*& waiting, size_t slotBytes) {
 
 void ObjectArena::StartBlock() {
     // The rest of the block before is left unused: at most one slot of the largest size.
-    auto* block = static_cast<std::byte*>(::operator new (kBlockBytes, std::align_val_t{kBlockBytes}));
-    blocks_.push_back(block);
+    if (static_cast<size_t>(regionEnd_ - nextBlock_) < kBlockBytes) {
+        // The unaligned start and end of a region are never written, so they take no memory.
+        auto* region = static_cast<std::byte*>(::operator new(kRegionBytes));
+        regions_.push_back(region);
+        const auto start = reinterpret_cast<std::uintptr_t>(region);
+        const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(std::uintptr_t{kBlockBytes} - 1);
+        nextBlock_ = region + (aligned - start);
+        regionEnd_ = region + kRegionBytes;
+    }
+    std::byte* block = nextBlock_;
+    nextBlock_ += kBlockBytes;
     new (block) BlockHead{this};
     cursor_ = block + RoundUp(sizeof(BlockHead));
     blockEnd_ = block + kBlockBytes;

@@ -31,13 +31,18 @@ public:
     // knows the size of what it deletes but not where it came from.
     static void Free(void* slot, size_t bytes);
 
-    // Bytes taken from the system for blocks, whether in use or waiting to be reused.
-    size_t ReservedBytes() const { return blocks_.size() * kBlockBytes; }
+    // Bytes taken from the system, whether in use, waiting to be reused or not yet cut.
+    size_t ReservedBytes() const { return regions_.size() * kRegionBytes; }
 
 private:
     // Blocks are aligned to their size, so a slot's block, and the arena at its head, is found
-    // from the slot's address alone.
-    static constexpr size_t kBlockBytes = size_t{64} * 1024;
+    // from the slot's address alone. They are cut from larger regions asked for with no
+    // alignment (an aligned request leaves gaps in the system heap whose edges it writes to: a
+    // gap a block cost megabytes of touched pages), each region just small enough to stay in the
+    // system heap, where the memory of a scene that ends waits for the next instead of being
+    // unmapped and faulted in again.
+    static constexpr size_t kBlockBytes = size_t{32} * 1024;
+    static constexpr size_t kRegionBytes = 4 * kBlockBytes - 4096;
     static constexpr size_t kSizeClasses = kLargestSlot / kAlignment;
 
     struct BlockHead {
@@ -62,7 +67,9 @@ private:
     void StartBlock();
     void Release(void* slot, size_t bytes);
 
-    std::vector<void*> blocks_;
+    std::vector<void*> regions_;
+    std::byte* nextBlock_ = nullptr;
+    std::byte* regionEnd_ = nullptr;
     std::byte* cursor_ = nullptr;
     std::byte* blockEnd_ = nullptr;
     std::array<FreeSlot*, kSizeClasses> freeSlots_{};
