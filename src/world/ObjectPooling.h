@@ -33,5 +33,14 @@ private:
 
     std::vector<PoolData> pooledDatas_;
     std::unordered_map<std::string, IdleRecords> idleByKey_;
-    std::unordered_map<const GameObject*, size_t> recordByObject_;
+    struct RecordOfObject {
+        const GameObject* object;
+        size_t record;
+    };
+    // The record made for an address, or null.
+    const RecordOfObject* FindRecordOf(const GameObject* object) const;
+
+    // Sorted by address, one entry an address (the newest copy made there): a pool of tens of
+    // thousands of copies is looked up without a heap node for each.
+    std::vector<RecordOfObject> recordByObject_;
 };

@@ -202,6 +202,7 @@ void TilesGenerator::GenerateTilesOnRow(const std::shared_ptr<TilesRow>& tilesRo
                                         int perlin_N, int perlin2_N, int z) {
     if (randWidthHalf <= 0) return;
     const float rowProgress = static_cast<float>(z) / static_cast<float>(_amountZ);
+    tilesRow->Tiles.reserve(static_cast<size_t>(2 * randWidthHalf));
     for (int index = 0; index < 2 * randWidthHalf; ++index) {
         const int i = index - randWidthHalf;
         GameObject* object = _objectPooling ? _objectPooling->Borrow(kTileKey) : nullptr;
@@ -394,6 +395,7 @@ void TilesGenerator::GenerateSpireOnRow(TilesRow& tilesRow) {
 }
 
 void TilesGenerator::PunchRow(TilesRow& tilesRow) {
+    tilesRow.punches.reserve(tilesRow.Tiles.size() + 2);
     for (const Ref<Tile>& ref : tilesRow.Tiles) {
         if (Tile* tile = ref.Get()) Punch(tilesRow, tile->gameObject());
     }

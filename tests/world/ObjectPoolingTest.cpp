@@ -107,4 +107,22 @@ TEST_F(ObjectPoolingTest, ACopyDestroyedByItsOwnLogicIsNeverHandedOutAgain) {
     EXPECT_FALSE(pool->PooledDatas()[0].GameObject);
 }
 
+TEST_F(ObjectPoolingTest, ACopyMadeWhereADestroyedOneLivedIsTakenBackAsItself) {
+    pool->Init(strip::Marker("Coin"), 1, "COIN");
+    GameObject* collected = pool->Borrow("COIN");
+    t.scene().Destroy(collected);
+    t.Step();
+    // The scene hands the freed memory to the next object made, so this copy may well share the
+    // address of the destroyed one.
+    pool->Init(strip::Marker("Coin"), 1, "COIN");
+    GameObject* fresh = pool->Borrow("COIN");
+    ASSERT_EQ(fresh, pool->PooledDatas()[1].GameObject.Get());
+    fresh->transform().SetPosition({3.0f, 0.0f, 3.0f});
+
+    pool->Return(fresh);
+    EXPECT_FALSE(pool->PooledDatas()[1].IsBorrowed);
+    EXPECT_EQ(fresh->transform().Position(), Math::Vector3Null);
+    EXPECT_EQ(pool->Borrow("COIN"), fresh);
+}
+
 }  // namespace

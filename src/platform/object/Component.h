@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/object/Object.h"
+#include "platform/object/ObjectArena.h"
 #include "platform/time/Coroutine.h"
 
 class Application;
@@ -33,6 +34,10 @@ enum FrameHook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpd
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    // Components live in their scene's arena: GameObject::AddComponent makes them there.
+    static void* operator new(size_t bytes, ObjectArena& arena) { return arena.Allocate(bytes); }
+    static void operator delete(void* component, size_t bytes) { ObjectArena::Free(component, bytes); }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

@@ -3,9 +3,16 @@
 #include "platform/object/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), scene_(scene), transform_(*this) {}
+    : name(std::move(objectName)),
+      scene_(scene),
+      transform_(*this, scene.arena_),
+      components_(ArenaAllocator<std::unique_ptr<Component>>(scene.arena_)) {}
 
 GameObject::~GameObject() = default;
+
+ObjectArena& GameObject::Arena() const {
+    return scene_.arena_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -25,7 +32,7 @@ void GameObject::RefreshActiveInHierarchy() {
         scene_.ObjectDeactivated(*this);
     }
     // A callback above may re-parent children, so walk a copy.
-    std::vector<Transform*> children = transform_.Children();
+    const std::vector<Transform*> children(transform_.Children().begin(), transform_.Children().end());
     for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
 }
 

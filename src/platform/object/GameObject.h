@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/object/ArenaAllocator.h"
 #include "platform/object/Object.h"
+#include "platform/object/ObjectArena.h"
 #include "platform/object/Transform.h"
 
 class Component;
@@ -17,6 +19,10 @@ class GameObject : public Object {
 public:
     GameObject(Scene& scene, std::string objectName);
     ~GameObject() override;
+
+    // Objects live in their scene's arena: Scene::CreateObject makes them there.
+    static void* operator new(size_t bytes, ObjectArena& arena) { return arena.Allocate(bytes); }
+    static void operator delete(void* object, size_t bytes) { ObjectArena::Free(object, bytes); }
 
     std::string name;
     std::string tag = "Untagged";
@@ -45,7 +51,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ArenaVector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Asks the physics to be told when this object's world pose changes.
     void SetTracksPose(bool tracks) { tracksPose_ = tracks; }
@@ -55,6 +61,7 @@ private:
     friend class Transform;
 
     Component& Attach(std::unique_ptr<Component> component);
+    ObjectArena& Arena() const;
     void HierarchyChanged();
     void PoseChanged();
     void RefreshActiveInHierarchy();
@@ -62,7 +69,7 @@ private:
 
     Scene& scene_;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ArenaVector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
@@ -76,7 +83,8 @@ private:
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_assert(alignof(T) <= ObjectArena::kAlignment);
+    std::unique_ptr<T> component(new (Arena()) T(std::forward<Args>(args)...));
     component->idleHooks_ = Component::InheritedHooks<T>();
     return static_cast<T&>(Attach(std::move(component)));
 }

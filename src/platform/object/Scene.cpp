@@ -27,7 +27,8 @@ Scene::Construction::~Construction() {
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     ObjectsChanged();
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    static_assert(alignof(GameObject) <= ObjectArena::kAlignment);
+    objects_.push_back(std::unique_ptr<GameObject>(new (arena_) GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
     if (parent) object.transform().SetParent(parent, false);
     return object;
@@ -225,7 +226,8 @@ void Scene::DestroyNow(GameObject& object) {
         Deactivate(component);
         if (component.awoken_) component.OnDestroy();
     }
-    std::vector<Transform*> children = object.transform().Children();
+    const std::vector<Transform*> children(object.transform().Children().begin(),
+                                           object.transform().Children().end());
     for (Transform* child : children) DestroyNow(child->gameObject());
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/object/ComponentCaster.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/ObjectArena.h"
 #include "platform/object/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderList.h"
@@ -37,6 +39,7 @@ public:
     const UiEventSystem& ui() const { return *ui_; }
     RenderList& renderList() { return renderList_; }
     const RenderList& renderList() const { return renderList_; }
+    const ObjectArena& arena() const { return arena_; }
 
     // While a construction is open, components wake (Awake, OnEnable) only when it closes,
     // after the builder has set their fields and placed their objects.
@@ -113,6 +116,8 @@ private:
     Application& app_;
     std::string name_;
     int buildIndex_;
+    // Holds the memory of every object and component below, so it goes last.
+    ObjectArena arena_;
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
@@ -146,21 +151,29 @@ template <typename T>
 T* Scene::FindObjectOfType() const {
     FoundOfType& memo = foundOfType_[std::type_index(typeid(T))];
     if (memo.objectsVersion == objectsVersion_) return static_cast<T*>(memo.found);
-    T* first = nullptr;
+    ComponentCaster<T> caster;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
-        if ((first = object->GetComponent<T>())) break;
+        for (const auto& component : object->Components()) {
+            if (T* match = caster.Cast(*component)) {
+                memo = {objectsVersion_, match};
+                return match;
+            }
+        }
     }
-    memo = {objectsVersion_, first};
-    return first;
+    memo = {objectsVersion_, nullptr};
+    return nullptr;
 }
 
 template <typename T>
 std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> found;
+    ComponentCaster<T> caster;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->IsDestroyed()) continue;
-        for (T* match : object->GetComponents<T>()) found.push_back(match);
+        for (const auto& component : object->Components()) {
+            if (T* match = caster.Cast(*component)) found.push_back(match);
+        }
     }
     return found;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/object/ArenaAllocator.h"
 
 class GameObject;
 
@@ -11,7 +12,9 @@ class GameObject;
 // ordered children. World values are derived through the parent chain and cached.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    // The list of children keeps its storage in the scene's arena.
+    Transform(GameObject& owner, ObjectArena& arena)
+        : owner_(owner), children_(ArenaAllocator<Transform*>(arena)) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -51,7 +54,7 @@ public:
     void DetachFromParent() { SetParent(nullptr, true); }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children_; }
+    const ArenaVector<Transform*>& Children() const { return children_; }
     // The first direct child with this name, or null.
     Transform* Find(std::string_view name) const;
     int SiblingIndex() const;
@@ -73,7 +76,7 @@ private:
     Quat localRotation_ = kIdentityRotation;
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ArenaVector<Transform*> children_;
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldCacheValid_ = false;
     // Meshes on this object in the scene's render list, which is told when the world pose changes.

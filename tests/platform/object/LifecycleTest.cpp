@@ -165,6 +165,45 @@ TEST(Lifecycle, FindObjectOfTypeFollowsObjectsSwitchedDestroyedAndGivenComponent
     EXPECT_EQ(found(), "Third");
 }
 
+// Kinds of component that are no Recorder, more of them than a search remembers.
+template <int N>
+class Bystander : public Component {};
+
+// A Recorder of another kind, found by a search for Recorder.
+class LoudRecorder : public Recorder {};
+
+TEST(Lifecycle, ASearchFindsEveryKindOfTheTypeAmongManyKindsThatAreNot) {
+    TestApp t;
+    t.Load([](Scene& scene) {
+        const auto crowd = [&scene](const char* name) {
+            GameObject& object = scene.CreateObject(name);
+            object.AddComponent<Bystander<1>>();
+            object.AddComponent<Bystander<2>>();
+            object.AddComponent<Bystander<3>>();
+            object.AddComponent<Bystander<4>>();
+            object.AddComponent<Bystander<5>>();
+            object.AddComponent<Bystander<6>>();
+            object.AddComponent<Bystander<7>>();
+            object.AddComponent<Bystander<8>>();
+            object.AddComponent<Bystander<9>>();
+            return &object;
+        };
+        crowd("Crowd");
+        crowd("Loud")->AddComponent<LoudRecorder>();
+        crowd("Crowd");
+        crowd("Plain")->AddComponent<Recorder>();
+        crowd("Loud too")->AddComponent<LoudRecorder>();
+    });
+    Scene& scene = t.scene();
+    ASSERT_NE(scene.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>()->gameObject().name, "Loud");
+    std::vector<std::string> names;
+    for (Recorder* recorder : scene.FindObjectsOfType<Recorder>())
+        names.push_back(recorder->gameObject().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Loud", "Plain", "Loud too"}));
+    EXPECT_EQ(scene.FindObjectsOfType<LoudRecorder>().size(), 2u);
+}
+
 TEST(Lifecycle, FocusChangesReachOnlyActiveEnabledComponentsOncePerChange) {
     Journal journal;  // outlives the scene, whose teardown still writes to it
     TestApp t;
