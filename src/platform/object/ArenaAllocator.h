@@ -9,6 +9,8 @@
 template <typename T>
 class ArenaAllocator {
 public:
+    // The standard library's allocator interface names these.
+    // NOLINTBEGIN(readability-identifier-naming)
     using value_type = T;
     static_assert(alignof(T) <= ObjectArena::kAlignment);
 
@@ -18,6 +20,7 @@ public:
 
     T* allocate(size_t count) { return static_cast<T*>(arena_->Allocate(count * sizeof(T))); }
     void deallocate(T* storage, size_t count) { ObjectArena::Free(storage, count * sizeof(T)); }
+    // NOLINTEND(readability-identifier-naming)
 
     template <typename U>
     bool operator==(const ArenaAllocator<U>& other) const {
