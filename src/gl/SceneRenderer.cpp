@@ -14,10 +14,11 @@ namespace {
 
 // The mesh and depth shaders' inputs come from MeshShaderInputs::Declarations.
 //
-// The opaque meshes are lit at their corners, leaving the fragments only the shadow lookup and the
-// fog blend: the world is built of boxes whose faces are flat, so the light at a face's corners
-// is the light across it, and fragment shading is what a software renderer spends its frame on.
-const char* kFlatVertex = R"(
+// Both mesh shaders light their meshes at the corners, leaving the fragments only the shadow
+// lookup: fragment shading is what a software renderer spends its frame on. The fog is blended in
+// here too, so a fragment only weighs the sun's share by its shadow: what the shadow never takes
+// (sky, bounce, glow, fog) and what the sun adds where it reaches.
+const char* kCornerLight = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uToLight;
@@ -26,26 +27,26 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-// The fog is blended in here too, so a fragment only weighs the sun's share by its shadow: what
-// the shadow never takes (sky, bounce, glow, fog) and what the sun adds where it reaches. Every
-// value passed on costs a software renderer at each triangle and fragment; opaque meshes are
-// opaque, so no alpha is passed.
-out vec3 vUnshadowed;
-#if SHADOW_TAPS > 0
-out vec3 vSunlit;
-// Where the fragment falls in the shadow map, its depth already lowered by the bias.
-out vec3 vShadowPoint;
-#endif
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+struct LitCorner {
+    vec3 normal;  // turned toward the camera
+    vec3 toCamera;
+    float distance;
+    vec3 unshadowed;  // the sun's share added where no shadow is looked up
+    vec3 sunlit;
+    // Where the corner falls in the shadow map, its depth already lowered by the bias.
+    vec3 shadowPoint;
+};
+LitCorner LightCorner(vec4 world) {
+    LitCorner corner;
     // Exact for the boxes the world is built from (their face normals stay on their scaled
     // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
     // on a software renderer, where vertices are shaded on the main thread.
     vec3 normal = normalize(mat3(iModel) * aNormal);
-    vec3 toCamera = uCameraPosition - world.xyz;
+    corner.toCamera = uCameraPosition - world.xyz;
     // Meshes are drawn from both sides: a face turned away from the camera is seen from behind.
     // Every point of a flat face lies on the same side of it, so its corners decide.
-    if (dot(normal, toCamera) < 0.0) normal = -normal;
+    if (dot(normal, corner.toCamera) < 0.0) normal = -normal;
+    corner.normal = normal;
     float facing = dot(normal, uToLight);
     float diffuse = max(facing, 0.0);
     // Light from the sky above and a little bounced from the ground below.
@@ -53,15 +54,37 @@ void main() {
     vec3 colour = iColor.rgb;
     vec3 unshadowed = mix(colour * uAmbient * sky, colour, iEmission);
     vec3 sunlit = colour * uLightColor * diffuse * (1.0 - iEmission);
-    float fog = clamp((length(toCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    corner.distance = length(corner.toCamera);
+    float fog = clamp((corner.distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
 #if SHADOW_TAPS > 0
-    vUnshadowed = mix(unshadowed, uFogColor, fog);
-    vSunlit = sunlit * (1.0 - fog);
+    corner.unshadowed = mix(unshadowed, uFogColor, fog);
+    corner.sunlit = sunlit * (1.0 - fog);
     // The light's projection is orthographic: no division is needed.
     vec3 light = (uLightViewProjection * world).xyz * 0.5 + 0.5;
-    vShadowPoint = vec3(light.xy, light.z - (0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0))));
+    corner.shadowPoint = vec3(light.xy, light.z - (0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0))));
 #else
-    vUnshadowed = mix(unshadowed + sunlit, uFogColor, fog);
+    corner.unshadowed = mix(unshadowed + sunlit, uFogColor, fog);
+#endif
+    return corner;
+}
+)";
+
+// The opaque meshes: the world is built of boxes whose faces are flat, so the light at a face's
+// corners is the light across it. Every value passed on costs a software renderer at each
+// triangle and fragment; opaque meshes are opaque, so no alpha is passed.
+const char* kFlatVertex = R"(
+out vec3 vUnshadowed;
+#if SHADOW_TAPS > 0
+out vec3 vSunlit;
+out vec3 vShadowPoint;
+#endif
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    LitCorner corner = LightCorner(world);
+    vUnshadowed = corner.unshadowed;
+#if SHADOW_TAPS > 0
+    vSunlit = corner.sunlit;
+    vShadowPoint = corner.shadowPoint;
 #endif
     gl_Position = UnlessHidden(uViewProjection * world);
 }
@@ -110,20 +133,12 @@ void main() {
 }
 )";
 
-// The translucent meshes (cloud, glass, ghosts) are lit at their corners too: they are round,
-// with a normal of their own at every corner, so the light blends smoothly across their faces, and
-// the fog's layers cover a third of the screen several times over, where per-fragment lighting
-// cost more than the whole opaque world. The fragments keep the shadow lookup, at most one
-// filtered tap: a soft edge does not show through a see-through surface.
+// The translucent meshes (cloud, glass, ghosts) are round, with a normal of their own at every
+// corner, so the light blends smoothly across their faces; the fog's layers cover a third of the
+// screen several times over, where per-fragment lighting cost more than the whole opaque world.
+// The fragments keep the shadow lookup, at most one filtered tap: a soft edge does not show
+// through a see-through surface.
 const char* kRoundVertex = R"(
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 vUnshadowed;
 #if SHADOW_TAPS > 0
 out vec3 vSunlit;
@@ -131,34 +146,16 @@ out vec3 vShadowPoint;
 #endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    // Exact for the boxes the world is built from (their face normals stay on their scaled
-    // axes) and close enough for stretched round shapes; an inverse per vertex is not worth it
-    // on a software renderer, where vertices are shaded on the main thread.
-    vec3 normal = normalize(mat3(iModel) * aNormal);
-    vec3 toCamera = uCameraPosition - world.xyz;
-    // Meshes are drawn from both sides: a face turned away from the camera is seen from behind.
-    if (dot(normal, toCamera) < 0.0) normal = -normal;
-    float facing = dot(normal, uToLight);
-    float diffuse = max(facing, 0.0);
-    // Light from the sky above and a little bounced from the ground below.
-    float sky = 0.75 + 0.25 * normal.y;
-    vec3 colour = iColor.rgb;
-    vec3 unshadowed = mix(colour * uAmbient * sky, colour, iEmission);
-    vec3 sunlit = colour * uLightColor * diffuse * (1.0 - iEmission);
-    float distance = length(toCamera);
-    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    LitCorner corner = LightCorner(world);
     // Translucent shapes thin out toward their outline, so a few overlapping spheres read as one
     // soft mass rather than hard shells.
     float alpha = iColor.a;
-    if (alpha < 1.0) alpha *= smoothstep(0.0, 0.7, abs(dot(normal, toCamera / max(distance, 1e-6))));
+    vec3 toCamera = corner.toCamera / max(corner.distance, 1e-6);
+    if (alpha < 1.0) alpha *= smoothstep(0.0, 0.7, abs(dot(corner.normal, toCamera)));
+    vUnshadowed = vec4(corner.unshadowed, alpha);
 #if SHADOW_TAPS > 0
-    vUnshadowed = vec4(mix(unshadowed, uFogColor, fog), alpha);
-    vSunlit = sunlit * (1.0 - fog);
-    // The light's projection is orthographic: no division is needed.
-    vec3 light = (uLightViewProjection * world).xyz * 0.5 + 0.5;
-    vShadowPoint = vec3(light.xy, light.z - (0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0))));
-#else
-    vUnshadowed = vec4(mix(unshadowed + sunlit, uFogColor, fog), alpha);
+    vSunlit = corner.sunlit;
+    vShadowPoint = corner.shadowPoint;
 #endif
     gl_Position = UnlessHidden(uViewProjection * world);
 }
@@ -245,11 +242,13 @@ bool SceneRenderer::Initialize(std::string& error) {
     const std::string inputs = MeshShaderInputs::Declarations();
     for (size_t variant = 0; variant < opaqueByShadow_.size(); ++variant) {
         const std::string lookup = kShadowVariants[variant];
-        opaqueByShadow_[variant].SetSources(lookup + inputs + kFlatVertex, lookup + kFlatFragment);
+        opaqueByShadow_[variant].SetSources(lookup + inputs + kCornerLight + kFlatVertex,
+                                            lookup + kFlatFragment);
     }
     for (size_t variant = 0; variant < translucentByShadow_.size(); ++variant) {
         const std::string lookup = kShadowVariants[variant];
-        translucentByShadow_[variant].SetSources(lookup + inputs + kRoundVertex, lookup + kRoundFragment);
+        translucentByShadow_[variant].SetSources(lookup + inputs + kCornerLight + kRoundVertex,
+                                                 lookup + kRoundFragment);
     }
     if (!depthOnly_.Build((inputs + kDepthVertex).c_str(), kDepthFragment, error)) return false;
     if (!backdrop_.Build(kBackdropVertex, kBackdropFragment, error)) return false;
