@@ -39,5 +39,6 @@ int RunInWindow(std::unique_ptr<GameSession> session) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    DesktopRunner::PrepareProcess();
     return GameLauncher::Main(argc, argv, RunInWindow);
 }

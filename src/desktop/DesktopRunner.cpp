@@ -16,15 +16,15 @@ namespace {
 constexpr int kRunFailed = 1;
 constexpr double kDefaultBenchSeconds = 10.0;
 
+}  // namespace
+
 // SDL's X11 start opens an input method, which reads the locale's table of compose sequences
 // (thousands of lines, a character at a time: a tenth of the start-up). Those sequences only make
 // typed text, and the game reads keys, never text, so an empty table does; a table the player
 // names is still read.
-void SkipComposeTable() {
+void DesktopRunner::PrepareProcess() {
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
-
-}  // namespace
 
 DesktopRunner::SdlLifetime::~SdlLifetime() {
     if (started) SDL_Quit();
@@ -56,7 +56,6 @@ bool DesktopRunner::Open(std::string& error) {
     // Wayland session, X11 is the only display worth trying.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!std::getenv("SDL_VIDEODRIVER") && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SkipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;

@@ -32,6 +32,9 @@ public:
     DesktopRunner(const DesktopRunner&) = delete;
     DesktopRunner& operator=(const DesktopRunner&) = delete;
 
+    // What SDL's start reads from the process's environment, set at the top of main: the
+    // environment is not safe to change once other threads may read it.
+    static void PrepareProcess();
     static Outcome Run(Application& app, const DesktopSettings& settings, const InputFeed& feed);
 
 private:
